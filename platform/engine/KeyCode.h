@@ -1,0 +1,24 @@
+#pragma once
+
+namespace anvil {
+
+// The keys the game reads. Escape is the device's back key.
+enum class KeyCode {
+  Escape,
+  Return,
+  Space,
+  Left,
+  Right,
+  Up,
+  Down,
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  F1,
+  F2,
+  F3,
+  F4,
+};
+
+}  // namespace anvil

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "platform/routines/Routine.h"
+#include "platform/routines/RoutineHandle.h"
+
+namespace anvil {
+
+class Engine;
+class GameObject;
+class Scene;
+class TriggerVolume;
+struct Transform;
+
+// The base of every behaviour attached to a scene object. The scene calls the life-cycle
+// hooks: Awake once when the object is first live, OnEnable/OnDisable as it becomes active or
+// inactive, Start before its first frame, Update every frame, FixedUpdate every physics step,
+// the trigger hooks when volumes meet, and OnDestroy when it goes. Components hold plain
+// non-owning pointers to each other, set when the scene is built.
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  // Where the component lives.
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Scene& scene() const;
+  Engine& engine() const;
+
+  // Enabling. A disabled component gets no frame or physics calls.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // Resumable routines owned by this component. They stop when the component's object is
+  // deactivated or destroyed; a stopped routine never resumes.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+ protected:
+  // Life-cycle hooks, called by the scene.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update(float /*deltaTime*/) {}
+  virtual void FixedUpdate(float /*fixedDeltaTime*/) {}
+  virtual void OnTriggerEnter(TriggerVolume& /*other*/) {}
+  virtual void OnTriggerStay(TriggerVolume& /*other*/) {}
+  virtual void OnTriggerExit(TriggerVolume& /*other*/) {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class PhysicsWorld;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // OnEnable has run and OnDisable has not
+};
+
+}  // namespace anvil

@@ -1,0 +1,148 @@
+#include "platform/scene/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/scene/Scene.h"
+
+namespace anvil {
+
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), scene_(&scene) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::CreateChild(std::string childName) {
+  auto child = std::make_unique<GameObject>(*scene_, std::move(childName));
+  GameObject* raw = child.get();
+  Adopt(std::move(child));
+  return raw;
+}
+
+void GameObject::SetParent(GameObject* newParent) {
+  if (!newParent || newParent == parent_ || newParent->IsDescendantOf(this) || !parent_) return;
+  const bool wasLive = activeInHierarchy();
+  newParent->Adopt(parent_->Detach(this));
+  const bool nowLive = activeInHierarchy();
+  if (wasLive != nowLive && scene_->loaded()) ApplyLiveness(nowLive);
+}
+
+void GameObject::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const auto& sibling) { return sibling.get() == this; });
+  if (it == siblings.end()) return;
+  std::rotate(it, it + 1, siblings.end());
+}
+
+std::size_t GameObject::SiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  for (std::size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == this) return i;
+  }
+  return 0;
+}
+
+GameObject* GameObject::FindChild(std::string_view childName) const {
+  for (const auto& child : children_) {
+    if (child->name == childName) return child.get();
+  }
+  return nullptr;
+}
+
+bool GameObject::IsDescendantOf(const GameObject* ancestor) const {
+  for (const GameObject* object = this; object; object = object->parent_) {
+    if (object == ancestor) return true;
+  }
+  return false;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active == activeSelf_) return;
+  const bool wasLive = activeInHierarchy();
+  activeSelf_ = active;
+  const bool nowLive = activeInHierarchy();
+  if (wasLive != nowLive && scene_->loaded()) ApplyLiveness(nowLive);
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* object = this; object; object = object->parent_) {
+    if (!object->activeSelf_) return false;
+  }
+  return true;
+}
+
+Vector3 GameObject::WorldPosition() const {
+  if (!parent_) return transform.localPosition;
+  return parent_->WorldPosition() + transform.localPosition.Scaled(parent_->WorldScale());
+}
+
+Vector3 GameObject::WorldScale() const {
+  if (!parent_) return transform.localScale;
+  return parent_->WorldScale().Scaled(transform.localScale);
+}
+
+void GameObject::SetWorldPosition(const Vector3& world) {
+  if (!parent_) {
+    transform.localPosition = world;
+    return;
+  }
+  const Vector3 origin = parent_->WorldPosition();
+  const Vector3 scale = parent_->WorldScale();
+  const auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
+  transform.localPosition = {divide(world.x - origin.x, scale.x),
+                             divide(world.y - origin.y, scale.y), world.z - origin.z};
+}
+
+Rect GameObject::WorldRect() const {
+  const Vector3 position = WorldPosition();
+  const Vector3 scale = WorldScale();
+  const float width = transform.size.x * scale.x;
+  const float height = transform.size.y * scale.y;
+  return {position.x - width * transform.pivot.x, position.y - height * transform.pivot.y, width,
+          height};
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->owner_ = this;
+  components_.push_back(std::move(component));
+  scene_->Register(raw);
+  if (scene_->loaded() && activeInHierarchy()) scene_->Wake(*raw);
+}
+
+void GameObject::Adopt(std::unique_ptr<GameObject> child) {
+  child->parent_ = this;
+  children_.push_back(std::move(child));
+}
+
+std::unique_ptr<GameObject> GameObject::Detach(GameObject* child) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [child](const auto& owned) { return owned.get() == child; });
+  if (it == children_.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  children_.erase(it);
+  owned->parent_ = nullptr;
+  return owned;
+}
+
+void GameObject::ApplyLiveness(bool live) {
+  for (const auto& component : components_) {
+    if (live) {
+      scene_->Wake(*component);
+    } else {
+      scene_->Sleep(*component);
+    }
+  }
+  for (const auto& child : children_) {
+    if (child->activeSelf_) child->ApplyLiveness(live);
+  }
+}
+
+void GameObject::MarkDestroyed() {
+  destroyed_ = true;
+  for (const auto& child : children_) child->MarkDestroyed();
+}
+
+}  // namespace anvil

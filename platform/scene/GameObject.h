@@ -1,0 +1,131 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/math/Rect.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
+
+namespace anvil {
+
+class Scene;
+
+// An object of a scene: a name, a tag, a layer, an active flag, a transform, children and
+// components. The scene owns its objects and an object owns its children and components.
+class GameObject {
+ public:
+  GameObject(Scene& scene, std::string objectName);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+  Transform transform;
+
+  Scene& scene() const { return *scene_; }
+
+  // Hierarchy. Children are drawn and hit in order: a later sibling is in front.
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  GameObject* CreateChild(std::string childName);
+  void SetParent(GameObject* newParent);
+  void SetAsLastSibling();
+  std::size_t SiblingIndex() const;
+  GameObject* FindChild(std::string_view childName) const;  // direct children only
+  bool IsDescendantOf(const GameObject* ancestor) const;
+
+  // Activity. An object is live when it and every ancestor are active.
+  void SetActive(bool active);
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  bool destroyed() const { return destroyed_; }
+
+  // World placement, composed from the ancestors' transforms.
+  Vector3 WorldPosition() const;
+  Vector3 WorldScale() const;
+  void SetWorldPosition(const Vector3& world);
+  // The object's rectangle in world (for UI: screen) pixels: its size scaled by its world
+  // scale, placed so that the pivot sits on the world position.
+  Rect WorldRect() const;
+
+  // Components.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& component : components_) {
+      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    CollectInChildren(found, includeInactive, true);
+    return found.empty() ? nullptr : found.front();
+  }
+
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    CollectInChildren(found, includeInactive, false);
+    return found;
+  }
+
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* object = this; object; object = object->parent_) {
+      if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+
+  void Attach(std::unique_ptr<Component> component);
+  void Adopt(std::unique_ptr<GameObject> child);
+  std::unique_ptr<GameObject> Detach(GameObject* child);
+  void ApplyLiveness(bool live);
+  void MarkDestroyed();
+
+  template <class T>
+  void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (const auto& component : components_) {
+      if (auto* match = dynamic_cast<T*>(component.get())) {
+        found.push_back(match);
+        if (firstOnly) return;
+      }
+    }
+    for (const auto& child : children_) {
+      child->CollectInChildren(found, includeInactive, firstOnly);
+      if (firstOnly && !found.empty()) return;
+    }
+  }
+
+  Scene* scene_;
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool destroyed_ = false;
+};
+
+}  // namespace anvil

@@ -1,0 +1,157 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/engine/Engine.h"
+
+namespace anvil {
+
+namespace {
+
+GameObject* FindIn(const GameObject& object, const std::function<bool(const GameObject&)>& match) {
+  for (const auto& child : object.children()) {
+    if (!child->activeSelf() || child->destroyed()) continue;
+    if (match(*child)) return child.get();
+    if (GameObject* found = FindIn(*child, match)) return found;
+  }
+  return nullptr;
+}
+
+void CollectIn(const GameObject& object, std::string_view tag, std::vector<GameObject*>& out) {
+  for (const auto& child : object.children()) {
+    if (!child->activeSelf() || child->destroyed()) continue;
+    if (child->tag == tag) out.push_back(child.get());
+    CollectIn(*child, tag, out);
+  }
+}
+
+}  // namespace
+
+Scene::Scene(Engine& engine, std::string sceneName)
+    : engine_(&engine), name_(std::move(sceneName)),
+      root_(std::make_unique<GameObject>(*this, name_)) {}
+
+Scene::~Scene() {
+  // Components see OnDisable and OnDestroy, then everything goes at once.
+  if (loaded_) root_->ApplyLiveness(false);
+  DestroyTree(*root_);
+}
+
+GameObject* Scene::CreateObject(std::string objectName, GameObject* parent) {
+  return (parent ? parent : root_.get())->CreateChild(std::move(objectName));
+}
+
+void Scene::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  root_->ApplyLiveness(true);
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (!object || object == root_.get() || object->destroyed()) return;
+  object->MarkDestroyed();
+  pendingDestroy_.push_back(object);
+}
+
+void Scene::FlushDestroyed() {
+  while (!pendingDestroy_.empty()) {
+    GameObject* object = pendingDestroy_.back();
+    pendingDestroy_.pop_back();
+    // A child queued before its parent has gone with the parent already.
+    if (!object->parent()) continue;
+    const bool live = loaded_ && object->activeInHierarchy();
+    if (live) object->ApplyLiveness(false);
+    DestroyTree(*object);
+    std::unique_ptr<GameObject> owned = object->parent()->Detach(object);
+    // Remove queued descendants of the object that is about to go.
+    std::erase_if(pendingDestroy_,
+                  [object](GameObject* queued) { return queued->IsDescendantOf(object); });
+    owned.reset();
+  }
+}
+
+void Scene::DestroyTree(GameObject& object) {
+  for (const auto& child : object.children()) DestroyTree(*child);
+  for (const auto& component : object.components()) {
+    engine_->Routines().StopAllOf(component.get());
+    if (component->awoken_) component->OnDestroy();
+    Unregister(component.get());
+  }
+  engine_->Tweens().KillTweensOf(&object);
+}
+
+GameObject* Scene::Find(std::string_view objectName) const {
+  return FindIn(*root_, [objectName](const GameObject& o) { return o.name == objectName; });
+}
+
+GameObject* Scene::FindWithTag(std::string_view objectTag) const {
+  return FindIn(*root_, [objectTag](const GameObject& o) { return o.tag == objectTag; });
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view objectTag) const {
+  std::vector<GameObject*> found;
+  CollectIn(*root_, objectTag, found);
+  return found;
+}
+
+template <class Call>
+void Scene::ForEachLive(Call&& call) {
+  // Walk a copy: components added during the walk wait for the next frame.
+  scratch_.assign(registry_.begin(), registry_.end());
+  for (Component* component : scratch_) {
+    if (component->live_ && component->enabled_ && !component->gameObject().destroyed()) {
+      call(*component);
+    }
+  }
+}
+
+void Scene::RunStarts() {
+  ForEachLive([](Component& component) {
+    if (!component.started_) {
+      component.started_ = true;
+      component.Start();
+    }
+  });
+}
+
+void Scene::RunFixedUpdate(float fixedDeltaTime) {
+  ForEachLive([fixedDeltaTime](Component& component) {
+    if (component.started_) component.FixedUpdate(fixedDeltaTime);
+  });
+}
+
+void Scene::RunUpdate(float deltaTime) {
+  ForEachLive([deltaTime](Component& component) {
+    if (component.started_) component.Update(deltaTime);
+  });
+}
+
+void Scene::Register(Component* component) { registry_.push_back(component); }
+
+void Scene::Unregister(Component* component) {
+  std::erase(registry_, component);
+}
+
+void Scene::Wake(Component& component) {
+  if (!component.awoken_) {
+    component.awoken_ = true;
+    component.Awake();
+  }
+  // Awake may have deactivated or destroyed the object.
+  if (component.enabled_ && !component.live_ && component.gameObject().activeInHierarchy() &&
+      !component.gameObject().destroyed()) {
+    component.live_ = true;
+    component.OnEnable();
+  }
+}
+
+void Scene::Sleep(Component& component) {
+  if (component.live_) {
+    component.live_ = false;
+    component.OnDisable();
+  }
+  engine_->Routines().StopAllOf(&component);
+}
+
+}  // namespace anvil

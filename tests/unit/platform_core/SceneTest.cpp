@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+
+namespace anvil {
+namespace {
+
+// Writes every life-cycle call it gets into a shared journal.
+class Journal : public Component {
+ public:
+  Journal(std::vector<std::string>& lines, std::string label)
+      : lines_(lines), label_(std::move(label)) {}
+
+ protected:
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update(float) override { Note("Update"); }
+  void FixedUpdate(float) override { Note("FixedUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* call) { lines_.push_back(label_ + "." + call); }
+  std::vector<std::string>& lines_;
+  std::string label_;
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  Scene& Build(const std::function<void(Scene&)>& build) {
+    engine.RegisterScene("Test", build);
+    engine.LoadSceneNow("Test");
+    return *engine.activeScene();
+  }
+
+  std::vector<std::string> lines;  // outlives the engine, whose teardown still writes
+  Engine engine;
+};
+
+TEST_F(SceneTest, NoLifeCycleCallsWhileBuildingThenAwakeAndEnableOnLoad) {
+  Build([this](Scene& scene) {
+    scene.CreateObject("A")->AddComponent<Journal>(lines, "a");
+    EXPECT_TRUE(lines.empty());
+  });
+  EXPECT_EQ(lines, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  lines.clear();
+  engine.Advance(0.02f);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update"}));
+}
+
+TEST_F(SceneTest, InactiveObjectWakesWhenActivatedAndSleepsWithItsParent) {
+  GameObject* parent = nullptr;
+  GameObject* child = nullptr;
+  Build([&](Scene& scene) {
+    parent = scene.CreateObject("Parent");
+    child = parent->CreateChild("Child");
+    child->AddComponent<Journal>(lines, "child");
+    child->SetActive(false);
+  });
+  EXPECT_TRUE(lines.empty());
+  child->SetActive(true);
+  EXPECT_EQ(lines, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+  lines.clear();
+  parent->SetActive(false);
+  EXPECT_EQ(lines, std::vector<std::string>{"child.OnDisable"});
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+  lines.clear();
+  engine.Advance(0.02f);
+  EXPECT_TRUE(lines.empty()) << "an inactive object gets no frame calls";
+}
+
+TEST_F(SceneTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+  GameObject* doomed = nullptr;
+  Scene& scene = Build([&](Scene& s) {
+    doomed = s.CreateObject("Doomed");
+    doomed->tag = "Walker";
+    doomed->AddComponent<Journal>(lines, "d");
+  });
+  engine.Advance(0.01f);
+  lines.clear();
+  scene.Destroy(doomed);
+  EXPECT_EQ(scene.FindWithTag("Walker"), nullptr) << "a doomed object is no longer found";
+  engine.Advance(0.01f);
+  EXPECT_EQ(lines, (std::vector<std::string>{"d.OnDisable", "d.OnDestroy"}));
+  EXPECT_EQ(scene.Find("Doomed"), nullptr);
+  EXPECT_TRUE(scene.root().children().empty());
+}
+
+TEST_F(SceneTest, PhysicsStepsFollowGameTime) {
+  Build([this](Scene& scene) { scene.CreateObject("A")->AddComponent<Journal>(lines, "a"); });
+  lines.clear();
+  engine.Advance(0.1f);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.FixedUpdate"), 5);
+  lines.clear();
+  engine.timeScale = 0.0f;
+  engine.Advance(0.1f);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.FixedUpdate"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.Update"), 1);
+}
+
+TEST_F(SceneTest, WorldPlacementComposesParentsAndPivot) {
+  GameObject* child = nullptr;
+  Build([&](Scene& scene) {
+    GameObject* parent = scene.CreateObject("Parent");
+    parent->transform.localPosition = {100.0f, 50.0f, 0.0f};
+    parent->transform.localScale = {2.0f, 2.0f, 1.0f};
+    child = parent->CreateChild("Child");
+    child->transform.localPosition = {10.0f, 5.0f, 0.0f};
+    child->transform.size = {20.0f, 10.0f};
+  });
+  EXPECT_EQ(child->WorldPosition(), (Vector3{120.0f, 60.0f, 0.0f}));
+  EXPECT_EQ(child->WorldRect(), (Rect{100.0f, 50.0f, 40.0f, 20.0f}));
+  child->SetWorldPosition({0.0f, 0.0f, 0.0f});
+  EXPECT_EQ(child->transform.localPosition, (Vector3{-50.0f, -25.0f, 0.0f}));
+}
+
+TEST_F(SceneTest, SceneLoadReplacesTheActiveSceneButKeepsThePersistentOne) {
+  engine.persistentScene().CreateObject("Keeper")->AddComponent<Journal>(lines, "keeper");
+  engine.RegisterScene("First", [this](Scene& s) {
+    s.CreateObject("F")->AddComponent<Journal>(lines, "first");
+  });
+  engine.RegisterScene("Second", [](Scene& s) { s.CreateObject("S"); });
+  engine.LoadSceneNow("First");
+  lines.clear();
+  engine.LoadScene("Second");
+  engine.Advance(0.01f);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "first.OnDestroy"), lines.end());
+  EXPECT_EQ(engine.activeScene()->name(), "Second");
+  EXPECT_NE(engine.persistentScene().Find("Keeper"), nullptr);
+}
+
+}  // namespace
+}  // namespace anvil
