@@ -1,0 +1,191 @@
+#include "platform/storage/AtomicFile.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include <spdlog/spdlog.h>
+
+namespace anvil {
+
+namespace {
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+// Closes a descriptor when it goes out of scope unless released.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now and reports whether the close succeeded.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  const auto parent = file.parent_path();
+  return parent.empty() ? std::filesystem::path(".") : parent;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+Status SyncFolder(const std::filesystem::path& folder) {
+  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.valid() || ::fsync(dir.get()) != 0) {
+    return Status::Error("cannot flush the folder '" + folder.string() + "': " + ErrnoText());
+  }
+  return Status::Ok();
+}
+
+// Writes the bytes to the open temporary file and flushes them; on failure returns the reason.
+Status FillTemporary(FileDescriptor& temp, std::string_view bytes) {
+  if (!WriteAll(temp.get(), bytes.data(), bytes.size())) {
+    return Status::Error("write failed: " + ErrnoText());
+  }
+  if (::fsync(temp.get()) != 0) {
+    return Status::Error("flush failed: " + ErrnoText());
+  }
+  if (!temp.Close()) {
+    return Status::Error("close failed: " + ErrnoText());
+  }
+  return Status::Ok();
+}
+
+std::string TimeStamp(std::chrono::system_clock::time_point when) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// Renames without ever replacing an existing file. Returns false with errno EEXIST when the
+// destination is taken.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) {
+    return false;
+  }
+  // The file system cannot refuse a replacement itself; the game is the only writer here.
+  std::error_code ignored;
+  if (std::filesystem::exists(to, ignored)) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+Status AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes) {
+  const auto folder = FolderOf(target);
+  std::string tempName = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+  FileDescriptor temp(::mkostemp(tempName.data(), O_CLOEXEC));
+  if (!temp.valid()) {
+    return Status::Error("cannot save '" + target.string() +
+                         "': cannot create a temporary file: " + ErrnoText());
+  }
+  if (Status filled = FillTemporary(temp, bytes); !filled) {
+    ::unlink(tempName.c_str());
+    return Status::Error("cannot save '" + target.string() + "': " + filled.message());
+  }
+  if (::rename(tempName.c_str(), target.c_str()) != 0) {
+    const std::string reason = ErrnoText();
+    ::unlink(tempName.c_str());
+    return Status::Error("cannot save '" + target.string() + "': rename failed: " + reason);
+  }
+  if (Status synced = SyncFolder(folder); !synced) {
+    return Status::Error("saved '" + target.string() + "' but " + synced.message());
+  }
+  return Status::Ok();
+}
+
+Status AtomicFile::Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+  return Write(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+Result<std::string> AtomicFile::ReadText(const std::filesystem::path& source) {
+  FileDescriptor file(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) {
+    return Result<std::string>::Error("cannot open '" + source.string() + "': " + ErrnoText());
+  }
+  std::string contents;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return Result<std::string>::Error("cannot read '" + source.string() + "': " + ErrnoText());
+    }
+    if (got == 0) {
+      return contents;
+    }
+    contents.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+Result<std::vector<std::uint8_t>> AtomicFile::ReadBytes(const std::filesystem::path& source) {
+  auto text = ReadText(source);
+  if (!text) {
+    return Result<std::vector<std::uint8_t>>::FromStatus(text.status());
+  }
+  return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+Result<std::filesystem::path> AtomicFile::KeepAside(const std::filesystem::path& badFile,
+                                                    std::string_view reason,
+                                                    std::chrono::system_clock::time_point when) {
+  const std::string base = badFile.filename().string() + ".corrupt-" + TimeStamp(when);
+  for (int attempt = 1;; ++attempt) {
+    const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+    const auto keptCopy = badFile.parent_path() / name;
+    if (RenameNoReplace(badFile, keptCopy)) {
+      SyncFolder(FolderOf(badFile));
+      spdlog::info("kept '{}' aside as '{}': {}", badFile.string(), keptCopy.string(), reason);
+      return keptCopy;
+    }
+    if (errno != EEXIST) {
+      return Result<std::filesystem::path>::Error("cannot keep '" + badFile.string() +
+                                                  "' aside: " + ErrnoText());
+    }
+  }
+}
+
+}  // namespace anvil

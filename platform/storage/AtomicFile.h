@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/Result.h"
+#include "platform/storage/Status.h"
+
+namespace anvil {
+
+// Whole-file reads and crash-safe whole-file writes, used for everything the game stores: the
+// saved-game slots, the preference file and the files of the local services.
+//
+// A write goes to a temporary file in the target's folder, is flushed to the disk, renamed over
+// the target and the folder is flushed too. A process killed at any moment leaves either the
+// old file or the new one, never a mix; a failed write removes its temporary file and leaves
+// the old file untouched.
+class AtomicFile {
+ public:
+  // Writing.
+  static Status Write(const std::filesystem::path& target, std::string_view bytes);
+  static Status Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+
+  // Reading a whole file.
+  static Result<std::string> ReadText(const std::filesystem::path& source);
+  static Result<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& source);
+
+  // Moves a file that could not be used out of the way, to "<name>.corrupt-YYYYMMDD-HHMMSS"
+  // (local time of `when`) beside it, so it is never overwritten and the player's data can
+  // still be recovered by hand. An earlier kept copy is never replaced: a second file kept in
+  // the same second gets "-2", then "-3" and so on. Returns the new path.
+  static Result<std::filesystem::path> KeepAside(
+      const std::filesystem::path& badFile, std::string_view reason,
+      std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
+};
+
+}  // namespace anvil

@@ -1,0 +1,151 @@
+#include "platform/storage/AtomicFile.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "support/TempDirectory.h"
+
+namespace anvil {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::vector<std::string> TemporaryFilesIn(const testing::TempDirectory& dir) {
+  std::vector<std::string> temps;
+  for (const auto& name : dir.List()) {
+    if (name.find(".tmp-") != std::string::npos) {
+      temps.push_back(name);
+    }
+  }
+  return temps;
+}
+
+TEST(AtomicFileTest, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
+  const testing::TempDirectory dir;
+  const auto target = dir.Path() / "slot.sav";
+  ASSERT_TRUE(AtomicFile::Write(target, std::string_view("a long first version of the record")));
+  ASSERT_TRUE(AtomicFile::Write(target, std::string_view("short")));
+
+  const auto text = AtomicFile::ReadText(target);
+  ASSERT_TRUE(text.ok()) << text.error();
+  EXPECT_EQ(*text, "short");
+  EXPECT_EQ(dir.List(), std::vector<std::string>{"slot.sav"});
+}
+
+TEST(AtomicFileTest, BytesRoundTripIncludingZeros) {
+  const testing::TempDirectory dir;
+  const std::vector<std::uint8_t> bytes = {0x00, 0x01, 0xFF, 0x00, 0x7F};
+  ASSERT_TRUE(AtomicFile::Write(dir.Path() / "record.bin", bytes));
+  const auto read = AtomicFile::ReadBytes(dir.Path() / "record.bin");
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_EQ(*read, bytes);
+}
+
+TEST(AtomicFileTest, FailedWritesNameTheFileAndKeepTheOldOne) {
+  const testing::TempDirectory dir;
+  const auto missingFolder = dir.Path() / "no-such-folder" / "slot.sav";
+  const Status noFolder = AtomicFile::Write(missingFolder, std::string_view("x"));
+  ASSERT_FALSE(noFolder.ok());
+  EXPECT_NE(noFolder.message().find(missingFolder.string()), std::string::npos) << noFolder.message();
+
+  // A folder standing where the file should go makes the final rename fail.
+  std::filesystem::create_directories(dir.Path() / "slot.sav" / "inside");
+  const Status overFolder = AtomicFile::Write(dir.Path() / "slot.sav", std::string_view("x"));
+  ASSERT_FALSE(overFolder.ok());
+  EXPECT_NE(overFolder.message().find("rename"), std::string::npos) << overFolder.message();
+  EXPECT_TRUE(TemporaryFilesIn(dir).empty());
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / "slot.sav" / "inside"));
+}
+
+TEST(AtomicFileTest, ReadingAMissingFileIsAnErrorNamingIt) {
+  const testing::TempDirectory dir;
+  const auto read = AtomicFile::ReadText(dir.Path() / "absent.json");
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.error().find("absent.json"), std::string::npos) << read.error();
+}
+
+TEST(AtomicFileTest, KeepAsideNeverOverwritesAnEarlierKeptCopy) {
+  const testing::TempDirectory dir;
+  // A fixed moment; the name uses the local time of the machine running the test.
+  const auto when = std::chrono::system_clock::from_time_t(1798034709);
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string expectedFirst = std::string("preferences.json.corrupt-") + stamp;
+
+  dir.Write("preferences.json", "first bad");
+  const auto first = AtomicFile::KeepAside(dir.Path() / "preferences.json", "test", when);
+  dir.Write("preferences.json", "second bad");
+  const auto second = AtomicFile::KeepAside(dir.Path() / "preferences.json", "test", when);
+
+  ASSERT_TRUE(first.ok()) << first.error();
+  ASSERT_TRUE(second.ok()) << second.error();
+  EXPECT_EQ(first->filename().string(), expectedFirst);
+  EXPECT_EQ(second->filename().string(), expectedFirst + "-2");
+  EXPECT_EQ(dir.Read(first->filename().string()), "first bad");
+  EXPECT_EQ(dir.Read(second->filename().string()), "second bad");
+  EXPECT_FALSE(dir.Exists("preferences.json"));
+}
+
+TEST(AtomicFileTest, KeepAsideOfAMissingFileFails) {
+  const testing::TempDirectory dir;
+  const auto kept = AtomicFile::KeepAside(dir.Path() / "gone.sav", "test");
+  ASSERT_FALSE(kept.ok());
+  EXPECT_NE(kept.error().find("gone.sav"), std::string::npos) << kept.error();
+}
+
+// A writer process saving two different records in turn is killed at random moments; every
+// time, the file must hold exactly one complete record.
+TEST(AtomicFileCrashTest, AWriterKilledMidSaveLeavesAWholeRecord) {
+  const testing::TempDirectory dir;
+  const auto target = dir.Path() / "MY_SAVE_GAME.sav";
+  std::array<std::string, 2> payloads;
+  for (std::size_t i = 0; i < payloads.size(); ++i) {
+    payloads[i] = "record " + std::to_string(i) + "\n";
+    while (payloads[i].size() < 128 * 1024) {
+      payloads[i] += static_cast<char>('a' + (payloads[i].size() * (i + 3)) % 26);
+    }
+  }
+  ASSERT_TRUE(AtomicFile::Write(target, payloads[0]));
+
+  std::mt19937 random(20261223);
+  std::uniform_int_distribution<int> delayMicros(0, 4000);
+  bool sawSecondRecord = false;
+  for (int round = 0; round < 200; ++round) {
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (std::size_t i = 1;; ++i) {
+        if (!AtomicFile::Write(target, payloads[i % 2])) {
+          ::_exit(3);
+        }
+      }
+    }
+    ::usleep(static_cast<useconds_t>(delayMicros(random)));
+    ::kill(writer, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own in round " << round;
+
+    const auto contents = AtomicFile::ReadText(target);
+    ASSERT_TRUE(contents.ok()) << "round " << round << ": " << contents.error();
+    ASSERT_TRUE(*contents == payloads[0] || *contents == payloads[1])
+        << "round " << round << ": a broken record of " << contents->size() << " bytes";
+    sawSecondRecord = sawSecondRecord || *contents == payloads[1];
+  }
+  // The writers got through whole saves, and some were killed halfway (their temporary file
+  // stays behind), so both sides of the race were exercised.
+  EXPECT_TRUE(sawSecondRecord);
+  EXPECT_FALSE(TemporaryFilesIn(dir).empty());
+}
+
+}  // namespace
+}  // namespace anvil
