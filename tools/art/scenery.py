@@ -1,0 +1,301 @@
+"""Reusable pieces of the shop's scenery: walls, floors, timber, stone, windows.
+
+Every station view is 1280 x 720. Interior views share one construction so the
+strip reads as one building when the camera pans: ceiling beams at the top, a
+timber-framed plaster wall, a stone footing from y 400 and a plank floor from
+y 560. Each view has half of a timber post at each side edge, so two views
+side by side meet in one whole post.
+"""
+
+import math
+
+from svgkit import PAL, fmt, mix, shade, wobble, rounded_blob, rrect_path, glow, soft_shadow
+
+W, H = 1280, 720
+FLOOR_Y = 560
+FOOTING_Y = 400
+INK = PAL["ink"]
+
+
+def sky(svg, top=None, mid=None, low=None, horizon=None, y1=720):
+    g = svg.lin("sky", [(0, top or PAL["night_top"]), (0.45, mid or PAL["night"]),
+                        (0.8, low or PAL["night_mid"]), (1, horizon or PAL["night_low"])])
+    svg.rect(0, 0, W, y1, fill=g)
+
+
+def stars(svg, rng, n=40, y_max=260, x0=0, x1=W):
+    for _ in range(n):
+        x, y = rng.uniform(x0, x1), rng.uniform(8, y_max)
+        r = rng.choice([1.2, 1.5, 2, 2.5])
+        svg.circle(x, y, r, fill="#fff6d8", opacity=round(rng.uniform(0.45, 0.95), 2))
+
+
+def moon(svg, cx, cy, r):
+    glow(svg, cx, cy, r * 3, "#cfd8ff", 0.25, "moonglow")
+    svg.circle(cx, cy, r, fill="#f4ecd0")
+    svg.circle(cx + r * 0.35, cy - r * 0.2, r * 0.22, fill="#e2d6b0")
+    svg.circle(cx - r * 0.3, cy + r * 0.35, r * 0.15, fill="#e2d6b0")
+
+
+def beam(svg, x, y, w, h, rng, color=None, grain=True):
+    """A timber beam with a dark outline, a lit top edge and a few grain strokes."""
+    color = color or PAL["wood"]
+    pts = wobble([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], rng, 1.2)
+    svg.poly(pts, fill=color, stroke=INK, stroke_width=3, stroke_linejoin="round")
+    if w >= h:
+        svg.line(x + 4, y + 3.5, x + w - 4, y + 3.5, stroke=shade(color, 0.25), stroke_width=2.5,
+                 stroke_linecap="round")
+        if grain:
+            for _ in range(max(1, int(w / 120))):
+                gy = y + rng.uniform(h * 0.35, h * 0.85)
+                gx = x + rng.uniform(6, max(7, w - 90))
+                svg.line(gx, gy, gx + rng.uniform(30, 80), gy + rng.uniform(-1, 1),
+                         stroke=shade(color, -0.3), stroke_width=1.8, stroke_linecap="round")
+    else:
+        svg.line(x + 3.5, y + 4, x + 3.5, y + h - 4, stroke=shade(color, 0.25), stroke_width=2.5,
+                 stroke_linecap="round")
+        if grain:
+            for _ in range(max(1, int(h / 120))):
+                gx = x + rng.uniform(w * 0.35, w * 0.85)
+                gy = y + rng.uniform(6, max(7, h - 90))
+                svg.line(gx, gy, gx + rng.uniform(-1, 1), gy + rng.uniform(30, 80),
+                         stroke=shade(color, -0.3), stroke_width=1.8, stroke_linecap="round")
+
+
+def brace(svg, x1, y1, x2, y2, rng, width=22, color=None):
+    color = color or PAL["wood"]
+    ang = math.atan2(y2 - y1, x2 - x1)
+    nx, ny = -math.sin(ang) * width / 2, math.cos(ang) * width / 2
+    pts = wobble([(x1 + nx, y1 + ny), (x2 + nx, y2 + ny), (x2 - nx, y2 - ny), (x1 - nx, y1 - ny)], rng, 1)
+    svg.poly(pts, fill=color, stroke=INK, stroke_width=3, stroke_linejoin="round")
+    svg.line(x1 - nx * 0.6, y1 - ny * 0.6, x2 - nx * 0.6, y2 - ny * 0.6, stroke=shade(color, 0.22),
+             stroke_width=2, stroke_linecap="round")
+
+
+def plaster_wall(svg, x, y, w, h, rng, warm=True):
+    base = PAL["plaster"] if warm else mix(PAL["plaster"], PAL["night_mid"], 0.45)
+    g = svg.lin("plaster", [(0, shade(base, -0.12)), (0.5, base), (1, shade(base, -0.08))])
+    svg.rect(x, y, w, h, fill=g)
+    # patches of worn plaster, painted in loose dabs
+    for _ in range(int(w * h / 26000)):
+        px, py = x + rng.uniform(10, w - 10), y + rng.uniform(10, h - 10)
+        svg.ellipse(px, py, rng.uniform(12, 34), rng.uniform(6, 14),
+                    fill=shade(base, rng.choice([-0.1, -0.06, 0.06])), opacity=0.55)
+
+
+def stone_footing(svg, x, y, w, h, rng, base=None, rows=3):
+    """Irregular dressed stones with dark mortar gaps."""
+    base = base or PAL["stone"]
+    svg.rect(x, y, w, h, fill=PAL["mortar"])
+    rh = h / rows
+    for r in range(rows):
+        cx = x - rng.uniform(0, 60)
+        while cx < x + w:
+            sw = rng.uniform(70, 130)
+            c = rng.choice([base, shade(base, 0.08), shade(base, -0.08), shade(base, -0.14)])
+            x0, y0 = max(x, cx + 3), y + r * rh + 3
+            x1_, y1_ = min(x + w, cx + sw - 3), y + (r + 1) * rh - 3
+            if x1_ - x0 > 8:
+                p = wobble([(x0, y0), (x1_, y0), (x1_, y1_), (x0, y1_)], rng, 2)
+                svg.poly(p, fill=c, stroke=INK, stroke_width=1.5, stroke_linejoin="round")
+                svg.line(x0 + 5, y0 + 4, x1_ - 6, y0 + 4, stroke=shade(c, 0.22), stroke_width=2,
+                         stroke_linecap="round")
+            cx += sw
+
+
+def plank_floor(svg, y, rng, h=None, light=0.0):
+    h = h or (H - y)
+    svg.rect(0, y, W, h, fill=PAL["plank_c"])
+    rows = 4
+    yy = y
+    for r in range(rows):
+        rh = h / rows * (0.8 + 0.13 * r)
+        cx = -rng.uniform(0, 200)
+        while cx < W:
+            pw = rng.uniform(220, 380)
+            c = rng.choice([PAL["plank"], PAL["plank_b"], PAL["plank_c"], shade(PAL["plank"], 0.06)])
+            c = shade(c, light) if light else c
+            svg.rect(max(0, cx), yy, min(W, cx + pw) - max(0, cx), rh, fill=c, stroke=INK, stroke_width=2)
+            svg.line(max(0, cx) + 4, yy + 3, min(W, cx + pw) - 4, yy + 3, stroke=shade(c, 0.18),
+                     stroke_width=1.5)
+            # nail heads
+            for nx in (cx + 10, cx + pw - 10):
+                if 0 < nx < W:
+                    svg.circle(nx, yy + rh / 2, 2, fill=INK, opacity=0.7)
+            cx += pw
+        yy += rh
+    # the floor falls into shade towards the viewer
+    g = svg.lin("floorshade", [(0, "#000000", 0), (1, "#000000", 0.35)])
+    svg.rect(0, y, W, h, fill=g)
+
+
+def interior(svg, rng, name, window=None, light=(640, 420), light_color=None, light_r=700,
+             light_strength=0.4, posts=(320, 960)):
+    """The shared interior shell; returns nothing, draws in back-to-front order."""
+    plaster_wall(svg, 0, 60, W, FOOTING_Y - 60, rng)
+    if window:
+        night_window(svg, *window, rng)
+    # timber frame: posts, a mid rail and braces
+    for px in posts:
+        beam(svg, px - 16, 60, 32, FOOTING_Y - 60, rng, PAL["wood"])
+    beam(svg, 0, 225, W, 24, rng, PAL["wood_mid"])
+    stone_footing(svg, 0, FOOTING_Y, W, FLOOR_Y - FOOTING_Y, rng)
+    beam(svg, 0, FOOTING_Y - 12, W, 22, rng, PAL["wood_dark"])
+    # ceiling: a dark plank band and rafter ends
+    svg.rect(0, 0, W, 62, fill=PAL["wood_dark"])
+    beam(svg, 0, 40, W, 30, rng, PAL["wood"])
+    for rx in range(60, W, 160):
+        svg.rect(rx - 14, 0, 28, 42, fill=PAL["wood_mid"], stroke=INK, stroke_width=3)
+        svg.line(rx - 9, 4, rx - 9, 38, stroke=PAL["wood_hi"], stroke_width=2)
+    plank_floor(svg, FLOOR_Y, rng)
+    beam(svg, 0, FLOOR_Y - 8, W, 14, rng, PAL["wood_dark"], grain=False)
+    # edge posts: half of a post on each side so neighbouring stations join
+    beam(svg, -22, 0, 44, FLOOR_Y, rng, PAL["wood_dark"])
+    beam(svg, W - 22, 0, 44, FLOOR_Y, rng, PAL["wood_dark"])
+    # warm light of the station's own source over the whole room
+    lc = light_color or PAL["glow"]
+    g = svg.rad("roomlight", [(0, lc, light_strength), (0.5, lc, light_strength * 0.35), (1, lc, 0)],
+                cx=light[0], cy=light[1], r=light_r, user=True)
+    svg.rect(0, 0, W, H, fill=g)
+
+
+def night_window(svg, x, y, w, h, rng):
+    """A small-paned window looking out onto the deep blue evening."""
+    g = svg.lin("winsky", [(0, PAL["night_top"]), (0.7, PAL["night_mid"]), (1, PAL["dusk"])])
+    svg.rect(x, y, w, h, fill=g)
+    for _ in range(6):
+        svg.circle(x + rng.uniform(8, w - 8), y + rng.uniform(8, h * 0.5), 1.6, fill="#fff6d8", opacity=0.8)
+    # far rooftops
+    rp = [(x, y + h)]
+    cx = x
+    while cx < x + w:
+        rw = rng.uniform(30, 60)
+        top = y + h * rng.uniform(0.55, 0.75)
+        rp += [(cx, top + 12), (cx + rw / 2, top), (cx + rw, top + 12)]
+        cx += rw
+    rp += [(x + w, y + h)]
+    svg.poly([(min(max(px, x), x + w), py) for px, py in rp], fill="#18214a")
+    svg.rect(x + w * 0.3, y + h * 0.82, 6, 7, fill=PAL["fire_hi"], opacity=0.9)
+    svg.rect(x + w * 0.7, y + h * 0.86, 6, 7, fill=PAL["fire_hi"], opacity=0.8)
+    # frame and muntins
+    fw = 12
+    svg.rect(x - fw, y - fw, w + 2 * fw, h + 2 * fw, fill="none", stroke=PAL["wood"], stroke_width=fw * 2)
+    svg.rect(x - fw * 2, y - fw * 2, w + 4 * fw, h + 4 * fw, fill="none", stroke=INK, stroke_width=3)
+    svg.rect(x, y, w, h, fill="none", stroke=INK, stroke_width=3)
+    svg.line(x + w / 2, y, x + w / 2, y + h, stroke=PAL["wood_dark"], stroke_width=7)
+    svg.line(x, y + h / 2, x + w, y + h / 2, stroke=PAL["wood_dark"], stroke_width=7)
+    # glass sheen
+    svg.poly([(x + 8, y + h * 0.4), (x + w * 0.35, y + 8), (x + w * 0.45, y + 8), (x + 8, y + h * 0.55)],
+             fill="#ffffff", opacity=0.12)
+    # sill
+    beam(svg, x - fw * 2 - 8, y + h + fw, w + 4 * fw + 16, 16, rng, PAL["wood_mid"], grain=False)
+
+
+def shelf(svg, x, y, w, rng):
+    beam(svg, x, y, w, 14, rng, PAL["wood_mid"], grain=False)
+    for bx in (x + 18, x + w - 30):
+        svg.poly([(bx, y + 14), (bx + 12, y + 14), (bx + 12, y + 40)], fill=PAL["wood_dark"], stroke=INK,
+                 stroke_width=2)
+
+
+def jar(svg, x, y, h, color, rng):
+    """A little potion bottle or jar standing on (x, y) bottom centre."""
+    w = h * 0.7
+    svg.path(f"M{fmt(x - w * 0.18)} {fmt(y - h)}h{fmt(w * 0.36)}v{fmt(h * 0.22)}"
+             f"q{fmt(w * 0.32)} {fmt(h * 0.08)} {fmt(w * 0.32)} {fmt(h * 0.4)}v{fmt(h * 0.3)}"
+             f"q0 {fmt(h * 0.08)} -{fmt(w * 0.08)} {fmt(h * 0.08)}h-{fmt(w * 0.68)}"
+             f"q-{fmt(w * 0.08)} 0 -{fmt(w * 0.08)} -{fmt(h * 0.08)}v-{fmt(h * 0.3)}"
+             f"q0 -{fmt(h * 0.32)} {fmt(w * 0.32)} -{fmt(h * 0.4)}Z",
+             fill=color, stroke=INK, stroke_width=2.5, stroke_linejoin="round")
+    svg.rect(x - w * 0.2, y - h - 4, w * 0.4, 6, fill=PAL["wood_light"], stroke=INK, stroke_width=2)
+    svg.line(x - w * 0.3, y - h * 0.5, x - w * 0.3, y - h * 0.2, stroke="#ffffff", stroke_width=2.5,
+             opacity=0.5, stroke_linecap="round")
+
+
+def barrel(svg, x, y, w, h, rng, water=False):
+    """A barrel standing with its bottom centre at (x, y)."""
+    x0 = x - w / 2
+    g = svg.lin("barrel", [(0, shade(PAL["wood"], -0.25)), (0.35, PAL["wood_light"]), (1, shade(PAL["wood"], -0.35))],
+                x2=1, y2=0)
+    svg.path(f"M{fmt(x0 + w * 0.06)} {fmt(y - h)}H{fmt(x0 + w * 0.94)}Q{fmt(x0 + w * 1.06)} {fmt(y - h / 2)} "
+             f"{fmt(x0 + w * 0.94)} {fmt(y)}H{fmt(x0 + w * 0.06)}Q{fmt(x0 - w * 0.06)} {fmt(y - h / 2)} "
+             f"{fmt(x0 + w * 0.06)} {fmt(y - h)}Z", fill=g, stroke=INK, stroke_width=3)
+    for sx in (0.3, 0.55, 0.78):
+        svg.line(x0 + w * sx, y - h + 3, x0 + w * sx, y - 3, stroke=shade(PAL["wood"], -0.35), stroke_width=2)
+    for hy in (0.18, 0.8):
+        svg.path(f"M{fmt(x0 + w * 0.0)} {fmt(y - h * (1 - hy))}Q{fmt(x)} {fmt(y - h * (1 - hy) + 6)} "
+                 f"{fmt(x0 + w)} {fmt(y - h * (1 - hy))}", fill="none", stroke=PAL["iron_dark"], stroke_width=7)
+    svg.ellipse(x, y - h, w * 0.44, 8, fill="#3a6a8a" if water else PAL["wood_dark"], stroke=INK, stroke_width=2.5)
+    if water:
+        svg.ellipse(x - w * 0.1, y - h - 1, w * 0.2, 2.5, fill="#9fd0e8", opacity=0.6)
+
+
+def hanging_tool(svg, kind, x, y, rng, scale=1.0):
+    """Tools hung on pegs along the walls: tongs, hammer, saw, horseshoe, pliers."""
+    s = scale
+    svg.circle(x, y, 4 * s, fill=PAL["wood_dark"], stroke=INK, stroke_width=2)
+    if kind == "tongs":
+        svg.polyline([(x, y), (x - 10 * s, y + 110 * s)], stroke=PAL["iron_dark"], stroke_width=6 * s,
+                     stroke_linecap="round")
+        svg.polyline([(x, y), (x + 10 * s, y + 110 * s)], stroke=PAL["iron"], stroke_width=6 * s,
+                     stroke_linecap="round")
+        svg.circle(x, y + 14 * s, 5 * s, fill=PAL["iron_dark"], stroke=INK, stroke_width=2)
+    elif kind == "hammer":
+        svg.rect(x - 4 * s, y, 8 * s, 90 * s, fill=PAL["wood_light"], stroke=INK, stroke_width=2.5)
+        svg.rect(x - 22 * s, y + 80 * s, 44 * s, 22 * s, rx=3, fill=PAL["iron"], stroke=INK, stroke_width=3)
+        svg.line(x - 18 * s, y + 84 * s, x + 18 * s, y + 84 * s, stroke=PAL["iron_hi"], stroke_width=2)
+    elif kind == "saw":
+        svg.poly([(x - 8 * s, y + 4 * s), (x + 8 * s, y + 4 * s), (x + 16 * s, y + 120 * s), (x - 24 * s, y + 120 * s)],
+                 fill=PAL["steel"], stroke=INK, stroke_width=2.5)
+        teeth = [(x - 24 * s + i * 5 * s, y + 120 * s + (4 * s if i % 2 else 0)) for i in range(9)]
+        svg.polyline(teeth, stroke=INK, stroke_width=2)
+        svg.rect(x - 12 * s, y - 8 * s, 24 * s, 30 * s, rx=6, fill=PAL["wood_light"], stroke=INK, stroke_width=2.5)
+    elif kind == "horseshoe":
+        svg.path(f"M{fmt(x - 16 * s)} {fmt(y + 44 * s)}V{fmt(y + 22 * s)}A{fmt(16 * s)} {fmt(16 * s)} 0 0 1 "
+                 f"{fmt(x + 16 * s)} {fmt(y + 22 * s)}V{fmt(y + 44 * s)}", fill="none", stroke=INK, stroke_width=11 * s,
+                 stroke_linecap="round")
+        svg.path(f"M{fmt(x - 16 * s)} {fmt(y + 44 * s)}V{fmt(y + 22 * s)}A{fmt(16 * s)} {fmt(16 * s)} 0 0 1 "
+                 f"{fmt(x + 16 * s)} {fmt(y + 22 * s)}V{fmt(y + 44 * s)}", fill="none", stroke=PAL["iron"],
+                 stroke_width=6 * s, stroke_linecap="round")
+    elif kind == "pliers":
+        svg.polyline([(x - 6 * s, y + 70 * s), (x + 3 * s, y + 20 * s), (x + 2 * s, y)], stroke=PAL["iron_dark"],
+                     stroke_width=5 * s, stroke_linecap="round")
+        svg.polyline([(x + 6 * s, y + 70 * s), (x - 3 * s, y + 20 * s), (x - 2 * s, y)], stroke=PAL["iron"],
+                     stroke_width=5 * s, stroke_linecap="round")
+
+
+def coal_pile(svg, x, y, w, rng):
+    for i in range(int(w / 9)):
+        cx = x + rng.uniform(0, w)
+        hgt = (1 - abs((cx - x) / w * 2 - 1)) * 34
+        cy = y - rng.uniform(0, hgt)
+        svg.circle(cx, cy, rng.uniform(6, 11), fill=rng.choice(["#2a2622", "#35302b", "#1f1c19"]), stroke=INK,
+                   stroke_width=1.2)
+    for i in range(int(w / 30)):
+        cx = x + rng.uniform(w * 0.2, w * 0.8)
+        svg.circle(cx, y - rng.uniform(6, 24), 2.5, fill="#6b6258", opacity=0.8)
+
+
+def woodpile(svg, x, y, cols, rows, rng, r=22):
+    for row in range(rows):
+        for c in range(cols - (row % 2)):
+            cx = x + c * 2 * r + (r if row % 2 else 0) + r
+            cy = y - row * r * 1.75 - r
+            svg.circle(cx, cy, r, fill=PAL["wood_mid"], stroke=INK, stroke_width=2.5)
+            svg.circle(cx, cy, r * 0.72, fill="#d9a86a")
+            svg.circle(cx, cy, r * 0.45, fill="none", stroke="#b07b44", stroke_width=1.5)
+            svg.circle(cx, cy, r * 0.18, fill="#b07b44")
+
+
+def lantern(svg, x, y, rng, lit=True):
+    """A hanging iron lantern whose top hook sits at (x, y)."""
+    if lit:
+        glow(svg, x, y + 50, 160, PAL["fire_hi"], 0.75, "lanternglow")
+    svg.line(x, y, x, y + 18, stroke=INK, stroke_width=3)
+    svg.poly([(x - 16, y + 28), (x + 16, y + 28), (x, y + 14)], fill=PAL["iron_dark"], stroke=INK, stroke_width=2.5)
+    svg.rect(x - 13, y + 28, 26, 40, fill=PAL["fire_hi"] if lit else "#5b6170", stroke=INK, stroke_width=2.5)
+    if lit:
+        svg.ellipse(x, y + 50, 5, 9, fill=PAL["fire_white"])
+    svg.line(x - 4, y + 28, x - 4, y + 68, stroke=INK, stroke_width=2)
+    svg.line(x + 4, y + 28, x + 4, y + 68, stroke=INK, stroke_width=2)
+    svg.rect(x - 16, y + 66, 32, 7, fill=PAL["iron_dark"], stroke=INK, stroke_width=2.5)
