@@ -1,0 +1,132 @@
+#include "app/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace anvil {
+
+namespace {
+
+Uint8 Channel(float value) {
+  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
+  SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b),
+                         Channel(color.a));
+}
+
+void ApplyTint(SDL_Texture* texture, const Color& tint) {
+  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{0, 0, 0, 0};
+  if (SDL_IntersectRect(&a, &b, &both) == SDL_FALSE) return {a.x, a.y, 0, 0};
+  return both;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer)
+    : renderer_(renderer), letterbox_(Letterbox::kLogicalSize) {}
+
+void Renderer::BeginFrame(const Color& background) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  letterbox_ = Letterbox({static_cast<float>(width), static_cast<float>(height)});
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  FillRect({0.0f, 0.0f, Letterbox::kLogicalSize.x, Letterbox::kLogicalSize.y}, background);
+  PushClip({0.0f, 0.0f, Letterbox::kLogicalSize.x, Letterbox::kLogicalSize.y});
+}
+
+void Renderer::Present() { SDL_RenderPresent(renderer_); }
+
+SDL_FRect Renderer::ToOutput(const Rect& logical) const {
+  const Rect out = letterbox_.ToOutput(logical);
+  return {out.x, out.y, out.width, out.height};
+}
+
+void Renderer::FillRect(const Rect& logical, const Color& color) {
+  if (color.a <= 0.0f) return;
+  SetDrawColor(renderer_, color);
+  const SDL_FRect out = ToOutput(logical);
+  SDL_RenderFillRectF(renderer_, &out);
+}
+
+void Renderer::OutlineRect(const Rect& logical, const Color& color, float thickness) {
+  const float t = thickness;
+  FillRect({logical.x, logical.y, logical.width, t}, color);
+  FillRect({logical.x, logical.y + logical.height - t, logical.width, t}, color);
+  FillRect({logical.x, logical.y + t, t, logical.height - 2.0f * t}, color);
+  FillRect({logical.x + logical.width - t, logical.y + t, t, logical.height - 2.0f * t}, color);
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, const Rect& logical, const Color& tint,
+                           float degrees) {
+  if (!texture || tint.a <= 0.0f) return;
+  ApplyTint(texture, tint);
+  const SDL_FRect out = ToOutput(logical);
+  if (degrees == 0.0f) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &out);
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &out, degrees, nullptr, SDL_FLIP_NONE);
+  }
+}
+
+void Renderer::DrawTexturePart(SDL_Texture* texture, const SDL_Rect& source, const Rect& logical,
+                               const Color& tint) {
+  if (!texture || tint.a <= 0.0f) return;
+  ApplyTint(texture, tint);
+  const SDL_FRect out = ToOutput(logical);
+  SDL_RenderCopyF(renderer_, texture, &source, &out);
+}
+
+void Renderer::PushClip(const Rect& logical) {
+  const SDL_FRect out = ToOutput(logical);
+  const SDL_Rect pixels{static_cast<int>(std::floor(out.x)), static_cast<int>(std::floor(out.y)),
+                        static_cast<int>(std::ceil(out.w)), static_cast<int>(std::ceil(out.h))};
+  clips_.push_back(clips_.empty() ? pixels : Intersect(clips_.back(), pixels));
+  ApplyClip();
+}
+
+void Renderer::PopClip() {
+  if (clips_.size() > 1) clips_.pop_back();
+  ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  } else {
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
+  }
+}
+
+bool Renderer::Visible(const Rect& logical) const {
+  if (clips_.empty()) return true;
+  const SDL_FRect out = ToOutput(logical);
+  const SDL_Rect& clip = clips_.back();
+  return out.x < static_cast<float>(clip.x + clip.w) && out.x + out.w > static_cast<float>(clip.x) &&
+         out.y < static_cast<float>(clip.y + clip.h) && out.y + out.h > static_cast<float>(clip.y);
+}
+
+SurfacePtr Renderer::ReadPixels() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return surface;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                           surface->pitch) != 0) {
+    return nullptr;
+  }
+  return surface;
+}
+
+}  // namespace anvil

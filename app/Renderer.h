@@ -1,0 +1,60 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "app/Letterbox.h"
+#include "app/SdlHandles.h"
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+
+namespace anvil {
+
+// Draws in the game's logical coordinates (1280×720, y down) onto the window's renderer,
+// through the letterbox of the current frame. The scene renderer and its drawers call it for
+// every rectangle, texture and clip; it knows nothing of widgets.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* renderer);
+
+  // A frame: BeginFrame refits the letterbox to the output size and clears; Present shows.
+  void BeginFrame(const Color& background);
+  void Present();
+  const Letterbox& letterbox() const { return letterbox_; }
+  // How many output pixels one logical pixel covers this frame.
+  float pixelScale() const { return letterbox_.scale(); }
+
+  // Shapes.
+  void FillRect(const Rect& logical, const Color& color);
+  void OutlineRect(const Rect& logical, const Color& color, float thickness = 1.0f);
+
+  // Textures: stretched into `logical`, tinted (colour and alpha), turned by `degrees`
+  // around the rectangle's centre.
+  void DrawTexture(SDL_Texture* texture, const Rect& logical, const Color& tint,
+                   float degrees = 0.0f);
+  // A part of a texture (in texture pixels).
+  void DrawTexturePart(SDL_Texture* texture, const SDL_Rect& source, const Rect& logical,
+                       const Color& tint);
+
+  // Clipping: drawing is limited to the intersection of every pushed rectangle.
+  void PushClip(const Rect& logical);
+  void PopClip();
+  // Whether a logical rectangle can show anything inside the current clip.
+  bool Visible(const Rect& logical) const;
+
+  // The drawn frame as a surface (RGBA), for screenshots and tests.
+  SurfacePtr ReadPixels() const;
+
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+ private:
+  SDL_FRect ToOutput(const Rect& logical) const;
+  void ApplyClip();
+
+  SDL_Renderer* renderer_;
+  Letterbox letterbox_;
+  std::vector<SDL_Rect> clips_;
+};
+
+}  // namespace anvil

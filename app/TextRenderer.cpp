@@ -1,0 +1,82 @@
+#include "app/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/TextLayout.h"
+
+namespace anvil {
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts) {}
+
+std::string TextRenderer::KeyFor(std::string_view markup, const TextStyle& style) {
+  const auto channel = [](float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+  std::string key(markup);
+  key += '\x1f';
+  key += std::to_string(style.pixelSize) + ',' + std::to_string(static_cast<int>(style.weight)) +
+         ',' + std::to_string(channel(style.color.r)) + ',' + std::to_string(channel(style.color.g)) +
+         ',' + std::to_string(channel(style.color.b)) + ',' + std::to_string(style.wrapWidth) + ',' +
+         std::to_string(static_cast<int>(style.align)) + ',' +
+         std::to_string(std::lround(style.lineSpacing * 100.0f));
+  return key;
+}
+
+const TextRenderer::Block& TextRenderer::Render(std::string_view markup, const TextStyle& style) {
+  std::string key = KeyFor(markup, style);
+  auto found = blocks_.find(key);
+  if (found != blocks_.end()) {
+    ++hits_;
+  } else {
+    ++misses_;
+    found = blocks_.emplace(std::move(key), Rasterize(markup, style)).first;
+  }
+  found->second.lastUsed = frame_;
+  return found->second.block;
+}
+
+TextRenderer::Block TextRenderer::Measure(std::string_view markup, const TextStyle& style) {
+  const TextLayout layout(fonts_, markup, style);
+  return {nullptr, layout.width(), layout.height()};
+}
+
+TextRenderer::Entry TextRenderer::Rasterize(std::string_view markup, const TextStyle& style) {
+  const TextLayout layout(fonts_, markup, style);
+  Entry entry;
+  entry.block.width = layout.width();
+  entry.block.height = layout.height();
+  if (layout.width() <= 0 || layout.height() <= 0) return entry;
+  SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, layout.width(), layout.height(), 32,
+                                                   SDL_PIXELFORMAT_ARGB8888));
+  if (!canvas) return entry;
+  SDL_FillRect(canvas.get(), nullptr, 0);
+  for (const auto& line : layout.lines()) {
+    for (const auto& segment : line.segments) {
+      SurfacePtr piece(TTF_RenderUTF8_Blended(segment.font, segment.text.c_str(), segment.color));
+      if (!piece) continue;
+      SDL_SetSurfaceBlendMode(piece.get(), SDL_BLENDMODE_NONE);
+      SDL_Rect place{segment.x, line.y + line.ascent - TTF_FontAscent(segment.font), piece->w,
+                     piece->h};
+      SDL_BlitSurface(piece.get(), nullptr, canvas.get(), &place);
+    }
+  }
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+  if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  entry.block.texture = entry.texture.get();
+  return entry;
+}
+
+void TextRenderer::EndFrame() {
+  ++frame_;
+  if (blocks_.size() <= kMaxBlocks) return;
+  std::vector<std::uint64_t> stamps;
+  stamps.reserve(blocks_.size());
+  for (const auto& [key, entry] : blocks_) stamps.push_back(entry.lastUsed);
+  const auto middle = stamps.begin() + static_cast<std::ptrdiff_t>(stamps.size() / 2);
+  std::nth_element(stamps.begin(), middle, stamps.end());
+  const std::uint64_t cutoff = *middle;
+  std::erase_if(blocks_, [&](const auto& item) { return item.second.lastUsed < cutoff; });
+}
+
+}  // namespace anvil

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "app/FontLibrary.h"
+#include "app/SdlHandles.h"
+#include "app/TextStyle.h"
+
+namespace anvil {
+
+// Turns texts into textures, once: a text block is laid out and rasterized the first time it
+// is drawn with a given string, font size, weight, colour, wrap width and alignment, and the
+// texture is reused on every later frame. Alpha is applied when the texture is drawn, so a
+// fading text is not rasterized again. Blocks unused for a while are dropped when the cache
+// grows large. Used by the text, button, tooltip and overlay drawers.
+class TextRenderer {
+ public:
+  struct Block {
+    SDL_Texture* texture = nullptr;  // null for an empty text
+    int width = 0;                   // output pixels
+    int height = 0;
+  };
+
+  TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+
+  // The rasterized block for a text with colour tags.
+  const Block& Render(std::string_view markup, const TextStyle& style);
+  // Size of the block without keeping a texture.
+  Block Measure(std::string_view markup, const TextStyle& style);
+
+  // Called once per frame; trims the cache when it holds too many blocks.
+  void EndFrame();
+
+  // Counters for tests and the benchmark.
+  std::size_t hits() const { return hits_; }
+  std::size_t misses() const { return misses_; }
+  std::size_t entries() const { return blocks_.size(); }
+
+  static constexpr std::size_t kMaxBlocks = 1024;
+
+ private:
+  struct Entry {
+    TexturePtr texture;
+    Block block;
+    std::uint64_t lastUsed = 0;
+  };
+
+  static std::string KeyFor(std::string_view markup, const TextStyle& style);
+  Entry Rasterize(std::string_view markup, const TextStyle& style);
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  std::unordered_map<std::string, Entry> blocks_;
+  std::uint64_t frame_ = 0;
+  std::size_t hits_ = 0;
+  std::size_t misses_ = 0;
+};
+
+}  // namespace anvil

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "OffscreenFixture.h"
+#include "app/FontLibrary.h"
+#include "app/TextLayout.h"
+#include "app/TextRenderer.h"
+#include "app/Utf8.h"
+#include "support/TempDirectory.h"
+
+namespace anvil {
+namespace {
+
+class TextRendererTest : public testing::OffscreenFixture {
+ protected:
+  void SetUp() override {
+    OffscreenFixture::SetUp();
+    auto discovered = FontLibrary::Discover();
+    ASSERT_TRUE(discovered.ok()) << discovered.error();
+    fonts = std::move(discovered).value();
+    text = std::make_unique<TextRenderer>(window->sdlRenderer(), *fonts);
+  }
+
+  std::unique_ptr<FontLibrary> fonts;
+  std::unique_ptr<TextRenderer> text;
+};
+
+TEST_F(TextRendererTest, SameTextIsRasterizedOnceAndAnyChangeOfLookIsANewBlock) {
+  const TextStyle style{.pixelSize = 20};
+  const auto& first = text->Render("Gold 12", style);
+  const auto& again = text->Render("Gold 12", style);
+  EXPECT_EQ(first.texture, again.texture);
+  EXPECT_EQ(text->misses(), 1u);
+  EXPECT_EQ(text->hits(), 1u);
+
+  TextStyle bigger = style;
+  bigger.pixelSize = 30;
+  TextStyle red = style;
+  red.color = {1.0f, 0.0f, 0.0f, 1.0f};
+  TextStyle faded = style;
+  faded.color.a = 0.25f;  // alpha is applied when drawn, not rasterized
+  EXPECT_NE(text->Render("Gold 13", style).texture, first.texture);
+  EXPECT_NE(text->Render("Gold 12", bigger).texture, first.texture);
+  EXPECT_NE(text->Render("Gold 12", red).texture, first.texture);
+  EXPECT_EQ(text->Render("Gold 12", faded).texture, first.texture);
+  EXPECT_EQ(text->misses(), 4u);
+}
+
+TEST_F(TextRendererTest, EveryLanguageDrawsWithRealGlyphsFromTheFallbackChain) {
+  const TextStyle style{.pixelSize = 24};
+  struct Case {
+    const char* text;
+    std::size_t face;  // chain position of the first letter
+  };
+  for (const Case& c : {Case{"Forge", 0}, Case{"Кузница", 0}, Case{"대장간", 1},
+                        Case{"鍛冶屋", 1}, Case{"かじや", 1}}) {
+    SCOPED_TRACE(c.text);
+    const auto codepoints = Utf8::Decode(c.text);
+    EXPECT_EQ(fonts->FaceFor(FontLibrary::Weight::Regular, codepoints.front(), 24), c.face);
+    const auto& block = text->Render(c.text, style);
+    ASSERT_NE(block.texture, nullptr);
+    EXPECT_GT(block.width, 24);
+    EXPECT_GT(block.height, 20);
+  }
+}
+
+TEST_F(TextRendererTest, MixedScriptsSplitIntoSegmentsOfTheirFaces) {
+  const TextLayout layout(*fonts, "Lv 3 대장간 <color=#ff0000>Кузня</color>", {.pixelSize = 20});
+  ASSERT_EQ(layout.lines().size(), 1u);
+  const auto& segments = layout.lines()[0].segments;
+  ASSERT_EQ(segments.size(), 4u);
+  EXPECT_EQ(segments[0].text, "Lv 3 ");
+  EXPECT_EQ(segments[1].text, "대장간");
+  EXPECT_NE(segments[1].font, segments[0].font);
+  EXPECT_EQ(segments[2].text, " ");
+  EXPECT_EQ(segments[3].text, "Кузня");
+  EXPECT_EQ(segments[3].color.r, 255);
+  EXPECT_EQ(segments[3].color.g, 0);
+  // Segments follow each other left to right.
+  for (std::size_t i = 1; i < segments.size(); ++i) {
+    EXPECT_EQ(segments[i].x, segments[i - 1].x + segments[i - 1].width);
+  }
+}
+
+TEST_F(TextRendererTest, WrapsAtSpacesAndBetweenCjkCharactersAndBreaksAtNewlines) {
+  const TextStyle narrow{.pixelSize = 20, .wrapWidth = 120};
+  const TextLayout latin(*fonts, "iron sword of the old king", narrow);
+  EXPECT_GT(latin.lines().size(), 1u);
+  for (const auto& line : latin.lines()) EXPECT_LE(line.width, 120);
+
+  const TextLayout korean(*fonts, "강철검강철검강철검강철검", narrow);
+  EXPECT_GT(korean.lines().size(), 1u);
+  for (const auto& line : korean.lines()) EXPECT_LE(line.width, 120);
+
+  const TextLayout broken(*fonts, "one\ntwo\n\nfour", {.pixelSize = 20});
+  EXPECT_EQ(broken.lines().size(), 4u);
+
+  // A single word wider than the wrap width stays whole on its own line.
+  const TextLayout longWord(*fonts, "a Supercalifragilistic b", {.pixelSize = 20, .wrapWidth = 60});
+  ASSERT_EQ(longWord.lines().size(), 3u);
+  EXPECT_GT(longWord.lines()[1].width, 60);
+}
+
+TEST_F(TextRendererTest, CentredLinesShareTheBlockMiddle) {
+  const TextLayout layout(*fonts, "a\nmuch longer line",
+                          {.pixelSize = 20, .align = TextStyle::Align::Center});
+  ASSERT_EQ(layout.lines().size(), 2u);
+  const auto& shortLine = layout.lines()[0];
+  const int middle = shortLine.segments[0].x + shortLine.width / 2;
+  EXPECT_NEAR(middle, layout.width() / 2, 1);
+}
+
+TEST_F(TextRendererTest, EmptyTextHasNoTextureButDoesNotFail) {
+  const auto& block = text->Render("", {.pixelSize = 20});
+  EXPECT_EQ(block.texture, nullptr);
+  EXPECT_EQ(block.width, 0);
+}
+
+TEST(FontLibraryDiscovery, NoFontsIsAClearErrorNamingWhatWasLookedFor) {
+  const testing::TempDirectory empty;
+  const auto discovered = FontLibrary::Discover(empty.Path());
+  ASSERT_FALSE(discovered.ok());
+  EXPECT_NE(discovered.error().find("no font found"), std::string::npos);
+  EXPECT_NE(discovered.error().find("DejaVuSans.ttf"), std::string::npos);
+  EXPECT_NE(discovered.error().find(empty.Path().string()), std::string::npos);
+}
+
+TEST(FontLibraryDiscovery, MissingFolderIsTheSameClearError) {
+  const auto discovered = FontLibrary::Discover("/nonexistent/fonts");
+  ASSERT_FALSE(discovered.ok());
+  EXPECT_NE(discovered.error().find("/nonexistent/fonts"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace anvil
