@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/localization/Localization.h"
+
+namespace anvil {
+
+// Reads the text tables of one language folder for Localization, collecting every problem
+// instead of stopping at the first.
+class LanguageTableLoader {
+ public:
+  // Merges every *.json file of `folder` (in name order) into one table.
+  static Localization::Table LoadFolder(const std::filesystem::path& folder,
+                                        std::vector<std::string>& errors);
+
+ private:
+  static void LoadFile(const std::filesystem::path& file, Localization::Table& table,
+                       std::map<std::string, std::filesystem::path, std::less<>>& origins,
+                       std::vector<std::string>& errors);
+};
+
+}  // namespace anvil
