@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/save/ItemList.h"
+#include "core/save/PlayerDataLayout.h"
+
+namespace anvil {
+
+// The objects of one MS-NRBF stream as the record parser found them, before references are
+// followed: the parser fills it in a single pass and the resolver then walks it from the
+// root. It only ever holds the kinds a player record is made of. Texts and primitive arrays
+// point into the stream's bytes, which must outlive the table.
+class NrbfObjectTable {
+ public:
+  // What an object id stands for.
+  enum class Kind : std::uint8_t {
+    PlayerData,
+    ItemList,
+    ItemListList,
+    String,
+    Int32Array,
+    BooleanArray,
+    ObjectArray,
+  };
+
+  // A member or element that holds an object: null, or the id of an object that may only
+  // appear later in the stream. offset is where the reference (or inline object) begins.
+  struct Reference {
+    std::int32_t id = 0;
+    bool isNull = true;
+    std::uint32_t offset = 0;
+  };
+
+  // One member value of a class object: the raw bits of a primitive or a reference.
+  struct Value {
+    std::uint32_t bits = 0;
+    Reference reference;
+  };
+
+  // The member layout a class record defined, shared by ClassWithId records that name it.
+  struct ClassMetadata {
+    RecordClass recordClass;
+    std::uint8_t memberCount;
+    std::array<std::uint8_t, PlayerDataLayout::kPlayerDataMembers.size()> fieldOfMember;  // by member position in the stream
+  };
+
+  struct PlayerDataObject {
+    std::array<Value, PlayerDataLayout::kPlayerDataMembers.size()> fields;
+  };
+  struct ListObject {
+    Reference items;
+    std::int32_t size = 0;
+  };
+  struct PrimitiveArray {
+    const std::uint8_t* data = nullptr;
+    std::int32_t length = 0;
+  };
+  struct Element {
+    std::int32_t index;
+    Reference reference;
+  };
+  struct ObjectArray {
+    std::int32_t length = 0;
+    std::vector<Element> elements;  // the non-null ones, by rising index
+  };
+
+  // Where an object id leads: its kind, its place in the list of that kind, the metadata it
+  // defined (class records only, else -1) and the offset of its record.
+  struct Entry {
+    Kind kind;
+    std::uint32_t index;
+    std::int32_t metadata;
+    std::uint32_t offset;
+  };
+
+  // The table of a stream of the given size; object ids up to that size are looked up
+  // directly, others through a hash map.
+  explicit NrbfObjectTable(std::size_t streamSize);
+
+  // Ids. Register fails when the id is already taken.
+  [[nodiscard]] bool Register(std::int32_t id, const Entry& entry);
+  [[nodiscard]] const Entry* Find(std::int32_t id) const;
+
+  // The objects by kind, in stream order.
+  std::vector<ClassMetadata> metadata;
+  std::vector<PlayerDataObject> players;
+  std::vector<ItemList> items;
+  std::vector<ListObject> lists;
+  std::vector<std::string_view> strings;
+  std::vector<PrimitiveArray> primitiveArrays;
+  std::vector<ObjectArray> objectArrays;
+
+ private:
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> denseSlots_;  // entry index + 1 by id, 0 when free
+  std::unordered_map<std::int32_t, std::uint32_t> sparseSlots_;
+  std::size_t denseLimit_;
+};
+
+}  // namespace anvil

@@ -1,0 +1,225 @@
+#include "core/save/PlayerDataResolver.h"
+
+#include <bit>
+#include <spdlog/fmt/fmt.h>
+
+#include "core/save/ByteReader.h"
+#include "core/save/PlayerDataLayout.h"
+#include "core/save/Utf8.h"
+
+namespace anvil {
+namespace {
+
+using Kind = NrbfObjectTable::Kind;
+using Layout = PlayerDataLayout;
+
+std::string_view KindName(Kind kind) {
+  switch (kind) {
+    case Kind::PlayerData:
+      return "a PlayerData";
+    case Kind::ItemList:
+      return "an ItemList";
+    case Kind::ItemListList:
+      return "a list of ItemList";
+    case Kind::String:
+      return "a string";
+    case Kind::Int32Array:
+      return "an array of Int32";
+    case Kind::BooleanArray:
+      return "an array of Boolean";
+    case Kind::ObjectArray:
+      return "an array of objects";
+  }
+  return "an unknown object";
+}
+
+std::int32_t Int32Of(const NrbfObjectTable::Value& value) {
+  return static_cast<std::int32_t>(value.bits);
+}
+
+bool BoolOf(const NrbfObjectTable::Value& value) { return value.bits != 0; }
+
+}  // namespace
+
+ReadResult<PlayerData> PlayerDataResolver::Resolve(std::int32_t rootId) const {
+  constexpr std::size_t kRootIdOffset = 1;
+  const NrbfObjectTable::Entry* root = table_.Find(rootId);
+  if (root == nullptr) {
+    return ReadResult<PlayerData>::Failure(
+        fmt::format("the header names object {} as the root, but no record defines it", rootId),
+        kRootIdOffset);
+  }
+  if (root->kind != Kind::PlayerData) {
+    return ReadResult<PlayerData>::Failure(
+        fmt::format("the root object {} is {}, not a PlayerData", rootId, KindName(root->kind)),
+        root->offset);
+  }
+  const auto& fields = table_.players[root->index].fields;
+  PlayerData data;
+  data.level = Int32Of(fields[Layout::kLevel]);
+  data.exp = std::bit_cast<float>(fields[Layout::kExp].bits);
+  data.reputation = Int32Of(fields[Layout::kReputation]);
+  data.money = Int32Of(fields[Layout::kMoney]);
+  data.booster = Int32Of(fields[Layout::kBooster]);
+  data.removeAd = BoolOf(fields[Layout::kRemoveAd]);
+  data.vibration = BoolOf(fields[Layout::kVibration]);
+  data.tutorialComplete = BoolOf(fields[Layout::kTutorialComplete]);
+  data.newbie = Int32Of(fields[Layout::kNewbie]);
+  data.demoInt = Int32Of(fields[Layout::kDemoInt]);
+  data.chargingBoost = Int32Of(fields[Layout::kChargingBoost]);
+  data.treasureAmount = Int32Of(fields[Layout::kTreasureAmount]);
+  data.isTraveling = BoolOf(fields[Layout::kIsTraveling]);
+  data.OriginSetTime = Int32Of(fields[Layout::kOriginSetTime]);
+  data.productionNum = Int32Of(fields[Layout::kProductionNum]);
+  data.purchase_Inventory1 = BoolOf(fields[Layout::kPurchaseInventory1]);
+  data.purchase_Inventory2 = BoolOf(fields[Layout::kPurchaseInventory2]);
+  data.runes = Int32Of(fields[Layout::kRunes]);
+  data.skillPoint = Int32Of(fields[Layout::kSkillPoint]);
+  std::optional<ReadError> error = ResolveItems(fields[Layout::kItem].reference, data.item);
+  if (!error) {
+    error = ResolveGoalTime(fields[Layout::kGoalTime].reference, data.GoalTime);
+  }
+  if (!error) {
+    error = ResolveSkillSet(fields[Layout::kSkillSet].reference, data.skillSet);
+  }
+  if (!error) {
+    error = ResolveQuest(fields[Layout::kQuest].reference, data.quest);
+  }
+  if (error) {
+    return ReadResult<PlayerData>::Failure(std::move(error->message), error->offset);
+  }
+  return ReadResult<PlayerData>::Success(std::move(data));
+}
+
+std::optional<ReadError> PlayerDataResolver::Follow(const Reference& reference, Kind kind,
+                                                    std::string_view holder,
+                                                    const NrbfObjectTable::Entry*& entry) const {
+  entry = table_.Find(reference.id);
+  if (entry == nullptr) {
+    return ReadError{fmt::format("{} refers to object {}, which no record defines", holder,
+                                 reference.id),
+                     reference.offset};
+  }
+  if (entry->kind != kind) {
+    return ReadError{fmt::format("{} refers to object {}, which is {}; it must be {}", holder,
+                                 reference.id, KindName(entry->kind), KindName(kind)),
+                     reference.offset};
+  }
+  return std::nullopt;
+}
+
+std::optional<ReadError> PlayerDataResolver::ResolveItems(const Reference& reference,
+                                                          std::vector<ItemList>& items) const {
+  items.clear();
+  if (reference.isNull) {
+    return std::nullopt;
+  }
+  const NrbfObjectTable::Entry* listEntry = nullptr;
+  if (auto error = Follow(reference, Kind::ItemListList, "member 'item' of PlayerData", listEntry)) {
+    return error;
+  }
+  const NrbfObjectTable::ListObject& list = table_.lists[listEntry->index];
+  if (list.size < 0) {
+    return ReadError{fmt::format("the item list has a negative _size ({})", list.size),
+                     listEntry->offset};
+  }
+  if (list.items.isNull) {
+    if (list.size == 0) {
+      return std::nullopt;
+    }
+    return ReadError{fmt::format("the item list has {} entries but a null _items array",
+                                 list.size),
+                     listEntry->offset};
+  }
+  const NrbfObjectTable::Entry* arrayEntry = nullptr;
+  if (auto error = Follow(list.items, Kind::ObjectArray, "member '_items' of the item list",
+                          arrayEntry)) {
+    return error;
+  }
+  const NrbfObjectTable::ObjectArray& array = table_.objectArrays[arrayEntry->index];
+  if (list.size > array.length) {
+    return ReadError{fmt::format("the item list has {} entries but its _items array only {} "
+                                 "places",
+                                 list.size, array.length),
+                     listEntry->offset};
+  }
+  const auto size = static_cast<std::size_t>(list.size);
+  // Non-null elements are kept by rising index, so the first `size` places are all filled
+  // exactly when element size-1 sits at index size-1.
+  if (size > 0 && (array.elements.size() < size || array.elements[size - 1].index != list.size - 1)) {
+    std::int32_t missing = 0;
+    while (static_cast<std::size_t>(missing) < array.elements.size() &&
+           array.elements[static_cast<std::size_t>(missing)].index == missing) {
+      ++missing;
+    }
+    return ReadError{fmt::format("entry {} of the item list is null", missing),
+                     arrayEntry->offset};
+  }
+  items.reserve(size);
+  for (std::size_t i = 0; i < size; ++i) {
+    const Reference& element = array.elements[i].reference;
+    const NrbfObjectTable::Entry* itemEntry = table_.Find(element.id);
+    if (itemEntry == nullptr || itemEntry->kind != Kind::ItemList) {
+      const NrbfObjectTable::Entry* unused = nullptr;
+      return Follow(element, Kind::ItemList, fmt::format("entry {} of the item list", i), unused);
+    }
+    items.push_back(table_.items[itemEntry->index]);
+  }
+  return std::nullopt;
+}
+
+std::optional<ReadError> PlayerDataResolver::ResolveGoalTime(
+    const Reference& reference, std::optional<std::string>& goalTime) const {
+  goalTime.reset();
+  if (reference.isNull) {
+    return std::nullopt;
+  }
+  const NrbfObjectTable::Entry* entry = nullptr;
+  if (auto error = Follow(reference, Kind::String, "member 'GoalTime' of PlayerData", entry)) {
+    return error;
+  }
+  const std::string_view text = table_.strings[entry->index];
+  if (const auto bad = Utf8::FirstInvalidByte(text)) {
+    const auto textOffset = static_cast<std::size_t>(
+        reinterpret_cast<const std::uint8_t*>(text.data()) - bytes_.data());
+    return ReadError{fmt::format("GoalTime is not UTF-8 text (bad byte {} of the text)", *bad),
+                     textOffset + *bad};
+  }
+  goalTime.emplace(text);
+  return std::nullopt;
+}
+
+std::optional<ReadError> PlayerDataResolver::ResolveSkillSet(
+    const Reference& reference, std::vector<std::int32_t>& skillSet) const {
+  skillSet.clear();
+  if (reference.isNull) {
+    return std::nullopt;
+  }
+  const NrbfObjectTable::Entry* entry = nullptr;
+  if (auto error = Follow(reference, Kind::Int32Array, "member 'skillSet' of PlayerData", entry)) {
+    return error;
+  }
+  const NrbfObjectTable::PrimitiveArray& array = table_.primitiveArrays[entry->index];
+  skillSet.resize(static_cast<std::size_t>(array.length));
+  for (std::size_t i = 0; i < skillSet.size(); ++i) {
+    skillSet[i] = ByteReader::LoadInt32(array.data + i * sizeof(std::int32_t));
+  }
+  return std::nullopt;
+}
+
+std::optional<ReadError> PlayerDataResolver::ResolveQuest(const Reference& reference,
+                                                          std::vector<bool>& quest) const {
+  quest.clear();
+  if (reference.isNull) {
+    return std::nullopt;
+  }
+  const NrbfObjectTable::Entry* entry = nullptr;
+  if (auto error = Follow(reference, Kind::BooleanArray, "member 'quest' of PlayerData", entry)) {
+    return error;
+  }
+  const NrbfObjectTable::PrimitiveArray& array = table_.primitiveArrays[entry->index];
+  quest.assign(array.data, array.data + array.length);
+  return std::nullopt;
+}
+
+}  // namespace anvil

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "core/save/NrbfObjectTable.h"
+#include "core/save/PlayerData.h"
+#include "core/save/ReadResult.h"
+
+namespace anvil {
+
+// Turns the parsed objects of a stream into a PlayerData by following references from the
+// root: the root must be a PlayerData, item a list of ItemList whose first _size array places
+// all hold entries, GoalTime a UTF-8 string or null, skillSet and quest primitive arrays of
+// the right element type or null (which leaves them empty). A null item list reads as an
+// empty one. Errors name the member and the byte offset of the record at fault.
+class PlayerDataResolver {
+ public:
+  PlayerDataResolver(const NrbfObjectTable& table, std::span<const std::uint8_t> bytes)
+      : table_(table), bytes_(bytes) {}
+
+  // Building the record.
+  [[nodiscard]] ReadResult<PlayerData> Resolve(std::int32_t rootId) const;
+
+ private:
+  using Reference = NrbfObjectTable::Reference;
+  using Kind = NrbfObjectTable::Kind;
+
+  [[nodiscard]] std::optional<ReadError> Follow(const Reference& reference, Kind kind,
+                                                std::string_view holder,
+                                                const NrbfObjectTable::Entry*& entry) const;
+  [[nodiscard]] std::optional<ReadError> ResolveItems(const Reference& reference,
+                                                      std::vector<ItemList>& items) const;
+  [[nodiscard]] std::optional<ReadError> ResolveGoalTime(
+      const Reference& reference, std::optional<std::string>& goalTime) const;
+  [[nodiscard]] std::optional<ReadError> ResolveSkillSet(const Reference& reference,
+                                                         std::vector<std::int32_t>& skillSet) const;
+  [[nodiscard]] std::optional<ReadError> ResolveQuest(const Reference& reference,
+                                                      std::vector<bool>& quest) const;
+
+  const NrbfObjectTable& table_;
+  std::span<const std::uint8_t> bytes_;
+};
+
+}  // namespace anvil

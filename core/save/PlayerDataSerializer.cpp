@@ -1,0 +1,49 @@
+#include "core/save/PlayerDataSerializer.h"
+
+#include <spdlog/fmt/fmt.h>
+
+#include "core/save/Base64.h"
+#include "core/save/NrbfRecordParser.h"
+#include "core/save/PlayerDataResolver.h"
+#include "core/save/PlayerDataWriter.h"
+
+namespace anvil {
+
+std::vector<std::uint8_t> PlayerDataSerializer::Serialize(const PlayerData& data) {
+  return PlayerDataWriter::Write(data);
+}
+
+ReadResult<PlayerData> PlayerDataSerializer::Deserialize(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > kMaxStreamSize) {
+    return ReadResult<PlayerData>::Failure(
+        fmt::format("the stream has {} bytes; a player record is never larger than {}",
+                    bytes.size(), kMaxStreamSize),
+        kMaxStreamSize);
+  }
+  NrbfRecordParser parser(bytes);
+  if (!parser.Parse()) {
+    return ReadResult<PlayerData>::Failure(parser.Error().message, parser.Error().offset);
+  }
+  return PlayerDataResolver(parser.Table(), bytes).Resolve(parser.RootId());
+}
+
+std::string PlayerDataSerializer::ToLocalForm(const PlayerData& data) {
+  return Base64::Encode(Serialize(data));
+}
+
+ReadResult<PlayerData> PlayerDataSerializer::FromLocalForm(std::string_view text) {
+  const auto bytes = Base64::Decode(text);
+  if (!bytes.ok()) {
+    return ReadResult<PlayerData>::Failure(bytes.error().message, bytes.error().offset);
+  }
+  auto data = Deserialize(bytes.value());
+  if (!data.ok()) {
+    return ReadResult<PlayerData>::Failure(
+        fmt::format("the decoded bytes are no player record: {} (at decoded byte {})",
+                    data.error().message, data.error().offset),
+        data.error().offset);
+  }
+  return data;
+}
+
+}  // namespace anvil

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/save/PlayerData.h"
+#include "core/save/ReadResult.h"
+
+namespace anvil {
+
+// The two stored forms of the player record: the cloud form (the record's MS-NRBF bytes, the
+// content of the saved-game slot) and the local form (Base64 text of exactly those bytes).
+// The save controller and the save tool read and write records only through these calls.
+class PlayerDataSerializer {
+ public:
+  // Streams larger than this are refused before parsing; a record is a few kilobytes.
+  static constexpr std::size_t kMaxStreamSize = std::size_t{64} << 20;
+
+  // Cloud form.
+  static std::vector<std::uint8_t> Serialize(const PlayerData& data);
+  static ReadResult<PlayerData> Deserialize(std::span<const std::uint8_t> bytes);
+
+  // Local form.
+  static std::string ToLocalForm(const PlayerData& data);
+  static ReadResult<PlayerData> FromLocalForm(std::string_view text);
+};
+
+}  // namespace anvil
