@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Component.h"
+
+namespace anvil {
+
+class Canvas;
+
+// The base of everything a canvas draws (images and texts). A graphic covers its object's
+// rectangle in screen pixels; it is drawn in `color`, times the tint its selectable gives it
+// for the pointer state, faded by the fading groups above it and clipped by the scroll
+// viewports above it. Only graphics with `raycastTarget` are hit by the pointer. Used by the
+// widgets, the EventSystem and the front end (which draws EffectiveColor inside ClipRect).
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  bool raycastTarget = true;
+
+  // Look. The tint is written by the Selectable whose target graphic this is.
+  void SetStateTint(const Color& tint) { stateTint_ = tint; }
+  const Color& stateTint() const { return stateTint_; }
+  // color × tint, with the alpha of every fading group above multiplied in.
+  Color EffectiveColor() const;
+  // The rectangle drawn and hit, in screen pixels.
+  Rect ScreenRect() const;
+  // The intersection of the viewports (RectMask) above this graphic; none when unclipped.
+  std::optional<Rect> ClipRect() const;
+  // The canvas this graphic is drawn on: the nearest canvas above it, or none.
+  Canvas* canvas() const;
+
+  // Hit testing: live, enabled, a raycast target, inside its rectangle and clip, and no
+  // fading group above it lets the pointer through.
+  virtual bool IsRaycastHit(Vector2 screenPoint) const;
+
+ private:
+  Color stateTint_ = Color::White();
+};
+
+}  // namespace anvil

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/events/PointerEventData.h"
+
+namespace anvil {
+
+// Implemented by a component that wants to know when a button went down over the object. The
+// EventSystem sends it to the first object, from the hit object up through its parents, that has
+// a component implementing it; every such component of that object is called.
+class PointerDownHandler {
+ public:
+  virtual ~PointerDownHandler() = default;
+
+  // Called by the EventSystem.
+  virtual void OnPointerDown(PointerEventData& eventData) = 0;
+};
+
+}  // namespace anvil
