@@ -10,6 +10,7 @@ namespace anvil {
 
 class Engine;
 class GameObject;
+class Localization;
 class Scene;
 
 // Marks the root of a screen-space UI: everything under the canvas object is placed in screen
@@ -18,13 +19,15 @@ class Scene;
 // Canvases are stacked by `sortOrder`; the one tagged "TopCanvas" carries dragged icons. The
 // canvas object itself sits at the origin with scale 1. A canvas nested under another one
 // starts a layer of its own with its own sort order. Used by scene builders, the EventSystem
-// and the front end.
+// and the front end. Texts under a canvas translate their keys through the canvas's
+// localization unless they are given one of their own.
 class Canvas : public Component {
  public:
   static constexpr Vector2 kScreenSize{1280.0f, 720.0f};
   static constexpr std::string_view kTopCanvasTag = "TopCanvas";
 
   int sortOrder = 0;
+  Localization* localization = nullptr;  // set in the scene; must outlive the scene
 
   // Drawing order: the live objects of this canvas back to front, the canvas object first;
   // the subtrees of nested canvases are left out (they are layers of their own).
