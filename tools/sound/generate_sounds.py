@@ -35,7 +35,7 @@ FINAL_GAIN_DB = -1.5  # every file ends with its peak at this level
 
 
 def sox(*args):
-    subprocess.run(["sox", *[str(a) for a in args]], check=True)
+    subprocess.run(["sox", "-R", *[str(a) for a in args]], check=True)
 
 
 def as_channels(sig, channels):
