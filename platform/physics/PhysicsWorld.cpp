@@ -1,7 +1,168 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/TriggerVolume.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
 namespace anvil {
 
-void PhysicsWorld::Step(const std::vector<Scene*>& /*scenes*/) {}
+PhysicsWorld::~PhysicsWorld() {
+  for (TriggerVolume* volume : volumes_) volume->world_ = nullptr;
+}
+
+void PhysicsWorld::Join(TriggerVolume& volume) {
+  if (std::find(volumes_.begin(), volumes_.end(), &volume) != volumes_.end()) return;
+  volume.world_ = this;
+  volume.id_ = nextId_++;
+  volumes_.push_back(&volume);
+}
+
+void PhysicsWorld::Leave(TriggerVolume& volume, bool silently) {
+  if (volume.world_ != this) return;
+  volume.world_ = nullptr;
+  std::erase(volumes_, &volume);
+  // Take its contacts out first, so that whatever the exit calls do sees a consistent world.
+  std::vector<Contact> ended;
+  std::erase_if(contacts_, [&](const Contact& contact) {
+    const bool involved = contact.first == &volume || contact.second == &volume;
+    if (involved) ended.push_back(contact);
+    return involved;
+  });
+  if (silently) return;
+  for (const Contact& contact : ended) Tell(contact, Hook::Exit);
+}
+
+bool PhysicsWorld::Testable(const TriggerVolume& volume) {
+  return volume.registered() && volume.isActiveAndEnabled();
+}
+
+bool PhysicsWorld::InLayers(const TriggerVolume& volume, std::uint32_t layerMask) {
+  const int layer = volume.gameObject().layer;
+  if (layer < 0 || layer > 31) return layerMask == kAllLayers;
+  return (layerMask & (1u << static_cast<unsigned>(layer))) != 0;
+}
+
+std::vector<PhysicsWorld::Contact> PhysicsWorld::OverlapsNow(
+    const std::vector<Scene*>& scenes) const {
+  std::vector<TriggerVolume*> testable;
+  for (TriggerVolume* volume : volumes_) {
+    if (!Testable(*volume)) continue;
+    if (std::find(scenes.begin(), scenes.end(), &volume->scene()) == scenes.end()) continue;
+    testable.push_back(volume);
+  }
+  std::vector<Contact> overlapping;
+  for (std::size_t i = 0; i < testable.size(); ++i) {
+    for (std::size_t j = i + 1; j < testable.size(); ++j) {
+      TriggerVolume* first = testable[i];
+      TriggerVolume* second = testable[j];
+      if (&first->gameObject() == &second->gameObject()) continue;
+      if (first->Overlaps(*second)) overlapping.push_back({first, second});
+    }
+  }
+  return overlapping;
+}
+
+std::vector<PhysicsWorld::Contact>::iterator PhysicsWorld::FindContact(const TriggerVolume* a,
+                                                                       const TriggerVolume* b) {
+  return std::find_if(contacts_.begin(), contacts_.end(), [a, b](const Contact& contact) {
+    return (contact.first == a && contact.second == b) ||
+           (contact.first == b && contact.second == a);
+  });
+}
+
+bool PhysicsWorld::InContact(const TriggerVolume& a, const TriggerVolume& b) const {
+  return std::any_of(contacts_.begin(), contacts_.end(), [&a, &b](const Contact& contact) {
+    return (contact.first == &a && contact.second == &b) ||
+           (contact.first == &b && contact.second == &a);
+  });
+}
+
+void PhysicsWorld::EndPartedContacts(const std::vector<Contact>& now) {
+  std::vector<Contact> parted;
+  std::erase_if(contacts_, [&](const Contact& contact) {
+    const bool still = std::any_of(now.begin(), now.end(), [&contact](const Contact& pair) {
+      return pair.first == contact.first && pair.second == contact.second;
+    });
+    if (!still) parted.push_back(contact);
+    return !still;
+  });
+  for (const Contact& contact : parted) Tell(contact, Hook::Exit);
+}
+
+void PhysicsWorld::Step(const std::vector<Scene*>& scenes) {
+  const std::vector<Contact> now = OverlapsNow(scenes);
+  EndPartedContacts(now);
+  for (const Contact& pair : now) {
+    // The calls so far may have switched either volume off.
+    if (!Testable(*pair.first) || !Testable(*pair.second)) continue;
+    if (FindContact(pair.first, pair.second) != contacts_.end()) {
+      Tell(pair, Hook::Stay);
+    } else {
+      contacts_.push_back(pair);
+      Tell(pair, Hook::Enter);
+    }
+  }
+}
+
+void PhysicsWorld::Tell(const Contact& contact, Hook hook) {
+  TellObject(contact.first->gameObject(), *contact.second, hook);
+  // An enter or stay call on the first object may have ended the contact (and told both).
+  if (hook != Hook::Exit && FindContact(contact.first, contact.second) == contacts_.end()) return;
+  TellObject(contact.second->gameObject(), *contact.first, hook);
+}
+
+void PhysicsWorld::TellObject(GameObject& object, TriggerVolume& other, Hook hook) {
+  std::vector<Component*> listeners;
+  for (const auto& component : object.components()) listeners.push_back(component.get());
+  for (Component* listener : listeners) {
+    // Only components that are live (enabled, on a live object, not being torn down).
+    if (!listener->live_ || !listener->isActiveAndEnabled()) continue;
+    switch (hook) {
+      case Hook::Enter: listener->OnTriggerEnter(other); break;
+      case Hook::Stay: listener->OnTriggerStay(other); break;
+      case Hook::Exit: listener->OnTriggerExit(other); break;
+    }
+  }
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction,
+                                                 float maxDistance,
+                                                 std::uint32_t layerMask) const {
+  const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+  const Vector2 unit = length > 0.0f ? direction * (1.0f / length) : Vector2{};
+  std::vector<RaycastHit> hits;
+  for (TriggerVolume* volume : volumes_) {
+    if (!Testable(*volume) || !InLayers(*volume, layerMask)) continue;
+    if (const auto distance = volume->RayDistance(origin, unit, maxDistance)) {
+      hits.push_back({volume, origin + unit * *distance, *distance});
+    }
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance < b.distance;
+  });
+  return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction,
+                                                float maxDistance,
+                                                std::uint32_t layerMask) const {
+  const std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+std::vector<TriggerVolume*> PhysicsWorld::OverlapPoint(Vector2 point,
+                                                       std::uint32_t layerMask) const {
+  std::vector<TriggerVolume*> found;
+  for (TriggerVolume* volume : volumes_) {
+    if (Testable(*volume) && InLayers(*volume, layerMask) && volume->Contains(point)) {
+      found.push_back(volume);
+    }
+  }
+  return found;
+}
 
 }  // namespace anvil
