@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace anvil {
+
+// Where the six catalogue lists live in a content directory and what each one holds: the
+// file under catalogue/, and the sort every entry of the list carries. Position i of the
+// table is position i of the list manager.
+struct CatalogueListFile {
+    std::string_view fileName;
+    std::string_view sort;
+};
+
+struct CatalogueLayout {
+    static constexpr std::string_view kFolder = "catalogue";
+    static constexpr std::array<CatalogueListFile, 6> kLists = {{
+        {"armor.json", "Armor"},
+        {"weapons.json", "Weapon"},
+        {"materials.json", "Material"},
+        {"monsters.json", "Monster"},
+        {"mercenaries.json", "Mercenary"},
+        {"quests.json", "Quest"},
+    }};
+};
+
+}  // namespace anvil
