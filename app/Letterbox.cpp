@@ -38,6 +38,15 @@ Vector2 Letterbox::WindowToLogical(Vector2 windowPoint) const {
   return OutputToLogical({windowPoint.x * pointsToPixels_.x, windowPoint.y * pointsToPixels_.y});
 }
 
+Vector2 Letterbox::NormalizedToLogical(Vector2 fraction) const {
+  return OutputToLogical({fraction.x * output_.x, fraction.y * output_.y});
+}
+
+Vector2 Letterbox::LogicalToWindow(Vector2 logical) const {
+  const Vector2 pixel = ToOutput(logical);
+  return {pixel.x / pointsToPixels_.x, pixel.y / pointsToPixels_.y};
+}
+
 bool Letterbox::InsidePicture(Vector2 logical) {
   return Rect{0.0f, 0.0f, kLogicalSize.x, kLogicalSize.y}.Contains(logical);
 }

@@ -32,6 +32,10 @@ class Letterbox {
   // outside 0..1280 × 0..720, and `InsidePicture` says whether a point hit the picture.
   Vector2 WindowToLogical(Vector2 windowPoint) const;
   static bool InsidePicture(Vector2 logical);
+  // A touch position given as a fraction of the window (0..1 on each axis) to logical.
+  Vector2 NormalizedToLogical(Vector2 fraction) const;
+  // Logical coordinates to window points (where a pointer must be to hit them).
+  Vector2 LogicalToWindow(Vector2 logical) const;
 
  private:
   Vector2 output_;

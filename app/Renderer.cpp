@@ -68,15 +68,36 @@ void Renderer::OutlineRect(const Rect& logical, const Color& color, float thickn
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Rect& logical, const Color& tint,
-                           float degrees) {
+                           float degrees, SDL_RendererFlip flip) {
   if (!texture || tint.a <= 0.0f) return;
   ApplyTint(texture, tint);
   const SDL_FRect out = ToOutput(logical);
-  if (degrees == 0.0f) {
+  if (degrees == 0.0f && flip == SDL_FLIP_NONE) {
     SDL_RenderCopyF(renderer_, texture, nullptr, &out);
   } else {
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &out, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &out, degrees, nullptr, flip);
   }
+}
+
+void Renderer::DrawFan(SDL_Texture* texture, Vector2 centre, Vector2 centreUv,
+                       const std::vector<std::pair<Vector2, Vector2>>& rim, const Color& tint) {
+  if (rim.size() < 2 || tint.a <= 0.0f) return;
+  const SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+  const auto vertex = [&](Vector2 logical, Vector2 uv) {
+    const Vector2 out = letterbox_.ToOutput(logical);
+    return SDL_Vertex{{out.x, out.y}, color, {uv.x, uv.y}};
+  };
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve((rim.size() - 1) * 3);
+  for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
+    vertices.push_back(vertex(centre, centreUv));
+    vertices.push_back(vertex(rim[i].first, rim[i].second));
+    vertices.push_back(vertex(rim[i + 1].first, rim[i + 1].second));
+  }
+  if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255);
+  if (texture) SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                     nullptr, 0);
 }
 
 void Renderer::DrawTexturePart(SDL_Texture* texture, const SDL_Rect& source, const Rect& logical,

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <utility>
 #include <vector>
 
 #include "app/Letterbox.h"
@@ -32,10 +33,15 @@ class Renderer {
   // Textures: stretched into `logical`, tinted (colour and alpha), turned by `degrees`
   // around the rectangle's centre.
   void DrawTexture(SDL_Texture* texture, const Rect& logical, const Color& tint,
-                   float degrees = 0.0f);
+                   float degrees = 0.0f, SDL_RendererFlip flip = SDL_FLIP_NONE);
   // A part of a texture (in texture pixels).
   void DrawTexturePart(SDL_Texture* texture, const SDL_Rect& source, const Rect& logical,
                        const Color& tint);
+
+  // A textured triangle fan around `centre` (logical), each rim point with its texture
+  // coordinate; radial fills use it.
+  void DrawFan(SDL_Texture* texture, Vector2 centre, Vector2 centreUv,
+               const std::vector<std::pair<Vector2, Vector2>>& rim, const Color& tint);
 
   // Clipping: drawing is limited to the intersection of every pushed rectangle.
   void PushClip(const Rect& logical);

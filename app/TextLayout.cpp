@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/RichTextMarkup.h"
 #include "app/Utf8.h"
+#include "platform/ui/RichTextParser.h"
 
 namespace anvil {
 
@@ -40,7 +40,10 @@ TextLayout::TextLayout(FontLibrary& fonts, std::string_view markup, const TextSt
 
 std::vector<TextLayout::Glyph> TextLayout::Shape(std::string_view markup) const {
   std::vector<Glyph> glyphs;
-  for (const auto& run : RichTextMarkup::Parse(markup)) {
+  const std::vector<TextRun> runs =
+      style_.richText ? RichTextParser::Parse(markup)
+                      : std::vector<TextRun>{TextRun{std::string(markup), std::nullopt}};
+  for (const auto& run : runs) {
     const SDL_Color color = ToSdl(run.color.value_or(style_.color));
     for (char32_t c : Utf8::Decode(run.text)) {
       if (c == '\r') continue;

@@ -19,7 +19,7 @@ std::string TextRenderer::KeyFor(std::string_view markup, const TextStyle& style
          ',' + std::to_string(channel(style.color.r)) + ',' + std::to_string(channel(style.color.g)) +
          ',' + std::to_string(channel(style.color.b)) + ',' + std::to_string(style.wrapWidth) + ',' +
          std::to_string(static_cast<int>(style.align)) + ',' +
-         std::to_string(std::lround(style.lineSpacing * 100.0f));
+         std::to_string(std::lround(style.lineSpacing * 100.0f)) + (style.richText ? ",r" : ",p");
   return key;
 }
 

@@ -6,7 +6,8 @@
 namespace anvil {
 
 // How a text block is set: its size in output pixels, weight, the colour of runs without a
-// colour tag, the width it wraps at (0: never) and how its lines line up. Filled by the text
+// colour tag, the width it wraps at (0: never), how its lines line up and whether colour tags
+// are read. Filled by the text
 // drawers, read by the text layout and the text cache.
 struct TextStyle {
   enum class Align { Left, Center, Right };
@@ -17,6 +18,7 @@ struct TextStyle {
   int wrapWidth = 0;
   Align align = Align::Left;
   float lineSpacing = 1.0f;
+  bool richText = true;  // colour tags split the text into runs
 };
 
 }  // namespace anvil

@@ -64,6 +64,18 @@ TexturePtr TextureCache::LoadFile(const std::filesystem::path& file, int pixelWi
   return texture;
 }
 
+SDL_Point TextureCache::NaturalSize(const std::string& resource) {
+  if (const auto found = naturalSizes_.find(resource); found != naturalSizes_.end()) {
+    return found->second;
+  }
+  SDL_Point size{0, 0};
+  if (const auto file = locator_.Find(resource)) {
+    if (SurfacePtr surface{IMG_Load(file->string().c_str())}) size = {surface->w, surface->h};
+  }
+  naturalSizes_[resource] = size;
+  return size;
+}
+
 bool TextureCache::IsSvg(const std::filesystem::path& file) {
   std::string extension = file.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),

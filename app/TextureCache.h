@@ -25,6 +25,8 @@ class TextureCache {
 
   // The texture for a resource drawn `pixelWidth`×`pixelHeight` output pixels large; never null.
   SDL_Texture* Get(const std::string& resource, int pixelWidth, int pixelHeight);
+  // The picture's own size in its pixels (an SVG's document size); 0×0 when it is missing.
+  SDL_Point NaturalSize(const std::string& resource);
   // Whether the resource resolved to a loadable picture (false once it fell back).
   bool IsPlaceholder(SDL_Texture* texture) const { return texture == placeholder_.get(); }
 
@@ -48,6 +50,7 @@ class TextureCache {
   std::map<Key, TexturePtr> textures_;
   std::map<std::string, SDL_Texture*> fixedSize_;  // PNGs and failures, by resource
   std::set<std::string> reported_;
+  std::map<std::string, SDL_Point> naturalSizes_;
   TexturePtr placeholder_;
   std::size_t loads_ = 0;
 };

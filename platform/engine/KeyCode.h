@@ -19,6 +19,8 @@ enum class KeyCode {
   F2,
   F3,
   F4,
+  E,  // the scenery's season switch: winter
+  Q,  // the scenery's season switch: spring
 };
 
 }  // namespace anvil

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <optional>
+
+#include "app/Letterbox.h"
+#include "platform/engine/KeyCode.h"
+
+namespace anvil {
+
+class Engine;
+
+// Turns SDL's events into the game's input: the mouse and the first finger on a touch screen
+// are the one pointer, reported to the scene's EventSystem in logical coordinates (mapped
+// through the letterbox); the wheel scrolls what is under the pointer; keys go to the engine's
+// key state (Escape and the Android back key are the back key). A window that loses focus
+// calls `onFocusLost`, one that gets it back `onFocusGained`: the scene builder connects them
+// to the game manager's pause and resume. Closing the window calls `onCloseRequested` (by
+// default the engine quits). Used by the windowed and headless runs; scripts reach the game
+// through it too, by pushing SDL events.
+class InputTranslator {
+ public:
+  explicit InputTranslator(Engine& engine);
+
+  // Hooks.
+  std::function<void()> onFocusLost;
+  std::function<void()> onFocusGained;
+  std::function<void()> onCloseRequested;
+
+  // Handles one event with the frame's letterbox (window points to logical).
+  void Handle(const SDL_Event& event, const Letterbox& letterbox);
+  // Handles every pending SDL event.
+  void PumpEvents(const Letterbox& letterbox);
+
+  // The game key of an SDL key, if the game reads it.
+  static std::optional<KeyCode> KeyFor(SDL_Keycode key);
+
+  // Where the pointer last was, in logical coordinates.
+  Vector2 pointer() const { return pointer_; }
+
+ private:
+  void PointerDown(Vector2 logical);
+  void PointerMove(Vector2 logical);
+  void PointerUp(Vector2 logical);
+  void Scroll(const SDL_MouseWheelEvent& wheel);
+  void Key(const SDL_KeyboardEvent& key, bool down);
+  void Window(const SDL_WindowEvent& window);
+  void Touch(const SDL_TouchFingerEvent& finger, const Letterbox& letterbox);
+
+  Engine& engine_;
+  Vector2 pointer_;
+  std::optional<SDL_FingerID> finger_;
+};
+
+}  // namespace anvil

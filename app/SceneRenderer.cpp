@@ -1,0 +1,43 @@
+#include "app/SceneRenderer.h"
+
+#include "app/Renderer.h"
+#include "app/TextRenderer.h"
+#include "app/drawers/ImageDrawer.h"
+#include "app/drawers/TextDrawer.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace anvil {
+
+SceneRenderer::SceneRenderer(Renderer& renderer, TextureCache& textures, TextRenderer& text)
+    : renderer_(renderer), textures_(textures), text_(text) {
+  drawers_.push_back(std::make_unique<ImageDrawer>());
+  drawers_.push_back(std::make_unique<TextDrawer>());
+}
+
+void SceneRenderer::Draw(Engine& engine) {
+  DrawContext context{renderer_, textures_, text_, engine};
+  renderer_.BeginFrame(background);
+  world_.Draw(context);
+  DrawCanvases(context);
+  text_.EndFrame();
+}
+
+void SceneRenderer::DrawCanvases(DrawContext& context) {
+  for (const Canvas* canvas : Canvas::LiveCanvases(context.engine)) {
+    for (const GameObject* object : canvas->DrawOrder()) {
+      for (const auto& component : object->components()) {
+        if (component->enabled()) DrawComponent(*component, context);
+      }
+    }
+  }
+}
+
+void SceneRenderer::DrawComponent(const Component& component, DrawContext& context) {
+  for (const auto& drawer : drawers_) {
+    if (drawer->TryDraw(component, context)) return;
+  }
+}
+
+}  // namespace anvil

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/drawers/ComponentDrawer.h"
+#include "app/drawers/WorldSpriteDrawer.h"
+#include "platform/math/Color.h"
+
+namespace anvil {
+
+class Engine;
+class Renderer;
+class TextRenderer;
+class TextureCache;
+
+// Draws one frame of the engine's scenes as a player sees them: the world through the main
+// camera, then every live canvas back to front by sort order, each widget by the drawer of
+// its kind. It reads the scene and changes nothing in it. Used by the windowed and headless
+// runs and the benchmark.
+class SceneRenderer {
+ public:
+  SceneRenderer(Renderer& renderer, TextureCache& textures, TextRenderer& text);
+
+  // Draws the frame into the renderer (without presenting it).
+  void Draw(Engine& engine);
+
+  Color background = *Color::FromHex("1c1612");
+
+ private:
+  void DrawCanvases(DrawContext& context);
+  void DrawComponent(const Component& component, DrawContext& context);
+
+  Renderer& renderer_;
+  TextureCache& textures_;
+  TextRenderer& text_;
+  WorldSpriteDrawer world_;
+  std::vector<std::unique_ptr<ComponentDrawer>> drawers_;
+};
+
+}  // namespace anvil

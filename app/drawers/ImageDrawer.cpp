@@ -1,0 +1,168 @@
+#include "app/drawers/ImageDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "app/Renderer.h"
+#include "app/TextureCache.h"
+#include "app/drawers/ClipScope.h"
+#include "platform/scene/GameObject.h"
+
+namespace anvil {
+
+namespace {
+
+int Pixels(float logical, float scale) {
+  return std::max(1, static_cast<int>(std::lround(logical * scale)));
+}
+
+SDL_Point TextureSize(SDL_Texture* texture) {
+  SDL_Point size{1, 1};
+  SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+  return size;
+}
+
+Rect FitAspect(const Rect& rect, SDL_Point natural) {
+  if (natural.x <= 0 || natural.y <= 0) return rect;
+  const float aspect = static_cast<float>(natural.x) / static_cast<float>(natural.y);
+  if (rect.width / rect.height > aspect) {
+    const float width = rect.height * aspect;
+    return {rect.x + (rect.width - width) * 0.5f, rect.y, width, rect.height};
+  }
+  const float height = rect.width / aspect;
+  return {rect.x, rect.y + (rect.height - height) * 0.5f, rect.width, height};
+}
+
+}  // namespace
+
+float ImageDrawer::Degrees(const Image& image) {
+  return image.gameObject().transform.localEulerAngles.z;
+}
+
+void ImageDrawer::Draw(const Image& image, DrawContext& context) {
+  const Color color = image.EffectiveColor();
+  const Rect rect = image.ScreenRect();
+  if (color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
+  if (image.type == Image::Type::Filled && image.fillAmount() <= 0.0f) return;
+  const ClipScope clip(context.renderer, image.ClipRect());
+  if (!context.renderer.Visible(rect)) return;
+  if (image.type == Image::Type::Filled) {
+    if (image.fillMethod == Image::FillMethod::Radial360) {
+      DrawRadialFill(image, rect, color, context);
+    } else {
+      DrawLinearFill(image, rect, color, context);
+    }
+  } else if (image.type == Image::Type::Sliced && image.HasSprite()) {
+    DrawSliced(image, rect, color, context);
+  } else {
+    DrawSimple(image, rect, color, context);
+  }
+}
+
+void ImageDrawer::DrawSimple(const Image& image, const Rect& rect, const Color& color,
+                             DrawContext& context) {
+  if (!image.HasSprite()) {
+    context.renderer.FillRect(rect, color);
+    return;
+  }
+  const Rect shown =
+      image.preserveAspect ? FitAspect(rect, context.textures.NaturalSize(image.sprite)) : rect;
+  const float scale = context.renderer.pixelScale();
+  SDL_Texture* texture =
+      context.textures.Get(image.sprite, Pixels(shown.width, scale), Pixels(shown.height, scale));
+  context.renderer.DrawTexture(texture, shown, color, Degrees(image));
+}
+
+void ImageDrawer::DrawSliced(const Image& image, const Rect& rect, const Color& color,
+                             DrawContext& context) {
+  const SDL_Point natural = context.textures.NaturalSize(image.sprite);
+  if (natural.x <= 0 || natural.y <= 0) {
+    DrawSimple(image, rect, color, context);
+    return;
+  }
+  const float scale = context.renderer.pixelScale();
+  SDL_Texture* texture =
+      context.textures.Get(image.sprite, Pixels(static_cast<float>(natural.x), scale),
+                           Pixels(static_cast<float>(natural.y), scale));
+  const SDL_Point size = TextureSize(texture);
+  const float toTexture = static_cast<float>(size.x) / static_cast<float>(natural.x);
+  const Image::SliceBorder& b = image.border;
+  // Borders keep their size unless the rectangle is too small for both.
+  const float shrinkX = std::min(1.0f, rect.width / std::max(1.0f, b.left + b.right));
+  const float shrinkY = std::min(1.0f, rect.height / std::max(1.0f, b.top + b.bottom));
+  const float dx[4] = {rect.x, rect.x + b.left * shrinkX, rect.x + rect.width - b.right * shrinkX,
+                       rect.x + rect.width};
+  const float dy[4] = {rect.y, rect.y + b.top * shrinkY, rect.y + rect.height - b.bottom * shrinkY,
+                       rect.y + rect.height};
+  const auto tx = [&](float v) { return static_cast<int>(std::lround(v * toTexture)); };
+  const int sx[4] = {0, tx(b.left), size.x - tx(b.right), size.x};
+  const int sy[4] = {0, tx(b.top), size.y - tx(b.bottom), size.y};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const SDL_Rect source{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      const Rect dest{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (source.w <= 0 || source.h <= 0 || dest.width <= 0.0f || dest.height <= 0.0f) continue;
+      context.renderer.DrawTexturePart(texture, source, dest, color);
+    }
+  }
+}
+
+void ImageDrawer::DrawLinearFill(const Image& image, const Rect& rect, const Color& color,
+                                 DrawContext& context) {
+  const Rect filled = image.FilledRect();
+  if (!image.HasSprite()) {
+    context.renderer.FillRect(filled, color);
+    return;
+  }
+  const float scale = context.renderer.pixelScale();
+  SDL_Texture* texture =
+      context.textures.Get(image.sprite, Pixels(rect.width, scale), Pixels(rect.height, scale));
+  const SDL_Point size = TextureSize(texture);
+  const float u0 = (filled.x - rect.x) / rect.width;
+  const float v0 = (filled.y - rect.y) / rect.height;
+  const SDL_Rect source{static_cast<int>(std::lround(u0 * static_cast<float>(size.x))),
+                        static_cast<int>(std::lround(v0 * static_cast<float>(size.y))),
+                        std::max(1, static_cast<int>(std::lround(filled.width / rect.width *
+                                                                 static_cast<float>(size.x)))),
+                        std::max(1, static_cast<int>(std::lround(filled.height / rect.height *
+                                                                 static_cast<float>(size.y))))};
+  context.renderer.DrawTexturePart(texture, source, filled, color);
+}
+
+void ImageDrawer::DrawRadialFill(const Image& image, const Rect& rect, const Color& color,
+                                 DrawContext& context) {
+  SDL_Texture* texture = nullptr;
+  if (image.HasSprite()) {
+    const float scale = context.renderer.pixelScale();
+    texture =
+        context.textures.Get(image.sprite, Pixels(rect.width, scale), Pixels(rect.height, scale));
+  }
+  // The sweep starts at the origin side (top by default) and turns clockwise on screen.
+  const float start = image.fillOrigin == Image::FillOrigin::Right    ? 0.0f
+                      : image.fillOrigin == Image::FillOrigin::Bottom ? 90.0f
+                      : image.fillOrigin == Image::FillOrigin::Left   ? 180.0f
+                                                                      : 270.0f;
+  const float sweep = 360.0f * image.fillAmount() * (image.fillClockwise ? 1.0f : -1.0f);
+  const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 6.0f)) + 1);
+  const Vector2 centre = rect.Center();
+  // A rim point on the rectangle's edge in direction `degrees` (y down, so clockwise).
+  const auto rimPoint = [&](float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float cx = std::cos(radians);
+    const float cy = std::sin(radians);
+    const float reach = 1.0f / std::max(std::fabs(cx), std::fabs(cy));
+    const float u = 0.5f + 0.5f * cx * reach;
+    const float v = 0.5f + 0.5f * cy * reach;
+    return std::pair<Vector2, Vector2>{{rect.x + u * rect.width, rect.y + v * rect.height},
+                                       {u, v}};
+  };
+  std::vector<std::pair<Vector2, Vector2>> rim;
+  rim.reserve(static_cast<std::size_t>(steps));
+  for (int i = 0; i < steps; ++i) {
+    rim.push_back(rimPoint(start + sweep * static_cast<float>(i) / static_cast<float>(steps - 1)));
+  }
+  context.renderer.DrawFan(texture, centre, {0.5f, 0.5f}, rim, color);
+}
+
+}  // namespace anvil

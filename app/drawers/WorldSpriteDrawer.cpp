@@ -1,0 +1,55 @@
+#include "app/drawers/WorldSpriteDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Renderer.h"
+#include "app/TextureCache.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/SpriteRenderer.h"
+
+namespace anvil {
+
+std::vector<const SpriteRenderer*> WorldSpriteDrawer::DrawOrder(DrawContext& context) {
+  std::vector<const SpriteRenderer*> sprites;
+  for (Scene* scene : context.engine.scenes()) {
+    for (const SpriteRenderer* sprite : scene->root().GetComponentsInChildren<SpriteRenderer>()) {
+      if (sprite->isActiveAndEnabled()) sprites.push_back(sprite);
+    }
+  }
+  std::stable_sort(sprites.begin(), sprites.end(), [](const auto* a, const auto* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
+  return sprites;
+}
+
+void WorldSpriteDrawer::Draw(DrawContext& context) {
+  const Camera* camera = Camera::Main(context.engine);
+  if (!camera) return;
+  for (const SpriteRenderer* sprite : DrawOrder(context)) DrawSprite(*sprite, *camera, context);
+}
+
+void WorldSpriteDrawer::DrawSprite(const SpriteRenderer& sprite, const Camera& camera,
+                                   DrawContext& context) {
+  if (sprite.color.a <= 0.0f) return;
+  const Rect world = sprite.WorldRect();
+  const Vector2 corner = camera.WorldToScreen({world.x, world.y, 0.0f});
+  const Rect screen{corner.x, corner.y, world.width * camera.zoom, world.height * camera.zoom};
+  if (screen.width <= 0.0f || screen.height <= 0.0f || !context.renderer.Visible(screen)) return;
+  const float scale = context.renderer.pixelScale();
+  const int width = std::max(1, static_cast<int>(std::lround(screen.width * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(screen.height * scale)));
+  const int flip = (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (sprite.sprite.empty()) {
+    context.renderer.FillRect(screen, sprite.color);
+    return;
+  }
+  SDL_Texture* texture = context.textures.Get(sprite.sprite, width, height);
+  context.renderer.DrawTexture(texture, screen, sprite.color,
+                               sprite.gameObject().transform.localEulerAngles.z,
+                               static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace anvil
