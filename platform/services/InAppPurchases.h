@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/services/Signal.h"
+#include "platform/storage/Status.h"
+
+namespace anvil {
+
+// The store that sells gold and runes (StoreProducts). A purchase reports its end through
+// one of two events, which the vendor subscribes to while it is enabled: completed (the
+// product id) or failed (the product id and the reason). Each Buy ends in exactly one event,
+// later, on the game's thread.
+class InAppPurchases {
+ public:
+  using CompletedSignal = Signal<const std::string&>;
+  using FailedSignal = Signal<const std::string&, const std::string&>;
+
+  virtual ~InAppPurchases() = default;
+
+  // Starting the store; buying before it has started fails.
+  virtual void Initialize(std::function<void(const Status&)> done) = 0;
+  virtual bool IsInitialized() const = 0;
+  virtual bool HasProduct(std::string_view productId) const = 0;
+
+  // Buying.
+  virtual void Buy(std::string_view productId) = 0;
+
+  // The purchase events.
+  CompletedSignal& PurchaseCompleted() { return completed_; }
+  FailedSignal& PurchaseFailed() { return failed_; }
+
+ protected:
+  CompletedSignal completed_;
+  FailedSignal failed_;
+};
+
+}  // namespace anvil

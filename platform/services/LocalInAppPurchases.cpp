@@ -1,0 +1,58 @@
+#include "platform/services/LocalInAppPurchases.h"
+
+#include <algorithm>
+
+namespace anvil {
+
+LocalInAppPurchases::LocalInAppPurchases(OverlayQueue& overlays, ServiceQueue& completions,
+                                         std::vector<std::string> productIds)
+    : overlays_(overlays), completions_(completions), productIds_(std::move(productIds)) {}
+
+void LocalInAppPurchases::Initialize(std::function<void(const Status&)> done) {
+  completions_.Post([this, alive = std::weak_ptr<int>(alive_), done = std::move(done)] {
+    if (alive.expired()) return;
+    initialized_ = true;
+    if (done) done(Status::Ok());
+  });
+}
+
+bool LocalInAppPurchases::HasProduct(std::string_view productId) const {
+  return std::find(productIds_.begin(), productIds_.end(), productId) != productIds_.end();
+}
+
+void LocalInAppPurchases::FailLater(const std::string& productId, const std::string& reason) {
+  completions_.Post([this, alive = std::weak_ptr<int>(alive_), productId, reason] {
+    if (!alive.expired()) failed_.Emit(productId, reason);
+  });
+}
+
+void LocalInAppPurchases::Buy(std::string_view productId) {
+  const std::string product(productId);
+  if (!initialized_) {
+    FailLater(product, "the store has not started");
+    return;
+  }
+  if (!HasProduct(product)) {
+    FailLater(product, "unknown product '" + product + "'");
+    return;
+  }
+  if (purchasing_) {
+    FailLater(product, "another purchase is in progress");
+    return;
+  }
+  purchasing_ = true;
+  auto answered = [this, alive = std::weak_ptr<int>(alive_), product](int button) {
+    if (alive.expired()) return;
+    purchasing_ = false;
+    if (button == 0) {
+      completed_.Emit(product);
+    } else {
+      failed_.Emit(product, "cancelled by the player");
+    }
+  };
+  overlays_.Show(OverlayKind::Purchase, "Confirm purchase",
+                 "Buy " + product + "?\nThis is a test store: no real money is charged.",
+                 {"Buy", "Cancel"}, std::move(answered));
+}
+
+}  // namespace anvil
