@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/services/AdNetwork.h"
+#include "platform/services/OverlayQueue.h"
+#include "platform/services/ServiceQueue.h"
+
+namespace anvil {
+
+// Ads of the desktop game: no network. An ad loads at the next drain of the service queue and
+// "plays" as an overlay: an interstitial has a "Close" button; a rewarded ad has "Watch to the
+// end" (earns the reward "reward" x1) and "Skip" (closing it also skips).
+class LocalAdNetwork final : public AdNetwork {
+ public:
+  LocalAdNetwork(OverlayQueue& overlays, ServiceQueue& completions)
+      : overlays_(overlays), completions_(completions) {}
+
+  void Initialize(std::string_view appId) override;
+  std::shared_ptr<AdUnit> CreateAd(AdKind kind, std::string_view unitId) override;
+
+ private:
+  OverlayQueue& overlays_;
+  ServiceQueue& completions_;
+};
+
+}  // namespace anvil

@@ -1,0 +1,59 @@
+#include "platform/services/LocalAdUnit.h"
+
+namespace anvil {
+
+LocalAdUnit::LocalAdUnit(AdKind kind, std::string unitId, OverlayQueue& overlays,
+                         ServiceQueue& completions)
+    : kind_(kind), unitId_(std::move(unitId)), overlays_(overlays), completions_(completions) {}
+
+void LocalAdUnit::Later(std::function<void(LocalAdUnit&)> event) {
+  completions_.Post([self = weak_from_this(), event = std::move(event)] {
+    if (const auto unit = self.lock()) event(*unit);
+  });
+}
+
+void LocalAdUnit::Load() {
+  if (loaded_ || loading_) {
+    return;
+  }
+  loading_ = true;
+  Later([](LocalAdUnit& unit) {
+    unit.loading_ = false;
+    unit.loaded_ = true;
+    if (unit.handlers_.onLoaded) unit.handlers_.onLoaded();
+  });
+}
+
+void LocalAdUnit::Show() {
+  if (!loaded_) {
+    Later([](LocalAdUnit& unit) {
+      if (unit.handlers_.onFailedToShow) unit.handlers_.onFailedToShow("the ad has not loaded");
+    });
+    return;
+  }
+  loaded_ = false;
+  Later([](LocalAdUnit& unit) {
+    if (unit.handlers_.onOpening) unit.handlers_.onOpening();
+  });
+  const bool rewarded = kind_ == AdKind::Rewarded;
+  overlays_.Show(OverlayKind::Advertisement, "Advertisement",
+                 rewarded ? "A rewarded video would play here." : "An advertisement would show here.",
+                 rewarded ? std::vector<std::string>{"Watch to the end", "Skip"}
+                          : std::vector<std::string>{"Close"},
+                 [self = weak_from_this()](int button) {
+                   if (const auto unit = self.lock()) unit->Closed(button);
+                 });
+}
+
+void LocalAdUnit::Closed(int button) {
+  if (kind_ == AdKind::Rewarded) {
+    if (button == 0) {
+      if (handlers_.onEarnedReward) handlers_.onEarnedReward({"reward", 1.0});
+    } else if (handlers_.onSkipped) {
+      handlers_.onSkipped();
+    }
+  }
+  if (handlers_.onClosed) handlers_.onClosed();
+}
+
+}  // namespace anvil

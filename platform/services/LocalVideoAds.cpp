@@ -1,0 +1,33 @@
+#include "platform/services/LocalVideoAds.h"
+
+#include <spdlog/spdlog.h>
+
+namespace anvil {
+
+void LocalVideoAds::Initialize(std::string_view gameId, bool testMode) {
+  spdlog::info("video ads are shown as in-game overlays on this platform (game id '{}'{})", gameId,
+               testMode ? ", test mode" : "");
+  initialized_ = true;
+}
+
+bool LocalVideoAds::IsReady(std::string_view placement) const {
+  return initialized_ && !*showing_ &&
+         (placement == kVideoPlacement || placement == kRewardedPlacement);
+}
+
+void LocalVideoAds::Show(std::string_view placement, ResultCallback done) {
+  if (!IsReady(placement)) {
+    if (done) completions_.Post([done = std::move(done)] { done(VideoAdResult::Failed); });
+    return;
+  }
+  *showing_ = true;
+  overlays_.Show(OverlayKind::Advertisement, "Video",
+                 "A video ad (" + std::string(placement) + ") would play here.",
+                 {"Watch to the end", "Skip"},
+                 [showing = showing_, done = std::move(done)](int button) {
+                   *showing = false;
+                   if (done) done(button == 0 ? VideoAdResult::Finished : VideoAdResult::Skipped);
+                 });
+}
+
+}  // namespace anvil

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/services/OverlayQueue.h"
+#include "platform/services/ServiceQueue.h"
+#include "platform/services/VideoAds.h"
+
+namespace anvil {
+
+// Video ads of the desktop game: after Initialize both placements are ready, except while a
+// video is on screen. A video is an overlay with "Watch to the end" (Finished) and "Skip"
+// (Skipped; closing it also skips).
+class LocalVideoAds final : public VideoAds {
+ public:
+  LocalVideoAds(OverlayQueue& overlays, ServiceQueue& completions)
+      : overlays_(overlays), completions_(completions) {}
+
+  void Initialize(std::string_view gameId, bool testMode) override;
+  bool IsReady(std::string_view placement) const override;
+  void Show(std::string_view placement, ResultCallback done) override;
+
+ private:
+  OverlayQueue& overlays_;
+  ServiceQueue& completions_;
+  bool initialized_ = false;
+  // Whether a video is on screen; shared with its overlay, which may close after we are gone.
+  std::shared_ptr<bool> showing_ = std::make_shared<bool>(false);
+};
+
+}  // namespace anvil
