@@ -20,6 +20,7 @@ from svgkit import Svg, fmt  # noqa: E402
 import stations as st  # noqa: E402
 import props as pr  # noqa: E402
 import characters  # noqa: E402
+import ui  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -100,6 +101,7 @@ def main():
     write_props(out)
     write_stations(out, args.preview)
     out["characters"] = characters.write_all(CONTENT, rel, args.preview)
+    out["ui"] = ui.write_all(CONTENT, rel, args.preview)
     with open(os.path.join(CONTENT, "art", "art.json"), "w", encoding="utf-8") as f:
         json.dump(out, f, indent=1)
         f.write("\n")
