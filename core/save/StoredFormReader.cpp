@@ -16,7 +16,9 @@ ReadResult<StoredRecord> StoredFormReader::Read(std::span<const std::uint8_t> by
   if (bytes.front() == 0x00) {
     auto data = PlayerDataSerializer::Deserialize(bytes);
     if (!data.ok()) {
-      return Result::Failure(data.error().message, data.error().offset);
+      return Result::Failure(
+          fmt::format("{} (at byte {})", data.error().message, data.error().offset),
+          data.error().offset);
     }
     return Result::Success(StoredRecord{std::move(data).value(), StoredForm::Cloud});
   }

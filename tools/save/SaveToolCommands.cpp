@@ -1,0 +1,117 @@
+#include "tools/save/SaveToolCommands.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <ostream>
+#include <spdlog/fmt/fmt.h>
+#include <vector>
+
+#include "core/save/PlayerDataJson.h"
+#include "core/save/PlayerDataSerializer.h"
+#include "core/save/StoredFormReader.h"
+#include "tools/save/AtomicFileWriter.h"
+
+namespace anvil {
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+
+// The whole content of a file, refusing files far larger than any record.
+ReadResult<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+  using Result = ReadResult<std::vector<std::uint8_t>>;
+  constexpr std::size_t kMaxFileSize = PlayerDataSerializer::kMaxStreamSize * 2;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return Result::Failure(fmt::format("cannot open '{}': {}", path, std::strerror(errno)));
+  }
+  std::vector<std::uint8_t> bytes;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+    if (bytes.size() > kMaxFileSize) {
+      return Result::Failure(fmt::format("'{}' is larger than {} bytes; no record is", path,
+                                         kMaxFileSize));
+    }
+  }
+  if (in.bad()) {
+    return Result::Failure(fmt::format("cannot read '{}': {}", path, std::strerror(errno)));
+  }
+  return Result::Success(std::move(bytes));
+}
+
+ReadResult<StoredRecord> ReadRecordFile(const std::string& path) {
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes.ok()) {
+    return ReadResult<StoredRecord>::Failure(bytes.error().message);
+  }
+  auto record = StoredFormReader::Read(bytes.value());
+  if (!record.ok()) {
+    return ReadResult<StoredRecord>::Failure(
+        fmt::format("'{}' is not a valid player record: {}", path, record.error().message));
+  }
+  return record;
+}
+
+std::string_view FormName(StoredForm form) {
+  return form == StoredForm::Cloud ? "MS-NRBF bytes" : "Base64 local form";
+}
+
+}  // namespace
+
+int SaveToolCommands::Dump(const std::string& file, std::ostream& out, std::ostream& err) {
+  const auto record = ReadRecordFile(file);
+  if (!record.ok()) {
+    err << "anvilheart-save: " << record.error().message << '\n';
+    return kFailure;
+  }
+  if (!std::isfinite(record.value().data.exp)) {
+    err << "anvilheart-save: warning: exp is not a finite number; JSON shows it as null\n";
+  }
+  out << PlayerDataJson::ToJson(record.value().data).dump(2) << '\n';
+  return kSuccess;
+}
+
+int SaveToolCommands::Build(const std::string& jsonFile, const std::string& outFile,
+                            bool base64, std::ostream& err) {
+  const auto text = ReadWholeFile(jsonFile);
+  if (!text.ok()) {
+    err << "anvilheart-save: " << text.error().message << '\n';
+    return kFailure;
+  }
+  const std::string_view json(reinterpret_cast<const char*>(text.value().data()),
+                              text.value().size());
+  const auto data = PlayerDataJson::Parse(json);
+  if (!data.ok()) {
+    err << "anvilheart-save: '" << jsonFile << "' does not describe a record: "
+        << data.error().message << '\n';
+    return kFailure;
+  }
+  std::vector<std::uint8_t> bytes;
+  if (base64) {
+    const std::string local = PlayerDataSerializer::ToLocalForm(data.value());
+    bytes.assign(local.begin(), local.end());
+  } else {
+    bytes = PlayerDataSerializer::Serialize(data.value());
+  }
+  if (const auto failure = AtomicFileWriter::Write(outFile, bytes)) {
+    err << "anvilheart-save: " << *failure << '\n';
+    return kFailure;
+  }
+  return kSuccess;
+}
+
+int SaveToolCommands::Check(const std::string& file, std::ostream& out, std::ostream& err) {
+  const auto record = ReadRecordFile(file);
+  if (!record.ok()) {
+    err << "anvilheart-save: " << record.error().message << '\n';
+    return kFailure;
+  }
+  out << file << ": valid player record (" << FormName(record.value().form) << ", level "
+      << record.value().data.level << ", " << record.value().data.item.size() << " entries)\n";
+  return kSuccess;
+}
+
+}  // namespace anvil
