@@ -42,6 +42,10 @@ void SyncDirectory(const std::filesystem::path& directory) {
 std::optional<std::string> AtomicFileWriter::Write(const std::filesystem::path& target,
                                                    std::span<const std::uint8_t> bytes) {
   constexpr mode_t kFileMode = 0644;
+  std::error_code ignored;
+  if (!target.has_filename() || std::filesystem::is_directory(target, ignored)) {
+    return fmt::format("'{}' is a directory, not a file", target.string());
+  }
   const std::filesystem::path directory =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   std::string pattern = (directory / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
