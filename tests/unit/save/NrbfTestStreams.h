@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/save/PlayerData.h"
+#include "unit/save/RecordCases.h"
 
 namespace anvil::test {
 
@@ -375,42 +376,6 @@ class RecordStreamComposer {
 
 inline Bytes ComposeStream(const PlayerData& data, const StreamLayout& layout) {
   return RecordStreamComposer(data, layout).Compose();
-}
-
-// A record with a non-default value in every field.
-inline PlayerData BusyRecord(std::size_t entries) {
-  PlayerData data;
-  data.level = 37;
-  data.exp = 1234.5F;
-  data.reputation = -12;
-  data.money = 2'000'000'000;
-  for (std::size_t i = 0; i < entries; ++i) {
-    const auto n = static_cast<std::int32_t>(i);
-    data.item.emplace_back(100 + (n * 37) % 400, 1 + n % 99, n % 4, n % 6,
-                           n % 3 == 0 ? ItemList::kNoSlot : 100 + n);
-  }
-  data.booster = 3;
-  data.removeAd = false;
-  data.vibration = false;
-  data.tutorialComplete = true;
-  data.newbie = 1;
-  data.demoInt = -7;
-  data.chargingBoost = 9;
-  data.treasureAmount = 44;
-  data.isTraveling = true;
-  data.OriginSetTime = 3600;
-  data.GoalTime = "12/23/2026 17:45:00";
-  data.productionNum = 777;
-  data.purchase_Inventory1 = true;
-  data.purchase_Inventory2 = true;
-  data.runes = 55;
-  data.skillPoint = 2;
-  data.skillSet = {5, 0, 3, 1, 0, 2, 0, 4, 0, 1};
-  data.quest.assign(PlayerData::kQuestCount, false);
-  for (std::size_t q = 0; q < data.quest.size(); q += 3) {
-    data.quest[q] = true;
-  }
-  return data;
 }
 
 // Byte patching for corrupt-stream cases.
