@@ -28,7 +28,9 @@ std::optional<PreferenceValue> FromJson(const json& entry, std::string& problem)
     problem = "expected an object with one of \"int\", \"float\" or \"string\"";
     return std::nullopt;
   }
-  const auto& [type, value] = *entry.items().begin();
+  const auto first = entry.begin();
+  const std::string& type = first.key();
+  const json& value = first.value();
   if (type == "int" && value.is_number_integer()) {
     const auto number = value.get<std::int64_t>();
     if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {

@@ -253,7 +253,8 @@ void LocalGameServices::LoadProgress() {
     return;
   }
   const auto& root = *contents;
-  const bool shaped = root.is_object() && root.value("format", 0) == kProgressFormat &&
+  const auto format = root.is_object() ? root.find("format") : root.end();
+  const bool shaped = format != root.end() && *format == kProgressFormat &&
                       root.contains("leaderboards") && root["leaderboards"].is_object() &&
                       root.contains("achievements") && root["achievements"].is_array();
   bool valid = shaped;

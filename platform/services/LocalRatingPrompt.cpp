@@ -31,7 +31,9 @@ void LocalRatingPrompt::Load() {
   if (!contents) {
     return;
   }
-  const std::string answer = contents->is_object() ? contents->value("answer", "") : "";
+  const auto stored = contents->is_object() ? contents->find("answer") : contents->end();
+  const std::string answer =
+      stored != contents->end() && stored->is_string() ? stored->get<std::string>() : "";
   if (answer == kRated) {
     *finalAnswer_ = RatingAnswer::Rate;
   } else if (answer == kRefused) {

@@ -80,7 +80,8 @@ nlohmann::json NotificationBook::ToJson() const {
 
 std::optional<NotificationBook> NotificationBook::FromJson(const nlohmann::json& stored,
                                                            std::string& problem) {
-  if (!stored.is_object() || stored.value("format", 0) != kFormat ||
+  const auto format = stored.is_object() ? stored.find("format") : stored.end();
+  if (format == stored.end() || *format != kFormat ||
       !stored.contains("consent") || !stored["consent"].is_boolean() ||
       !stored.contains("notifications") || !stored["notifications"].is_array()) {
     problem = "not a notifications file of format " + std::to_string(kFormat);
