@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Regenerates Anvilheart's painted art under content/.
 
-    python3 tools/art/generate.py               # write every SVG and content/art/art.json
+    python3 tools/art/generate.py               # write every SVG, the catalogue's icons and content/art/art.json
     python3 tools/art/generate.py --preview DIR # also write composed station previews (SVG) to DIR
 
 The game reads the written files; this script only runs when a developer
@@ -21,6 +21,7 @@ import stations as st  # noqa: E402
 import props as pr  # noqa: E402
 import characters  # noqa: E402
 import ui  # noqa: E402
+import icons  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -102,10 +103,14 @@ def main():
     write_stations(out, args.preview)
     out["characters"] = characters.write_all(CONTENT, rel, args.preview)
     out["ui"] = ui.write_all(CONTENT, rel, args.preview)
+    out["icons"], problems = icons.write_all(CONTENT, rel, args.preview)
     with open(os.path.join(CONTENT, "art", "art.json"), "w", encoding="utf-8") as f:
         json.dump(out, f, indent=1)
         f.write("\n")
+    for p in problems:
+        print(f"generate: {p}", file=sys.stderr)
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
