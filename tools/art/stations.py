@@ -239,7 +239,7 @@ def winter_overlay(svg):
         d += f"Q{fmt(x + w - 6)} {fmt(y + t * 0.8)} {fmt(x + w / 2)} {fmt(y + t * 0.5)}Q{fmt(x + 6)} {fmt(y + t * 0.8)} " \
              f"{fmt(x)} {fmt(y)}Z"
         svg.path(d, fill=snow, stroke="#b8c4e0", stroke_width=2)
-    cap(120, 4, 1040, 12)
+    cap(206, 22, 868, 12)
     cap(182, 290, 356, 12)
     cap(732, 290, 356, 12)
     cap(180, 472, 370, 8)
@@ -247,8 +247,8 @@ def winter_overlay(svg):
     cap(-40, 82, 210, 14)
     cap(1120, 82, 200, 14)
     cap(650, 214, 140, 8)
-    for wx in (470, 735):
-        cap(wx - 48, 182, 96, 8)
+    for wx in (420, 860):
+        cap(wx - 50, 213, 100, 7)
     # snow along the street
     svg.path("M0 600 Q160 588 320 600 T640 598 T960 600 T1280 596 V720 H0 Z", fill=snow, opacity=0.55)
     svg.path("M0 640 Q200 630 400 644 T800 640 T1280 642 V720 H0 Z", fill=snow, opacity=0.35)
