@@ -99,6 +99,7 @@ def main():
                  "rotations are degrees, clockwise.",
         "screen": {"width": st.W, "height": st.H},
     }
+    pr.PROPS.update(icons.formed_part_props())
     write_props(out)
     write_stations(out, args.preview)
     out["characters"] = characters.write_all(CONTENT, rel, args.preview)

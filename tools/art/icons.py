@@ -41,6 +41,8 @@ TINTS = {
     "bone": "#e8dcc0", "rose": "#e88aa8", "indigo": "#3a3a8a", "amber": "#e8a030", "cyan": "#4ad8e8",
     "flame": "#ff7a22", "ice": "#a8e0f8", "yellow": "#f0d030", "pale": "#d8dce8", "tawny": "#c8903e",
     "parchment": "#f0dfb4",
+    # metal straight from the fire, for the parts shown on the anvil
+    "hot": "#ffa63d",
 }
 WOODS = {"oak", "maple", "ebony"}
 SOFT = {"rawhide", "leather"}
@@ -1111,6 +1113,21 @@ EQUIP_SHAPES = {
     "Armor_Shield": shield, "Weapon_MainHand": sword, "Weapon_OffHand": shield,
 }
 CLASS_EMBLEMS = {name[2:]: (bg, emblem) for name, bg, emblem in ui.CLASSES}
+
+
+FORMED_SHAPES = ["blade", "hilt", "plate", "rod", "head", "rings"]   # the anvil's shape buttons 0..5
+
+
+def formed_part_props():
+    """Glowing parts the anvil shows when a shape is finished (its formedObj, by shape index)."""
+    hot = Paint("hot")
+    out = {}
+    for k, shape in enumerate(FORMED_SHAPES):
+        def draw(svg, shape=shape):
+            glow(svg, 64, 64, 64, PAL["fire"], 0.45, "hotglow")
+            part(svg, hot, shape)
+        out[f"anvil_formed_{k}_{shape}"] = (128, 128, (64, 64), draw)
+    return out
 
 
 class CatalogueError(Exception):

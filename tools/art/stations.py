@@ -673,7 +673,8 @@ PLACEMENTS = {
         placement("anvil_hot_ingot", 600, 392, visible=False, role="hitIron on the anvil face"),
         placement("anvil_hammer", 761, 342, rotation=35, visible=False,
                   role="hammer: shown raised, rotates down to impact_rotation", impact_rotation=0),
-    ],
+    ] + [placement(f"anvil_formed_{k}_{shape}", 600, 340, visible=False, role=f"formedObj[{k}]: the finished {shape}")
+         for k, shape in enumerate(["blade", "hilt", "plate", "rod", "head", "rings"])],
     "enchanting": [placement("enchant_candle_flame", x, base - h - 4, role="candle flame")
                    for x, base, h in ENCHANT_CANDLES] + [
         placement("enchant_rune_circle", 640, 470, role="rune circle on the table cloth; lit while enchanting",
