@@ -32,7 +32,7 @@ void PhysicsWorld::Leave(TriggerVolume& volume, bool silently) {
     return involved;
   });
   if (silently) return;
-  for (const Contact& contact : ended) Tell(contact, Hook::Exit);
+  for (const Contact& contact : ended) TellExit(contact);
 }
 
 bool PhysicsWorld::Testable(const TriggerVolume& volume) {
@@ -89,7 +89,7 @@ void PhysicsWorld::EndPartedContacts(const std::vector<Contact>& now) {
     if (!still) parted.push_back(contact);
     return !still;
   });
-  for (const Contact& contact : parted) Tell(contact, Hook::Exit);
+  for (const Contact& contact : parted) TellExit(contact);
 }
 
 void PhysicsWorld::Step(const std::vector<Scene*>& scenes) {
@@ -99,19 +99,32 @@ void PhysicsWorld::Step(const std::vector<Scene*>& scenes) {
     // The calls so far may have switched either volume off.
     if (!Testable(*pair.first) || !Testable(*pair.second)) continue;
     if (FindContact(pair.first, pair.second) != contacts_.end()) {
-      Tell(pair, Hook::Stay);
+      TellStay(pair);
     } else {
-      contacts_.push_back(pair);
-      Tell(pair, Hook::Enter);
+      TellEnter(pair);
     }
   }
 }
 
-void PhysicsWorld::Tell(const Contact& contact, Hook hook) {
-  TellObject(contact.first->gameObject(), *contact.second, hook);
-  // An enter or stay call on the first object may have ended the contact (and told both).
-  if (hook != Hook::Exit && FindContact(contact.first, contact.second) == contacts_.end()) return;
-  TellObject(contact.second->gameObject(), *contact.first, hook);
+void PhysicsWorld::TellEnter(const Contact& pair) {
+  contacts_.push_back({pair.first, pair.second, true, false});
+  TellObject(pair.first->gameObject(), *pair.second, Hook::Enter);
+  // That call may have ended the meeting already; then the second object never hears of it.
+  const auto contact = FindContact(pair.first, pair.second);
+  if (contact == contacts_.end()) return;
+  contact->secondTold = true;
+  TellObject(pair.second->gameObject(), *pair.first, Hook::Enter);
+}
+
+void PhysicsWorld::TellStay(const Contact& pair) {
+  TellObject(pair.first->gameObject(), *pair.second, Hook::Stay);
+  if (FindContact(pair.first, pair.second) == contacts_.end()) return;
+  TellObject(pair.second->gameObject(), *pair.first, Hook::Stay);
+}
+
+void PhysicsWorld::TellExit(const Contact& contact) {
+  if (contact.firstTold) TellObject(contact.first->gameObject(), *contact.second, Hook::Exit);
+  if (contact.secondTold) TellObject(contact.second->gameObject(), *contact.first, Hook::Exit);
 }
 
 void PhysicsWorld::TellObject(GameObject& object, TriggerVolume& other, Hook hook) {

@@ -19,7 +19,8 @@ class TriggerVolume;
 // enabled component of both objects, OnTriggerEnter when they start to overlap,
 // OnTriggerStay on each later step while they do, and OnTriggerExit when they part or one of
 // them goes away (disabled, deactivated, destroyed) — at that moment, so no contact outlives
-// its volumes. The engine loop owns it (engine().Physics()).
+// its volumes. Only objects that heard of a meeting hear of its end, and a scene being torn
+// down tells nobody. The engine loop owns it (engine().Physics()).
 class PhysicsWorld {
  public:
   static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -52,9 +53,13 @@ class PhysicsWorld {
  private:
   friend class TriggerVolume;
 
+  // Two overlapping volumes, and which of their objects have heard of the meeting (only
+  // those hear of its end).
   struct Contact {
     TriggerVolume* first;
     TriggerVolume* second;
+    bool firstTold = false;
+    bool secondTold = false;
   };
   enum class Hook { Enter, Stay, Exit };
 
@@ -65,7 +70,9 @@ class PhysicsWorld {
   std::vector<Contact> OverlapsNow(const std::vector<Scene*>& scenes) const;
   std::vector<Contact>::iterator FindContact(const TriggerVolume* a, const TriggerVolume* b);
   void EndPartedContacts(const std::vector<Contact>& now);
-  void Tell(const Contact& contact, Hook hook);
+  void TellEnter(const Contact& pair);
+  void TellStay(const Contact& pair);
+  static void TellExit(const Contact& contact);
   static void TellObject(GameObject& object, TriggerVolume& other, Hook hook);
 
   std::vector<TriggerVolume*> volumes_;  // in the order they joined

@@ -125,7 +125,11 @@ void TriggerVolume::OnDisable() { Leave(); }
 void TriggerVolume::OnDestroy() { Leave(); }
 
 void TriggerVolume::Leave() {
-  if (world_) world_->Leave(*this, false);
+  if (!world_) return;
+  // Switched off, deactivated or destroyed, the volume ends its contacts with exit calls. A
+  // volume that leaves while still enabled on a live object is in a scene being torn down,
+  // where nobody should hear of it any more.
+  world_->Leave(*this, isActiveAndEnabled());
 }
 
 }  // namespace anvil

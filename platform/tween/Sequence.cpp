@@ -156,7 +156,9 @@ std::vector<double> Sequence::TimesBetween(double from, double to) const {
   std::sort(times.begin(), times.end());
   times.erase(std::unique(times.begin(), times.end()), times.end());
   if (from > to) std::reverse(times.begin(), times.end());
-  times.push_back(to);
+  // Going forward, what waits at the starting point itself goes first.
+  if (from <= to) times.insert(times.begin(), from);
+  if (times.empty() || times.back() != to) times.push_back(to);
   return times;
 }
 
