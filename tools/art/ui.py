@@ -151,6 +151,113 @@ def icon_close(svg, c):
         svg.close()
 
 
+def icon_bag(svg, c):
+    svg.path(f"M{c - 18} {c - 6} Q{c - 20} {c + 20} {c} {c + 22} Q{c + 20} {c + 20} {c + 18} {c - 6} Z",
+             fill="#b07a48", stroke=INK, stroke_width=3, stroke_linejoin="round")
+    svg.path(f"M{c - 18} {c - 6} Q{c} {c - 14} {c + 18} {c - 6} Q{c} {c + 2} {c - 18} {c - 6} Z", fill="#8a5a30",
+             stroke=INK, stroke_width=2.5)
+    svg.path(f"M{c - 8} {c - 10} Q{c} {c - 26} {c + 8} {c - 10}", fill="none", stroke=INK, stroke_width=4)
+    svg.rect(c - 6, c + 2, 12, 9, rx=2, fill=BRASS, stroke=INK, stroke_width=2)
+
+
+def icon_stall(svg, c):
+    for i in range(4):
+        col = PAL["cloth_red"] if i % 2 == 0 else "#f1e3c4"
+        x = c - 20 + i * 10
+        svg.path(f"M{x} {c - 14} H{x + 10} V{c - 4} Q{x + 5} {c + 2} {x} {c - 4} Z", fill=col, stroke=INK,
+                 stroke_width=2)
+    svg.rect(c - 22, c - 18, 44, 6, rx=2, fill=PAL["wood_dark"], stroke=INK, stroke_width=2)
+    svg.rect(c - 18, c + 2, 36, 16, fill=PAL["wood_mid"], stroke=INK, stroke_width=2.5)
+    for x in (c - 8, c + 4):
+        svg.circle(x, c, 5, fill=PAL["gold"], stroke=INK, stroke_width=1.5)
+
+
+def icon_book(svg, c):
+    svg.path(f"M{c} {c - 12} Q{c - 12} {c - 18} {c - 22} {c - 14} V{c + 16} Q{c - 12} {c + 12} {c} {c + 18} Z",
+             fill=PAL["parchment"], stroke=INK, stroke_width=2.5, stroke_linejoin="round")
+    svg.path(f"M{c} {c - 12} Q{c + 12} {c - 18} {c + 22} {c - 14} V{c + 16} Q{c + 12} {c + 12} {c} {c + 18} Z",
+             fill=PAL["parchment_shade"], stroke=INK, stroke_width=2.5, stroke_linejoin="round")
+    svg.poly(star_points(c + 11, c, 7, 3), fill=PAL["gold"], stroke=INK, stroke_width=1.5)
+    for y in (c - 6, c, c + 6):
+        svg.line(c - 18, y, c - 5, y + 1, stroke=PAL["wood_light"], stroke_width=2)
+
+
+def icon_quest_scroll(svg, c):
+    svg.rect(c - 14, c - 16, 28, 32, fill=PAL["parchment"], stroke=INK, stroke_width=2.5)
+    for y in (c - 18, c + 16):
+        svg.rect(c - 18, y - 3, 36, 7, rx=3.5, fill=PAL["parchment_shade"], stroke=INK, stroke_width=2.5)
+    svg.path(f"M{c - 6} {c - 2} l5 6 l9 -12", fill="none", stroke=PAL["leaf_dark"], stroke_width=3.5,
+             stroke_linecap="round", stroke_linejoin="round")
+
+
+def icon_gear(svg, c):
+    pts = []
+    for i in range(16):
+        r = 20 if i % 2 == 0 else 15
+        a = math.radians(i * 22.5)
+        pts.append((c + math.cos(a) * r, c + math.sin(a) * r))
+    svg.poly(pts, fill=PAL["iron"], stroke=INK, stroke_width=2.5, stroke_linejoin="round")
+    svg.circle(c, c, 7, fill=PAL["wood_light"], stroke=INK, stroke_width=2.5)
+
+
+def icon_map(svg, c):
+    svg.poly([(c - 20, c - 14), (c - 7, c - 18), (c + 7, c - 14), (c + 20, c - 18), (c + 20, c + 14), (c + 7, c + 18),
+              (c - 7, c + 14), (c - 20, c + 18)], fill="#e6d29a", stroke=INK, stroke_width=2.5, stroke_linejoin="round")
+    svg.line(c - 7, c - 18, c - 7, c + 14, stroke=PAL["parchment_shade"], stroke_width=2)
+    svg.line(c + 7, c - 14, c + 7, c + 18, stroke=PAL["parchment_shade"], stroke_width=2)
+    svg.path(f"M{c - 14} {c + 8} Q{c - 4} {c - 6} {c + 10} {c - 2}", fill="none", stroke=PAL["cloth_red"],
+             stroke_width=2.5, stroke_dasharray="3 3")
+    svg.path(f"M{c + 8} {c - 6} l6 6 M{c + 14} {c - 6} l-6 6", stroke=PAL["cloth_red"], stroke_width=3,
+             stroke_linecap="round")
+
+
+def icon_dagger_shield(svg, c):
+    svg.circle(c, c, 18, fill=PAL["wood_mid"], stroke=INK, stroke_width=2.5)
+    svg.circle(c, c, 12, fill=PAL["gold"], stroke=INK, stroke_width=2)
+    svg.poly([(c + 16, c - 16), (c + 2, c - 4), (c + 4, c - 2)], fill=PAL["iron_hi"], stroke=INK, stroke_width=2)
+
+
+def logo(svg):
+    """The shop's emblem for the intro screen: an anvil under a crossed hammer and tongs, forge
+    flames behind, in a round shield. 320 x 320, no lettering."""
+    c = 160
+    glow(svg, c, c, 160, PAL["fire"], 0.45, "logoglow")
+    svg.circle(c, c + 6, 130, fill=INK)
+    g = svg.rad("logobg", [(0, "#3a4a8a"), (1, "#1a2450")], cx=0.5, cy=0.35)
+    svg.circle(c, c, 130, fill=g, stroke=INK, stroke_width=5)
+    svg.circle(c, c, 118, fill="none", stroke=BRASS, stroke_width=6)
+    for i in range(24):
+        a = math.radians(i * 15)
+        svg.circle(c + math.cos(a) * 124, c + math.sin(a) * 124, 3, fill=PAL["gold_hi"])
+    # flames
+    for col, k in ((PAL["fire_deep"], 1.0), (PAL["fire"], 0.8), (PAL["fire_hi"], 0.55)):
+        svg.path(f"M{c - 70 * k} {c + 40} Q{c - 80 * k} {c - 30 * k} {c - 40 * k} {c - 60 * k} Q{c - 40 * k} {c - 20} "
+                 f"{c - 16 * k} {c - 40 * k} Q{c - 6} {c - 90 * k} {c + 20 * k} {c - 100 * k} Q{c + 10 * k} {c - 50 * k} "
+                 f"{c + 40 * k} {c - 50 * k} Q{c + 80 * k} {c - 30 * k} {c + 70 * k} {c + 40} Z", fill=col)
+    # crossed hammer and tongs
+    for sign, kind in ((-1, "hammer"), (1, "tongs")):
+        svg.open(f"rotate({sign * 35} {c} {c + 10})")
+        if kind == "hammer":
+            svg.rect(c - 6, c - 80, 12, 110, rx=5, fill=PAL["wood_light"], stroke=INK, stroke_width=4)
+            svg.rect(c - 30, c - 96, 60, 30, rx=5, fill=PAL["iron"], stroke=INK, stroke_width=4)
+            svg.line(c - 24, c - 90, c + 24, c - 90, stroke=PAL["iron_hi"], stroke_width=3)
+        else:
+            svg.path(f"M{c - 5} {c + 30} L{c - 3} {c - 70} L{c - 14} {c - 96}", fill="none", stroke=INK,
+                     stroke_width=11, stroke_linecap="round")
+            svg.path(f"M{c - 5} {c + 30} L{c - 3} {c - 70} L{c - 14} {c - 96}", fill="none", stroke=PAL["iron_dark"],
+                     stroke_width=6, stroke_linecap="round")
+            svg.path(f"M{c + 5} {c + 30} L{c + 3} {c - 70} L{c + 14} {c - 96}", fill="none", stroke=INK,
+                     stroke_width=11, stroke_linecap="round")
+            svg.path(f"M{c + 5} {c + 30} L{c + 3} {c - 70} L{c + 14} {c - 96}", fill="none", stroke=PAL["iron"],
+                     stroke_width=6, stroke_linecap="round")
+        svg.close()
+    # the anvil
+    svg.path(f"M{c - 80} {c + 30} H{c + 60} Q{c + 84} {c + 30} {c + 92} {c + 40} L{c + 56} {c + 52} L{c + 36} {c + 80} "
+             f"H{c + 56} V{c + 96} H{c - 56} V{c + 80} H{c - 36} L{c - 50} {c + 52} Q{c - 80} {c + 48} {c - 96} {c + 38} Z",
+             fill=PAL["iron_dark"], stroke=INK, stroke_width=5, stroke_linejoin="round")
+    svg.rect(c - 78, c + 26, 138, 10, rx=3, fill=PAL["iron_hi"], stroke=INK, stroke_width=3)
+
+
 # -- slots ------------------------------------------------------------------------------------
 
 def slot_empty(svg):
@@ -673,6 +780,14 @@ PIECES = {
     "button_arrow_left": simple(80, 80, lambda s: round_button(s, 80, PAL["wood_light"], icon_arrow("left"))),
     "button_arrow_right": simple(80, 80, lambda s: round_button(s, 80, PAL["wood_light"], icon_arrow("right"))),
     "button_home": simple(80, 80, lambda s: round_button(s, 80, PAL["wood_light"], icon_home)),
+    "button_inventory": simple(80, 80, lambda s: round_button(s, 80, PAL["wood_light"], icon_bag)),
+    "button_vendor": simple(80, 80, lambda s: round_button(s, 80, PAL["wood_light"], icon_stall)),
+    "button_skills": simple(80, 80, lambda s: round_button(s, 80, PAL["wood_light"], icon_book)),
+    "button_quests": simple(80, 80, lambda s: round_button(s, 80, PAL["wood_light"], icon_quest_scroll)),
+    "button_options": simple(80, 80, lambda s: round_button(s, 80, PAL["wood_light"], icon_gear)),
+    "button_expedition": simple(80, 80, lambda s: round_button(s, 80, PAL["wood_light"], icon_map)),
+    "button_roulette": simple(80, 80, lambda s: round_button(s, 80, PAL["wood_light"], icon_dagger_shield)),
+    "logo": simple(320, 320, logo),
     "trash_can": simple(64, 64, trash_can),
     "bar_frame": simple(300, 32, bar_frame, [16, 16, 16, 16]),
     "bar_fill_exp": simple(288, 20, bar_fill("#9be05a", "#3f8a2a"), [10, 10, 10, 10]),
