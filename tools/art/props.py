@@ -20,13 +20,13 @@ INK = PAL["ink"]
 def bellows(svg, pressed):
     """Leather bellows lying on a stand, nozzle pointing left. 260 x 170."""
     rng = rng_for("bellows")
-    squeeze = 0.45 if pressed else 1.0
-    cy = 86
+    squeeze = 0.15 if pressed else 1.25
+    cy = 92
     # stand legs
     for lx in (70, 200):
-        svg.poly([(lx - 8, 120), (lx + 8, 120), (lx + 12, 168), (lx - 12, 168)], fill=PAL["wood_dark"], stroke=INK,
+        svg.poly([(lx - 8, 136), (lx + 8, 136), (lx + 12, 168), (lx - 12, 168)], fill=PAL["wood_dark"], stroke=INK,
                  stroke_width=3)
-    svg.rect(40, 116, 190, 14, rx=3, fill=PAL["wood"], stroke=INK, stroke_width=3)
+    svg.rect(40, 128, 206, 12, rx=3, fill=PAL["wood"], stroke=INK, stroke_width=3)
     # nozzle
     svg.poly([(8, cy - 6), (70, cy - 12), (70, cy + 12), (8, cy + 6)], fill=PAL["bronze"], stroke=INK, stroke_width=3)
     svg.rect(2, cy - 8, 10, 16, rx=2, fill=PAL["bronze_dark"], stroke=INK, stroke_width=2.5)
@@ -48,7 +48,7 @@ def bellows(svg, pressed):
     svg.open(f"rotate({fmt(ang)} 70 {cy})")
     svg.rect(64, cy - 10, 184, 14, rx=3, fill=PAL["wood_light"], stroke=INK, stroke_width=3)
     svg.line(72, cy - 6, 240, cy - 6, stroke=PAL["wood_hi"], stroke_width=2)
-    svg.rect(236, cy - 18, 40, 12, rx=6, fill=PAL["wood_mid"], stroke=INK, stroke_width=3)
+    svg.rect(214, cy - 20, 34, 12, rx=6, fill=PAL["wood_mid"], stroke=INK, stroke_width=3)
     svg.circle(150, cy - 3, 4, fill=PAL["iron_dark"], stroke=INK, stroke_width=1.5)
     svg.close()
     if pressed:
@@ -400,8 +400,8 @@ def start_coin(svg):
 # -- registry --------------------------------------------------------------------
 
 PROPS = {
-    "furnace_bellows_open": (260, 170, (70, 86), lambda s: bellows(s, False)),
-    "furnace_bellows_pressed": (260, 170, (70, 86), lambda s: bellows(s, True)),
+    "furnace_bellows_open": (260, 170, (70, 92), lambda s: bellows(s, False)),
+    "furnace_bellows_pressed": (260, 170, (70, 92), lambda s: bellows(s, True)),
     "furnace_fire": (220, 180, (110, 176), fire),
     "furnace_crucible": (150, 150, (75, 20), crucible),
     "furnace_molten_metal": (110, 34, (55, 17), molten_surface),

@@ -298,8 +298,8 @@ def station_furnace(svg):
     sc.stone_footing(svg, 340, 530, 440, 70, rng, rows=2)
     sc.beam(svg, 420, 522, 280, 16, rng, PAL["stone_dark"], grain=False)
     # the bellows' air pipe into the furnace side
-    svg.rect(770, 446, 88, 18, fill=PAL["iron_dark"], stroke=INK, stroke_width=3)
-    svg.rect(764, 440, 14, 30, rx=3, fill=PAL["iron"], stroke=INK, stroke_width=2.5)
+    svg.rect(770, 515, 70, 18, fill=PAL["iron_dark"], stroke=INK, stroke_width=3)
+    svg.rect(764, 509, 14, 30, rx=3, fill=PAL["iron"], stroke=INK, stroke_width=2.5)
     # hanging tools, coal bin, quench barrel and the mould's stone slab
     for i, kind in enumerate(["tongs", "tongs", "hammer"]):
         sc.hanging_tool(svg, kind, 120 + i * 50, 270, rng, 0.9)
@@ -312,7 +312,7 @@ def station_furnace(svg):
         svg.rect(sx - 12, 630, 24, 50, fill=PAL["stone_c"], stroke=INK, stroke_width=3)
     soft_shadow(svg, 560, 610, 260, 16, 0.3)
     # bellows stand sits on the floor right of the furnace
-    soft_shadow(svg, 990, 632, 130, 10, 0.35)
+    soft_shadow(svg, 960, 602, 130, 10, 0.35)
 
 
 # -- 2: the grinding wheel --------------------------------------------------------
@@ -653,7 +653,7 @@ PLACEMENTS = {
         placement("furnace_crucible", 560, 390, role="pot button: tap to pour"),
         placement("furnace_molten_metal", 560, 468, visible=False,
                   role="liquid: rises to y 452 while molten", molten_y=452),
-        placement("furnace_bellows_open", 870, 470, role="bellows button; swap to furnace_bellows_pressed on blow",
+        placement("furnace_bellows_open", 870, 524, role="bellows button; swap to furnace_bellows_pressed on blow",
                   pressed="furnace_bellows_pressed"),
         placement("furnace_mould_empty", 265, 551, role="ingot mould on the slab"),
         placement("furnace_mould_filled", 265, 551, visible=False, role="meltedIron: poured metal, tap to take"),
