@@ -169,6 +169,24 @@ Result<std::vector<std::uint8_t>> AtomicFile::ReadBytes(const std::filesystem::p
   return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
+int AtomicFile::RemoveLeftovers(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const auto marker = name.rfind(".tmp-");
+    const bool leftover = name.size() > 1 && name.front() == '.' && marker != std::string::npos &&
+                          name.size() - marker == 11 && entry.is_regular_file(error);
+    if (leftover && std::filesystem::remove(entry.path(), error)) {
+      ++removed;
+    }
+  }
+  if (removed > 0) {
+    spdlog::info("removed {} unfinished temporary file(s) from '{}'", removed, folder.string());
+  }
+  return removed;
+}
+
 Result<std::filesystem::path> AtomicFile::KeepAside(const std::filesystem::path& badFile,
                                                     std::string_view reason,
                                                     std::chrono::system_clock::time_point when) {

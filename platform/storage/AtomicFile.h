@@ -30,6 +30,10 @@ class AtomicFile {
   static Result<std::string> ReadText(const std::filesystem::path& source);
   static Result<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& source);
 
+  // Removes the temporary files that writes killed halfway left in `folder` (names
+  // ".<file>.tmp-XXXXXX"); run at start, before anything writes there. Returns how many went.
+  static int RemoveLeftovers(const std::filesystem::path& folder);
+
   // Moves a file that could not be used out of the way, to "<name>.corrupt-YYYYMMDD-HHMMSS"
   // (local time of `when`) beside it, so it is never overwritten and the player's data can
   // still be recovered by hand. An earlier kept copy is never replaced: a second file kept in

@@ -1,5 +1,7 @@
 #include "platform/storage/DataDirectory.h"
 
+#include "platform/storage/AtomicFile.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -85,6 +87,7 @@ Result<DataDirectory> DataDirectory::At(const std::filesystem::path& root) {
   if (const Status status = EnsureWritableFolder(root); !status) {
     return Result<DataDirectory>::FromStatus(status);
   }
+  AtomicFile::RemoveLeftovers(root);
   return DataDirectory(root);
 }
 
@@ -93,6 +96,7 @@ Result<std::filesystem::path> DataDirectory::Subfolder(std::string_view name) co
   if (const Status status = EnsureWritableFolder(folder); !status) {
     return Result<std::filesystem::path>::FromStatus(status);
   }
+  AtomicFile::RemoveLeftovers(folder);
   return folder;
 }
 

@@ -32,7 +32,8 @@ class DataDirectory {
       const EnvironmentLookup& environment);
 
   // Choosing the folder and creating it; fails with a clear message when it cannot be created
-  // or is not a writable folder.
+  // or is not a writable folder. Opening a folder (or a subfolder) also sweeps away the
+  // temporary files of saves that a killed run left halfway.
   static Result<DataDirectory> Open(const std::optional<std::filesystem::path>& explicitPath,
                                     const EnvironmentLookup& environment = ProcessEnvironment());
   static Result<DataDirectory> At(const std::filesystem::path& root);

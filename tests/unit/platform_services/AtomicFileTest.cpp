@@ -145,6 +145,11 @@ TEST(AtomicFileCrashTest, AWriterKilledMidSaveLeavesAWholeRecord) {
   // stays behind), so both sides of the race were exercised.
   EXPECT_TRUE(sawSecondRecord);
   EXPECT_FALSE(TemporaryFilesIn(dir).empty());
+
+  // The next start sweeps the halfway files away and keeps the record.
+  dir.Write("notes.tmp-keepme", "not ours");
+  EXPECT_GT(AtomicFile::RemoveLeftovers(dir.Path()), 0);
+  EXPECT_EQ(dir.List(), (std::vector<std::string>{"MY_SAVE_GAME.sav", "notes.tmp-keepme"}));
 }
 
 }  // namespace

@@ -100,6 +100,20 @@ TEST(DataDirectoryTest, OpenCreatesTheFolderAndItsSubfolders) {
   EXPECT_TRUE(std::filesystem::is_directory(root / "saves"));
 }
 
+TEST(DataDirectoryTest, OpeningSweepsAwayHalfwrittenTemporaries) {
+  const testing::TempDirectory temp;
+  temp.Write(".preferences.json.tmp-a1B2c3", "{\"form");
+  temp.Write("saves/.MY_SAVE_GAME.sav.tmp-Zz9Yy8", "half a record");
+  temp.Write("saves/MY_SAVE_GAME.sav", "a whole record");
+  temp.Write("saves/.hidden-notes", "not a temporary");
+
+  const auto opened = DataDirectory::At(temp.Path());
+  ASSERT_TRUE(opened.ok()) << opened.error();
+  ASSERT_TRUE(opened->Subfolder("saves").ok());
+  EXPECT_EQ(temp.List(), std::vector<std::string>{"saves"});
+  EXPECT_EQ(temp.List("saves"), (std::vector<std::string>{".hidden-notes", "MY_SAVE_GAME.sav"}));
+}
+
 TEST(DataDirectoryTest, OpenFailsClearlyWhenTheFolderCannotBeMade) {
   const testing::TempDirectory temp;
   temp.Write("occupied", "a file, not a folder");
