@@ -4,6 +4,7 @@
 #include "app/TextRenderer.h"
 #include "app/drawers/ImageDrawer.h"
 #include "app/drawers/TextDrawer.h"
+#include "app/drawers/TooltipDrawer.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -14,6 +15,7 @@ SceneRenderer::SceneRenderer(Renderer& renderer, TextureCache& textures, TextRen
     : renderer_(renderer), textures_(textures), text_(text) {
   drawers_.push_back(std::make_unique<ImageDrawer>());
   drawers_.push_back(std::make_unique<TextDrawer>());
+  drawers_.push_back(std::make_unique<TooltipDrawer>());
 }
 
 void SceneRenderer::Draw(Engine& engine) {

@@ -18,9 +18,10 @@ SDL_Color ToSdl(const Color& color) {
   return {Channel(color.r), Channel(color.g), Channel(color.b), 255};
 }
 
-bool IsWideScript(char32_t c) {
-  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) ||
-         (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+// Chinese characters and kana break between any two characters; Korean, like Latin, breaks
+// at spaces.
+bool BreaksAnywhere(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
          (c >= 0xFF00 && c <= 0xFFEF);
 }
 
@@ -64,7 +65,7 @@ std::vector<TextLayout::Word> TextLayout::SplitWords(const std::vector<Glyph>& g
       words.emplace_back();
       continue;
     }
-    const bool wide = IsWideScript(glyph.codepoint);
+    const bool wide = BreaksAnywhere(glyph.codepoint);
     if ((current.endsWithSpace && glyph.codepoint != ' ') || (wide && !current.glyphs.empty())) {
       words.emplace_back();
     }

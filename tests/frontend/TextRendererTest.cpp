@@ -81,15 +81,20 @@ TEST_F(TextRendererTest, MixedScriptsSplitIntoSegmentsOfTheirFaces) {
   }
 }
 
-TEST_F(TextRendererTest, WrapsAtSpacesAndBetweenCjkCharactersAndBreaksAtNewlines) {
+TEST_F(TextRendererTest, WrapsAtSpacesAndBetweenChineseCharactersAndBreaksAtNewlines) {
   const TextStyle narrow{.pixelSize = 20, .wrapWidth = 120};
   const TextLayout latin(*fonts, "iron sword of the old king", narrow);
   EXPECT_GT(latin.lines().size(), 1u);
   for (const auto& line : latin.lines()) EXPECT_LE(line.width, 120);
 
-  const TextLayout korean(*fonts, "강철검강철검강철검강철검", narrow);
-  EXPECT_GT(korean.lines().size(), 1u);
-  for (const auto& line : korean.lines()) EXPECT_LE(line.width, 120);
+  const TextLayout japanese(*fonts, "鍛冶屋の鉄の剣と鍛冶屋の盾", narrow);
+  EXPECT_GT(japanese.lines().size(), 1u);
+  for (const auto& line : japanese.lines()) EXPECT_LE(line.width, 120);
+
+  // Korean keeps its words whole and breaks between them.
+  const TextLayout korean(*fonts, "강철 검을 만들었습니다", narrow);
+  ASSERT_GT(korean.lines().size(), 1u);
+  EXPECT_EQ(korean.lines()[0].segments.back().text.find(' '), std::string::npos);
 
   const TextLayout broken(*fonts, "one\ntwo\n\nfour", {.pixelSize = 20});
   EXPECT_EQ(broken.lines().size(), 4u);
