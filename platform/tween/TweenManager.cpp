@@ -5,6 +5,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Sequence.h"
+#include "platform/tween/ShakeTween.h"
 #include "platform/tween/ValueTween.h"
 
 namespace anvil {
@@ -146,6 +147,15 @@ TweenHandle TweenManager::Scale(GameObject& object, const Vector3& end, float du
 
 TweenHandle TweenManager::Scale(GameObject& object, float end, float duration) {
   return Scale(object, Vector3{end, end, end}, duration);
+}
+
+TweenHandle TweenManager::ShakePosition(GameObject& object, float duration, float strength,
+                                        int vibrato, float randomness, bool fadeOut,
+                                        std::function<float()> random01) {
+  const ShakeTween::Settings settings{duration, strength, vibrato, randomness, fadeOut};
+  auto tween = std::make_shared<ShakeTween>(object.transform, settings, std::move(random01));
+  tween->options.target = &object;
+  return Track(std::move(tween));
 }
 
 TweenHandle TweenManager::To(std::function<float()> getter, std::function<void(float)> setter,

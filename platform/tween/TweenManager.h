@@ -22,7 +22,8 @@ class Tween;
 // at once (from the frame's tick on) in game time, so it stands still while the time scale
 // is 0, unless it asks for unscaled time. It is killed when it completes (unless auto-kill is
 // off) and when the scene destroys its target object. Tweens of an object take the object as
-// their target; a value tween names its target with SetTarget.
+// their target; a value tween of something an object owns (a widget's colour, a slider)
+// should name that GameObject with SetTarget, so that it ends when the object goes.
 class TweenManager {
  public:
   TweenManager();
@@ -52,6 +53,12 @@ class TweenManager {
   // Scaling the object's local scale, all axes or to one uniform factor.
   TweenHandle Scale(GameObject& object, const Vector3& end, float duration);
   TweenHandle Scale(GameObject& object, float end, float duration);
+
+  // Shaking an object's local position around where it stands, back there at the end (see
+  // ShakeTween). `random01` is the game's random source; without one it swings evenly.
+  TweenHandle ShakePosition(GameObject& object, float duration, float strength, int vibrato = 10,
+                            float randomness = 90.0f, bool fadeOut = true,
+                            std::function<float()> random01 = {});
 
   // Any value, through a getter and a setter: fades, slider values, colours.
   TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end,

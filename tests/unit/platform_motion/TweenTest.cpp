@@ -257,6 +257,36 @@ TEST_F(TweenTest, OutBackScaleOvershootsThenSettles) {
   EXPECT_EQ(object->transform.localScale, Vector3::One());
 }
 
+TEST_F(TweenTest, ShakeStaysWithinItsStrengthFadesAndEndsWhereItBegan) {
+  const Vector3 origin{50.0f, 60.0f, 7.0f};
+  object->transform.localPosition = origin;
+  const float draws[] = {0.1f, 0.9f, 0.4f, 0.7f};
+  std::size_t next = 0;
+  tweens().ShakePosition(*object, 0.5f, 3.0f, 10, 90.0f, true,
+                         [&] { return draws[next++ % std::size(draws)]; });
+  float early = 0.0f;
+  float late = 0.0f;
+  for (int frame = 1; frame <= 50; ++frame) {
+    engine.Advance(0.01f);
+    const Vector3 offset = object->transform.localPosition - origin;
+    const float away = std::hypot(offset.x, offset.y);
+    EXPECT_LE(away, 3.0f + 1e-4f) << "frame " << frame;
+    EXPECT_FLOAT_EQ(object->transform.localPosition.z, origin.z);
+    if (frame <= 10) early = std::max(early, away);
+    if (frame > 40) late = std::max(late, away);
+  }
+  EXPECT_GT(early, 2.5f);
+  EXPECT_LT(late, early * 0.5f) << "the shake fades out";
+  EXPECT_EQ(object->transform.localPosition, origin);
+
+  tweens().ShakePosition(*object, 0.5f, 3.0f);  // no random source: straight back and forth
+  for (int frame = 0; frame < 25; ++frame) {
+    engine.Advance(0.01f);
+    EXPECT_NEAR(object->transform.localPosition.y, origin.y, 1e-4f);
+  }
+  EXPECT_NE(object->transform.localPosition, origin);
+}
+
 TEST_F(TweenTest, ColourAndVectorValueTweensBlendEveryComponent) {
   Color tint{1.0f, 1.0f, 1.0f, 0.0f};
   Vector3 point{};
