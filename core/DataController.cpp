@@ -1,0 +1,322 @@
+#include "core/DataController.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/save/PlayerDataSerializer.h"
+#include "items/catalogue/MA_Item.h"
+#include "platform/engine/Engine.h"
+#include "platform/localization/Localization.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/NativeDialogs.h"
+
+namespace anvil {
+
+DataController* DataController::instance_ = nullptr;
+
+namespace {
+
+constexpr float kOpenRetryForLoad = 0.3f;
+constexpr float kOpenRetryForSave = 0.4f;
+constexpr const char* kLocalCopyKey = "SaveLocal";
+
+std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
+  for (std::size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+  return text;
+}
+
+}  // namespace
+
+void DataController::Awake() {
+  if (instance_ && instance_ != this) {
+    scene().Destroy(&gameObject());
+    return;
+  }
+  instance_ = this;
+  isInstance_ = true;
+}
+
+void DataController::OnDestroy() {
+  if (isInstance_ && instance_ == this) instance_ = nullptr;
+}
+
+// ---- loading ------------------------------------------------------------------------------
+
+void DataController::LoadGame() {
+  if (!mySavedGame) {
+    StartRoutine(OpenAndLoad());
+    return;
+  }
+  // An old local copy is migrated once. One that cannot be read stays where it is, and the
+  // slot is read instead, so neither copy is lost.
+  if (services.preferences && services.preferences->HasKey(kLocalCopyKey) && LoadLocal()) {
+    recordLoaded_ = true;
+    SaveGame();
+    services.preferences->DeleteKey(kLocalCopyKey);
+    StartRestore();
+    return;
+  }
+  if (mySavedGame->isOpen) {
+    ReadSavedGame(*mySavedGame);
+  } else {
+    StartRoutine(OpenAndLoad());
+  }
+}
+
+Routine DataController::OpenAndLoad() {
+  if (!mySavedGame) {
+    while (!mySavedGame) {
+      OpenSavedGame();
+      co_await Wait(kOpenRetryForLoad);
+    }
+  } else {
+    while (!mySavedGame->isOpen) {
+      OpenSavedGame();
+      co_await Wait(kOpenRetryForLoad);
+    }
+  }
+  LoadGame();
+}
+
+void DataController::OpenSavedGame() {
+  if (!services.gameServices) return;
+  services.gameServices->OpenSavedGame(
+      saveName, [this](const Status& status, const SavedGameHandle& handle) {
+        if (!status) spdlog::warn("opening the saved game failed: {}", status.message());
+        mySavedGame = handle;
+      });
+}
+
+void DataController::ReadSavedGame(const SavedGameHandle& handle) {
+  if (!handle.isOpen || !services.gameServices) return;
+  services.gameServices->ReadSavedGame(
+      handle, [this](const Status& status, const SavedGameBytes& bytes) { OnRead(status, bytes); });
+}
+
+void DataController::OnRead(const Status& status, std::span<const std::uint8_t> bytes) {
+  if (!status) {
+    // The stored record is still there; it is read again later, and nothing is written
+    // over it meanwhile.
+    spdlog::warn("reading the saved game failed, trying again: {}", status.message());
+    if (!retryingRead_) StartRoutine(RetryRead());
+    return;
+  }
+  if (bytes.empty() || FetchGameData(bytes)) {
+    StartRestore();
+    return;
+  }
+  // Bytes that do not read as a record are moved out of the slot before anything can be
+  // written there; the game goes on with a fresh record once they are safe.
+  services.gameServices->KeepSavedGameAside(
+      *mySavedGame, "unreadable", [this](const Status& kept, const std::string& keptName) {
+        if (!kept) {
+          spdlog::error("the unreadable saved game could not be kept aside: {}", kept.message());
+          return;  // nothing is written over it: no restore, so no save either
+        }
+        spdlog::warn("the unreadable saved game was kept as {}", keptName);
+        TellUnreadable(keptName);
+        playerData = PlayerData();
+        StartRestore();
+      });
+}
+
+Routine DataController::RetryRead() {
+  retryingRead_ = true;
+  co_await Wait(readRetrySeconds);
+  retryingRead_ = false;
+  LoadGame();
+}
+
+bool DataController::FetchGameData(std::span<const std::uint8_t> bytes) {
+  ReadResult<PlayerData> read = PlayerDataSerializer::Deserialize(bytes);
+  if (!read.ok()) {
+    spdlog::error("the saved game could not be read: {} (at byte {})", read.error().message,
+                  read.error().offset);
+    return false;
+  }
+  playerData = std::move(read).value();
+  return true;
+}
+
+void DataController::TellUnreadable(const std::string& keptName) {
+  if (!services.dialogs || !services.localization) return;
+  const Localization& texts = *services.localization;
+  services.dialogs->ShowTwoButtonDialog(
+      TwoButtonDialog{texts.Translate("UI_SaveUnreadable_Title"),
+                      ReplaceAll(texts.Translate("UI_SaveUnreadable_Message"), "{path}", keptName),
+                      texts.Translate("UI_Common_Ok"), texts.Translate("UI_Common_Close")},
+      {});
+}
+
+void DataController::StartRestore() {
+  recordLoaded_ = true;
+  if (GameManager* game = GameManager::Instance()) game->InitSetting();
+  if (saveWaitingForLoad_) {
+    saveWaitingForLoad_ = false;
+    SaveGame();
+  }
+}
+
+// ---- saving -------------------------------------------------------------------------------
+
+void DataController::SaveGame() {
+  if (!recordLoaded_) {
+    // The live record is not the player's yet: writing it could replace real progress.
+    spdlog::info("save postponed until the saved game has been read");
+    saveWaitingForLoad_ = true;
+    return;
+  }
+  if (!mySavedGame || !mySavedGame->isOpen) {
+    StartRoutine(OpenAndSave());
+    return;
+  }
+  WriteSavedGame(*mySavedGame, PlayerDataSerializer::Serialize(playerData));
+}
+
+Routine DataController::OpenAndSave() {
+  if (!mySavedGame) {
+    while (!mySavedGame) {
+      OpenSavedGame();
+      co_await Wait(kOpenRetryForSave);
+    }
+  } else {
+    while (!mySavedGame->isOpen) {
+      OpenSavedGame();
+      co_await Wait(kOpenRetryForSave);
+    }
+  }
+  SaveGame();
+}
+
+void DataController::WriteSavedGame(const SavedGameHandle& handle,
+                                    std::vector<std::uint8_t> bytes) {
+  if (!handle.isOpen || !services.gameServices) return;
+  services.gameServices->CommitSavedGame(handle, std::move(bytes), [](const Status& status) {
+    if (!status) spdlog::error("writing the saved game failed: {}", status.message());
+  });
+}
+
+void DataController::SaveLocal() {
+  if (!services.preferences) return;
+  services.preferences->SetString(kLocalCopyKey, PlayerDataSerializer::ToLocalForm(playerData));
+  if (services.dialogs) services.dialogs->ShowToast("저장 완료", ToastLength::Short);
+}
+
+bool DataController::LoadLocal() {
+  if (!services.preferences || !services.preferences->HasKey(kLocalCopyKey)) return false;
+  ReadResult<PlayerData> read =
+      PlayerDataSerializer::FromLocalForm(services.preferences->GetString(kLocalCopyKey));
+  if (!read.ok()) {
+    spdlog::error("the local copy of the saved game could not be read: {} (at byte {})",
+                  read.error().message, read.error().offset);
+    return false;
+  }
+  playerData = std::move(read).value();
+  return true;
+}
+
+void DataController::DeleteSavecGame() {
+  if (services.gameServices && mySavedGame) services.gameServices->DeleteSavedGame(*mySavedGame, {});
+  playerData = PlayerData();
+  SaveGame();
+}
+
+void DataController::FetchSavedGames() {
+  if (!services.gameServices) return;
+  services.gameServices->FetchAllSavedGames(
+      [](const Status& status, const std::vector<SavedGameHandle>& games) {
+        if (!status) {
+          spdlog::info("Fetching saved games failed with error {}", status.message());
+        } else {
+          spdlog::info("Fetched saved games successfully! Got {} saved games.", games.size());
+        }
+      });
+}
+
+void DataController::ShowSavedGameUI() {
+  if (!services.gameServices) return;
+  services.gameServices->ShowSavedGamePicker(
+      SavedGamePickerRequest{"Select Saved Game", 5, true, true},
+      [this](const Status& status, const SavedGameHandle& selected) {
+        if (!status) {
+          spdlog::info("{}", status.message());
+          return;
+        }
+        spdlog::info("You selected saved game: {}", selected.name);
+        engine().Tweens().KillAll();
+        engine().LoadScene("Intro");
+      });
+}
+
+bool DataController::isInitialized() const {
+  return services.gameServices && services.gameServices->IsAuthenticated();
+}
+
+void DataController::LoadSaveFile() { StartRoutine(OpenAndSave()); }
+
+// ---- record-level inventory ---------------------------------------------------------------
+
+void DataController::AddItem(const MA_Item& item, int amount, int grade, int enchant,
+                             int slotNum) {
+  if (item.sort == "Material") {
+    bool matched = false;
+    for (ItemList& entry : playerData.item) {
+      if (entry.itemID == item.ID) {
+        entry.itemAmount += amount;
+        matched = true;
+      }
+    }
+    if (matched) return;
+  }
+  playerData.item.emplace_back(item.ID, amount, grade, enchant, slotNum);
+}
+
+void DataController::SetSlotPosition(int itemID, int slotNum) {
+  auto& entries = playerData.item;
+  const auto found = std::find_if(entries.begin(), entries.end(),
+                                  [itemID](const ItemList& e) { return e.itemID == itemID; });
+  if (found == entries.end()) return;
+  found->slotPosition = slotNum;
+  std::rotate(found, found + 1, entries.end());
+}
+
+void DataController::SetEnchant(const MA_Item& item, int grade, int enchant) {
+  for (ItemList& entry : playerData.item) {
+    if (entry.itemID == item.ID && entry.itemGrade == grade) {
+      entry.itemEnchant = enchant;
+      return;
+    }
+  }
+}
+
+void DataController::DeleteItem(int ID, int amount, int grade, bool deleteAll) {
+  auto& entries = playerData.item;
+  for (std::size_t i = 0; i < entries.size() && amount != 0;) {
+    ItemList& entry = entries[i];
+    if (entry.itemID != ID || (grade != 999 && entry.itemGrade != grade)) {
+      ++i;
+      continue;
+    }
+    if (deleteAll) {
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+    } else if (entry.itemAmount == 1) {
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+      --amount;
+    } else if (amount < entry.itemAmount) {
+      entry.itemAmount -= amount;
+      amount = 0;
+    } else {
+      amount -= entry.itemAmount;
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
+
+}  // namespace anvil

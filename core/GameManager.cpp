@@ -1,0 +1,244 @@
+#include "core/GameManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/DataController.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/engine/Engine.h"
+#include "platform/localization/Localization.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/NativeDialogs.h"
+#include "platform/tween/TweenManager.h"
+
+namespace anvil {
+
+GameManager* GameManager::instance_ = nullptr;
+
+namespace {
+
+constexpr float kSnapshotSeconds = 0.01f;
+constexpr int kSkillCount = 10;
+constexpr int kQuestCount = 28;
+
+}  // namespace
+
+void GameManager::Awake() {
+  if (instance_ && instance_ != this) {
+    // A second game manager removes itself with its object.
+    scene().Destroy(&gameObject());
+    return;
+  }
+  instance_ = this;
+  isInstance_ = true;
+}
+
+void GameManager::OnDestroy() {
+  if (isInstance_ && instance_ == this) instance_ = nullptr;
+}
+
+void GameManager::OnEnable() {
+  // Delivered local notifications are cleared when the shop comes up (once services land).
+}
+
+void GameManager::Start() {
+  if (!isInstance_) return;
+  if (!dataController) dataController = DataController::Instance();
+  Load();
+  if (services.audio) {
+    services.audio->Play("PUZZLE_Success_Bell_Voice_Three_Note_Climb_Wet_stereo");
+    services.audio->Play("Village_Sound");
+  }
+  StartRoutine(BirdSong());
+}
+
+void GameManager::Load() {
+  if (dataController) dataController->LoadGame();
+}
+
+// ---- the restore --------------------------------------------------------------------------
+
+void GameManager::InitSetting() {
+  RestoreSkills();
+  if (restoreHooks.showLevelFrame) {
+    const int frame = LevelFrame(dataController->playerData.level);
+    if (frame != 0) restoreHooks.showLevelFrame(frame);
+  }
+  if (restoreHooks.openBoughtGrids) restoreHooks.openBoughtGrids();
+  if (restoreHooks.restoreInventory) restoreHooks.restoreInventory();
+  if (restoreHooks.loadLevelInfo) restoreHooks.loadLevelInfo();
+  SyncCurrencies();
+  if (restoreHooks.restoreExpedition) restoreHooks.restoreExpedition();
+  Game_Resume();
+  RestoreQuests();
+  if (restoreHooks.startTutorials) restoreHooks.startTutorials();
+  RestoreVisitors();
+}
+
+void GameManager::RestoreSkills() {
+  PlayerData& record = dataController->playerData;
+  if (record.skillSet.empty()) record.skillSet.assign(kSkillCount, 0);
+  int usedSkillPoint = 0;
+  for (std::size_t i = 0; i < record.skillSet.size(); ++i) {
+    if (restoreHooks.showSkillPoints) {
+      restoreHooks.showSkillPoints(static_cast<int>(i), record.skillSet[i]);
+    }
+    usedSkillPoint += record.skillSet[i];
+  }
+  const int skillpointLevel = restoreHooks.skillpointLevel ? restoreHooks.skillpointLevel() : 0;
+  record.skillPoint = std::max(0, record.level - skillpointLevel - usedSkillPoint);
+  if (restoreHooks.showUnspentSkillPoints) restoreHooks.showUnspentSkillPoints(record.skillPoint);
+}
+
+void GameManager::RestoreQuests() {
+  PlayerData& record = dataController->playerData;
+  if (record.quest.empty()) record.quest.assign(kQuestCount, false);
+  if (restoreHooks.syncQuestState) restoreHooks.syncQuestState();
+  const int quest = ReputationQuest(record.reputation);
+  if (quest != 0 && restoreHooks.questDone && !restoreHooks.questDone(quest) &&
+      restoreHooks.achieveQuest) {
+    restoreHooks.achieveQuest(quest);
+  }
+}
+
+void GameManager::RestoreVisitors() {
+  if (!services.preferences || !services.preferences->GetBool("EventDialog", false)) return;
+  if (!restoreHooks.visitorLevels || !restoreHooks.startConversation) return;
+  const int level = dataController->playerData.level;
+  // Looked at in this order: dwarf, woman, sorcerer, goblin; the first list naming the
+  // level starts its visitor (once per matching entry) and the later lists are not read.
+  constexpr std::array<int, 4> kVisitorOfList = {1, 2, 3, 0};
+  const std::vector<std::vector<int>> lists = restoreHooks.visitorLevels();
+  for (std::size_t list = 0; list < lists.size() && list < kVisitorOfList.size(); ++list) {
+    const auto matches = std::count(lists[list].begin(), lists[list].end(), level);
+    if (matches == 0) continue;
+    for (int i = 0; i < matches; ++i) restoreHooks.startConversation(kVisitorOfList[list], level);
+    return;
+  }
+}
+
+int GameManager::ReputationQuest(int reputation) {
+  if (reputation < 1000) return 0;
+  if (reputation >= 7000) return 11;
+  return 5 + (reputation - 1000) / 1000;
+}
+
+int GameManager::LevelFrame(int level) {
+  const int frame = level / 10;
+  return frame >= 1 && frame <= 10 ? frame : 0;
+}
+
+// ---- saving -------------------------------------------------------------------------------
+
+void GameManager::Save() {
+  SaveSlotPosition();
+  if (dataController) dataController->SaveGame();
+}
+
+// ---- camera stations -----------------------------------------------------------------------
+
+void GameManager::HomeButton() {
+  const bool alreadyHome = mainCamera && !cameraPosition.empty() &&
+                           mainCamera->WorldPosition() == cameraPosition[0]->WorldPosition();
+  positionNum = 0;
+  if (!alreadyHome) MoveCameraTo(0, [this] { ShowWaitingCustomers(); });
+}
+
+void GameManager::RightButton() {
+  if (cameraPosition.empty()) return;
+  positionNum = (positionNum + 1) % static_cast<int>(cameraPosition.size());
+  MoveCameraTo(positionNum, {});
+  if (positionNum == 0) {
+    ShowWaitingCustomers();
+  } else {
+    HideCustomerButtons();
+  }
+}
+
+void GameManager::LeftButton() {
+  if (cameraPosition.empty()) return;
+  const int stations = static_cast<int>(cameraPosition.size());
+  positionNum = (positionNum - 1 + stations) % stations;
+  MoveCameraTo(positionNum, {});
+  if (positionNum == 0) {
+    ShowWaitingCustomers();
+  } else {
+    HideCustomerButtons();
+  }
+}
+
+void GameManager::MoveCameraTo(int station, std::function<void()> onArrived) {
+  if (!mainCamera || station < 0 || station >= static_cast<int>(cameraPosition.size())) return;
+  const GameObject& target = *cameraPosition[static_cast<std::size_t>(station)];
+  TweenManager& tweens = engine().Tweens();
+  tweens.KillTweensOf(mainCamera);
+  SequenceHandle sequence = tweens.NewSequence();
+  sequence.Append(tweens.Move(*mainCamera, target.WorldPosition(), cameraMovingTime));
+  sequence.Join(tweens.Rotate(*mainCamera, target.transform.localEulerAngles, cameraMovingTime,
+                              RotateMode::Fast));
+  if (onArrived) sequence.OnComplete(std::move(onArrived));
+  sequence.SetTarget(mainCamera);
+  sequence.Play();
+}
+
+void GameManager::ShowWaitingCustomers() {
+  if (customerButton[0] && customer_LeftOn) customerButton[0]->SetActive(true);
+  if (customerButton[1] && customer_RightOn) customerButton[1]->SetActive(true);
+}
+
+void GameManager::HideCustomerButtons() {
+  for (GameObject* button : customerButton) {
+    if (button && button->activeSelf()) button->SetActive(false);
+  }
+}
+
+// ---- game time ----------------------------------------------------------------------------
+
+void GameManager::Game_Pause() {
+  if (services.mixer) services.mixer->TransitionTo(paused, kSnapshotSeconds);
+  engine().timeScale = 0.0f;
+}
+
+void GameManager::Game_Resume() {
+  engine().timeScale = 1.0f;
+  if (services.mixer) services.mixer->TransitionTo(unpaused, kSnapshotSeconds);
+}
+
+bool GameManager::IsPaused() const { return engine().timeScale == 0.0f; }
+
+// ---- quitting -----------------------------------------------------------------------------
+
+void GameManager::FixedUpdate(float /*fixedDeltaTime*/) {
+  if (engine().input().GetKey(KeyCode::Escape)) ApplicationQuit();
+}
+
+void GameManager::ApplicationQuit() {
+  Save();
+  if (!services.dialogs || !services.localization) return;
+  const Localization& texts = *services.localization;
+  const bool shown = services.dialogs->ShowTwoButtonDialog(
+      TwoButtonDialog{"( ! )", texts.Translate("Noti_Quit"), texts.Translate("yes"),
+                      texts.Translate("no")},
+      [this](int button) {
+        if (button == 0) {
+          Save();
+          engine().Quit();
+        } else {
+          Game_Resume();
+        }
+      });
+  // The dialog takes the player away from the shop the way a system dialog does.
+  if (shown) Game_Pause();
+}
+
+// ---- bird song ----------------------------------------------------------------------------
+
+Routine GameManager::BirdSong() {
+  while (gameObject().activeInHierarchy()) {
+    co_await Wait(birdSoundInterval);
+    if (services.audio) services.audio->Play("ANIMAL_Bird_Singing_Spring_mono");
+  }
+}
+
+}  // namespace anvil

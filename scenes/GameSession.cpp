@@ -1,0 +1,66 @@
+#include "scenes/GameSession.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/DataController.h"
+#include "items/catalogue/CatalogueLoader.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/OverlayQueue.h"
+#include "platform/services/ServiceQueue.h"
+#include "scenes/GameSceneBuilder.h"
+
+namespace anvil {
+
+GameSession::GameSession(PlatformServices services, std::filesystem::path contentDir)
+    : services_(services), contentDir_(std::move(contentDir)) {}
+
+GameSession::~GameSession() {
+  if (catalogueAdopted_) MA_ItemListsManager::Release(catalogue_);
+}
+
+Status GameSession::Start() {
+  Result<SceneValues> values = SceneValues::Load(contentDir_);
+  if (!values) return values.status();
+  values_ = std::move(values).value();
+
+  const std::vector<CatalogueProblem> problems = CatalogueLoader::LoadInto(catalogue_, contentDir_);
+  if (!problems.empty()) {
+    std::string message = "the catalogue has " + std::to_string(problems.size()) + " problem(s):";
+    for (const CatalogueProblem& problem : problems) message += "\n  " + problem.ToString();
+    return Status::Error(message);
+  }
+  catalogueAdopted_ = MA_ItemListsManager::Adopt(catalogue_);
+
+  // The save controller lives in the persistent scene and outlives every scene load.
+  GameObject* saves = engine_.persistentScene().CreateObject("DataController");
+  dataController_ = saves->AddComponent<DataController>();
+  dataController_->services = services_;
+
+  const GameSceneBuilder builder(services_, values_);
+  engine_.RegisterScene(kGameScene, [builder](Scene& scene) { builder.Build(scene); });
+  // The intro scene leads straight into the shop.
+  engine_.RegisterScene(kIntroScene, [this](Scene&) { engine_.LoadScene(kGameScene); });
+  engine_.LoadSceneNow(kGameScene);
+  return Status::Ok();
+}
+
+void GameSession::Frame(float seconds) {
+  engine_.Advance(seconds);
+  DeliverCompletions();
+  if (services_.overlays) services_.overlays->AdvanceToasts(seconds);
+}
+
+void GameSession::Run(float seconds, float step) {
+  if (step <= 0.0f) step = 1.0f / 60.0f;
+  while (seconds > 1e-6f) {
+    const float frame = std::min(step, seconds);
+    Frame(frame);
+    seconds -= frame;
+  }
+}
+
+void GameSession::DeliverCompletions() {
+  if (services_.completions) services_.completions->Drain();
+}
+
+}  // namespace anvil

@@ -1,0 +1,110 @@
+#include "scenes/OverlayPresenter.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/OverlayQueue.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiFactory.h"
+
+namespace anvil {
+
+namespace {
+
+constexpr float kPanelWidth = 620.0f;
+constexpr float kPanelHeight = 300.0f;
+constexpr float kButtonWidth = 200.0f;
+constexpr float kButtonHeight = 56.0f;
+
+}  // namespace
+
+void OverlayPresenter::Update(float /*deltaTime*/) {
+  if (!overlays) return;
+  const OverlayItem* modal = nullptr;
+  std::vector<const OverlayItem*> toasts;
+  for (const OverlayItem& item : overlays->Items()) {
+    if (item.kind == OverlayKind::Toast) {
+      toasts.push_back(&item);
+    } else {
+      modal = &item;  // the newest one is in front
+    }
+  }
+  const OverlayId modalId = modal ? modal->id : 0;
+  if (modalId != shownModal_) {
+    Clear(modal_);
+    shownModal_ = modalId;
+    if (modal) ShowModal(*modal);
+  }
+  std::vector<OverlayId> toastIds;
+  for (const OverlayItem* toast : toasts) toastIds.push_back(toast->id);
+  if (toastIds != shownToasts_) {
+    Clear(toastStrip_);
+    shownToasts_ = toastIds;
+    if (!toasts.empty()) ShowToasts(toasts);
+  }
+}
+
+void OverlayPresenter::ShowModal(const OverlayItem& item) {
+  UiFactory ui(scene());
+  UiFactory* factory = &ui;
+  const Vector2 screen = Canvas::kScreenSize;
+  modal_ = factory->MakeObject("Overlay_" + std::to_string(item.id), &gameObject(),
+                               {0.0f, 0.0f, screen.x, screen.y});
+  // The dimmed screen takes every click that misses the panel.
+  factory->MakeImage("Dim", modal_, {0.0f, 0.0f, screen.x, screen.y}, "", {0.0f, 0.0f, 0.0f, 0.55f});
+  const Rect panelRect{(screen.x - kPanelWidth) * 0.5f, (screen.y - kPanelHeight) * 0.5f,
+                       kPanelWidth, kPanelHeight};
+  Image* panel = factory->MakeImage("Panel", modal_, panelRect, "art/ui/dialog_box");
+  panel->type = Image::Type::Sliced;
+  panel->border = {32.0f, 32.0f, 32.0f, 32.0f};
+  GameObject* box = &panel->gameObject();
+  Text* title = factory->MakeText("Title", box, {30.0f, 24.0f, kPanelWidth - 60.0f, 40.0f}, 28);
+  title->SetText(item.title);
+  title->alignment = TextAnchor::MiddleCenter;
+  title->bold = true;
+  Text* message =
+      factory->MakeText("Message", box, {40.0f, 74.0f, kPanelWidth - 80.0f, 130.0f}, 22);
+  message->SetText(item.message);
+  message->alignment = TextAnchor::MiddleCenter;
+  const float count = static_cast<float>(item.buttons.size());
+  const float gap = 30.0f;
+  const float rowWidth = count * kButtonWidth + (count - 1.0f) * gap;
+  for (std::size_t i = 0; i < item.buttons.size(); ++i) {
+    const float x = (kPanelWidth - rowWidth) * 0.5f + static_cast<float>(i) * (kButtonWidth + gap);
+    const OverlayId id = item.id;
+    const int button = static_cast<int>(i);
+    Button* pressed = factory->MakeButton(
+        "Button_" + std::to_string(i), box,
+        {x, kPanelHeight - kButtonHeight - 28.0f, kButtonWidth, kButtonHeight},
+        "art/ui/button_normal", {}, [this, id, button] { overlays->Close(id, button); });
+    Text* label = factory->MakeText("Label", &pressed->gameObject(),
+                                    {0.0f, 0.0f, kButtonWidth, kButtonHeight}, 22);
+    label->SetText(item.buttons[i]);
+    label->alignment = TextAnchor::MiddleCenter;
+  }
+}
+
+void OverlayPresenter::ShowToasts(const std::vector<const OverlayItem*>& toasts) {
+  UiFactory ui(scene());
+  UiFactory* factory = &ui;
+  const Vector2 screen = Canvas::kScreenSize;
+  toastStrip_ = factory->MakeObject("Toasts", &gameObject(), {0.0f, 0.0f, screen.x, screen.y});
+  float y = screen.y - 110.0f;
+  for (auto it = toasts.rbegin(); it != toasts.rend(); ++it, y -= 60.0f) {
+    Image* back = factory->MakeImage("Toast", toastStrip_, {340.0f, y, 600.0f, 50.0f}, "",
+                                     {0.08f, 0.06f, 0.05f, 0.85f});
+    back->raycastTarget = false;
+    Text* text = factory->MakeText("Text", &back->gameObject(), {10.0f, 0.0f, 580.0f, 50.0f}, 22);
+    text->SetText((*it)->message.empty() ? (*it)->title : (*it)->message);
+    text->alignment = TextAnchor::MiddleCenter;
+  }
+}
+
+void OverlayPresenter::Clear(GameObject*& object) {
+  if (object) scene().Destroy(object);
+  object = nullptr;
+}
+
+}  // namespace anvil
