@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -71,11 +70,6 @@ void Execute(GameObject* object, Call&& call) {
 
 float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-void CollectObjects(GameObject& object, std::unordered_set<const GameObject*>& out) {
-  out.insert(&object);
-  for (const auto& child : object.children()) CollectObjects(*child, out);
-}
-
 EventSystem* LiveEventSystemOf(const Scene& scene) {
   EventSystem* events = scene.FindObjectOfType<EventSystem>();
   return events && events->isActiveAndEnabled() ? events : nullptr;
@@ -96,7 +90,7 @@ EventSystem* EventSystem::Find(Engine& engine) {
 }
 
 void EventSystem::PointerDown(Vector2 position, PointerButton button) {
-  ForgetDeadObjects();
+  RefreshPointers();
   GameObject* hit = HitAt(position);
   UpdateHover(hit);
   if (pressing_) return;  // one press at a time; other buttons wait for its release
@@ -106,14 +100,16 @@ void EventSystem::PointerDown(Vector2 position, PointerButton button) {
   pointer_.dragging = false;
   pointer_.eligibleForClick = true;
   GameObject* pressed = FindHandlerObject<PointerDownHandler>(hit);
-  clickTarget_ = FindHandlerObject<PointerClickHandler>(hit);
-  pointer_.pointerPress = pressed ? pressed : clickTarget_;
-  pointer_.pointerDrag = button == PointerButton::Left ? FindDragObject(hit) : nullptr;
+  GameObject* clickable = FindHandlerObject<PointerClickHandler>(hit);
+  click_ = TrackedObject(clickable);
+  press_ = TrackedObject(pressed ? pressed : clickable);
+  drag_ = TrackedObject(button == PointerButton::Left ? FindDragObject(hit) : nullptr);
+  RefreshPointers();
   Execute<PointerDownHandler>(pressed, [this](PointerDownHandler& h) { h.OnPointerDown(pointer_); });
 }
 
 void EventSystem::PointerMove(Vector2 position) {
-  ForgetDeadObjects();
+  RefreshPointers();
   GameObject* hit = HitAt(position);
   UpdateHover(hit);
   if (!pressing_) return;
@@ -124,7 +120,7 @@ void EventSystem::PointerMove(Vector2 position) {
 }
 
 void EventSystem::PointerUp(Vector2 position, PointerButton button) {
-  ForgetDeadObjects();
+  RefreshPointers();
   GameObject* hit = HitAt(position);
   if (!pressing_ || button != pointer_.button) {
     UpdateHover(hit);
@@ -132,11 +128,13 @@ void EventSystem::PointerUp(Vector2 position, PointerButton button) {
   }
   Execute<PointerUpHandler>(pointer_.pointerPress,
                             [this](PointerUpHandler& h) { h.OnPointerUp(pointer_); });
-  GameObject* clickedHere = FindHandlerObject<PointerClickHandler>(hit);
-  if (pointer_.eligibleForClick && clickTarget_ && clickedHere == clickTarget_) {
-    Execute<PointerClickHandler>(clickTarget_,
+  GameObject* clickable = click_.Get();
+  if (pointer_.eligibleForClick && clickable &&
+      FindHandlerObject<PointerClickHandler>(hit) == clickable) {
+    Execute<PointerClickHandler>(clickable,
                                  [this](PointerClickHandler& h) { h.OnPointerClick(pointer_); });
   }
+  RefreshPointers();
   if (pointer_.dragging) {
     Execute<DropHandler>(FindHandlerObject<DropHandler>(hit),
                          [this](DropHandler& h) { h.OnPointerDrop(pointer_); });
@@ -145,12 +143,11 @@ void EventSystem::PointerUp(Vector2 position, PointerButton button) {
   }
   ResetPress();
   // The handlers may have opened or closed something under the pointer.
-  ForgetDeadObjects();
-  UpdateHover(TopmostAt(position));
+  UpdateHover(HitAt(position));
 }
 
 void EventSystem::Scroll(Vector2 position, Vector2 delta) {
-  ForgetDeadObjects();
+  RefreshPointers();
   GameObject* hit = HitAt(position);
   UpdateHover(hit);
   pointer_.scrollDelta = delta;
@@ -169,7 +166,8 @@ GameObject* EventSystem::TopmostAt(Vector2 position) const {
 }
 
 bool EventSystem::IsPointerOver(const GameObject& object) const {
-  return std::find(hovered_.begin(), hovered_.end(), &object) != hovered_.end();
+  const GameObject* hit = lastHit_.Get();
+  return hit && hit->IsDescendantOf(&object);
 }
 
 GameObject* EventSystem::Click(GameObject& target, PointerButton button) {
@@ -208,6 +206,7 @@ Vector2 EventSystem::ScreenCenterOf(const GameObject& object) const {
 void EventSystem::OnDisable() {
   ResetPress();
   hovered_.clear();
+  lastHit_.Reset();
 }
 
 GameObject* EventSystem::HitAt(Vector2 position) {
@@ -219,16 +218,24 @@ GameObject* EventSystem::HitAt(Vector2 position) {
 
 void EventSystem::UpdateHover(GameObject* hit) {
   std::vector<GameObject*> chain;
-  for (GameObject* object = hit; object; object = object->parent()) chain.push_back(object);
+  for (GameObject* object = hit; object; object = object->parent()) {
+    if (HasHandler<PointerEnterHandler>(*object) || HasHandler<PointerExitHandler>(*object)) {
+      chain.push_back(object);
+    }
+  }
   // Objects that went inactive forgot the pointer when they were disabled.
   std::vector<GameObject*> previous;
-  for (GameObject* object : hovered_) {
-    if (object->activeInHierarchy()) previous.push_back(object);
+  for (const TrackedObject& tracked : hovered_) {
+    GameObject* object = tracked.Get();
+    if (object && object->activeInHierarchy()) previous.push_back(object);
   }
+  hovered_.clear();
+  for (GameObject* object : chain) hovered_.emplace_back(object);
+  lastHit_ = TrackedObject(hit);
+
   const auto contains = [](const std::vector<GameObject*>& list, const GameObject* object) {
     return std::find(list.begin(), list.end(), object) != list.end();
   };
-  hovered_ = chain;
   for (GameObject* object : previous) {
     if (contains(chain, object)) continue;
     Execute<PointerExitHandler>(object, [this](PointerExitHandler& h) { h.OnPointerExit(pointer_); });
@@ -249,31 +256,24 @@ void EventSystem::BeginDragIfDue() {
   if (pointer_.pointerPress && pointer_.pointerPress != pointer_.pointerDrag) {
     Execute<PointerUpHandler>(pointer_.pointerPress,
                               [this](PointerUpHandler& h) { h.OnPointerUp(pointer_); });
+    press_.Reset();
     pointer_.pointerPress = nullptr;
   }
   Execute<BeginDragHandler>(pointer_.pointerDrag,
                             [this](BeginDragHandler& h) { h.OnPointerBeginDrag(pointer_); });
 }
 
-void EventSystem::ForgetDeadObjects() {
-  std::unordered_set<const GameObject*> alive;
-  for (Scene* scene : engine().scenes()) CollectObjects(scene->root(), alive);
-  const auto dead = [&alive](const GameObject* object) {
-    return object && (!alive.contains(object) || object->destroyed());
-  };
-  std::erase_if(hovered_, dead);
-  if (dead(pointer_.hitObject)) pointer_.hitObject = nullptr;
-  if (dead(clickTarget_)) clickTarget_ = nullptr;
-  if (dead(pointer_.pointerPress)) pointer_.pointerPress = nullptr;
-  if (dead(pointer_.pointerDrag)) {
-    pointer_.pointerDrag = nullptr;
-    pointer_.dragging = false;
-  }
+void EventSystem::RefreshPointers() {
+  pointer_.pointerPress = press_.Get();
+  pointer_.pointerDrag = drag_.Get();
+  if (!pointer_.pointerDrag) pointer_.dragging = false;
 }
 
 void EventSystem::ResetPress() {
   pressing_ = false;
-  clickTarget_ = nullptr;
+  press_.Reset();
+  click_.Reset();
+  drag_.Reset();
   pointer_.pointerPress = nullptr;
   pointer_.pointerDrag = nullptr;
   pointer_.dragging = false;

@@ -5,6 +5,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RaycastResult.h"
+#include "platform/ui/TrackedObject.h"
 #include "platform/ui/UiEvent.h"
 #include "platform/ui/events/PointerEventData.h"
 
@@ -73,13 +74,18 @@ class EventSystem : public Component {
   GameObject* HitAt(Vector2 position);
   void UpdateHover(GameObject* hit);
   void BeginDragIfDue();
-  void ForgetDeadObjects();
+  // Brings the event data's object pointers up to date with what still exists.
+  void RefreshPointers();
   void ResetPress();
 
   PointerEventData pointer_;
   bool pressing_ = false;
-  GameObject* clickTarget_ = nullptr;
-  std::vector<GameObject*> hovered_;  // the hit object and its parents, bottom up
+  // Remembered between events; objects destroyed meanwhile read as none.
+  TrackedObject press_;
+  TrackedObject click_;
+  TrackedObject drag_;
+  TrackedObject lastHit_;
+  std::vector<TrackedObject> hovered_;  // objects with enter or exit handlers, bottom up
 };
 
 }  // namespace anvil

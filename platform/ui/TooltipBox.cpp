@@ -34,8 +34,7 @@ TooltipBox::TooltipBox() {
 const TooltipStyle& TooltipBox::StyleOf(std::string_view name) const {
   if (auto found = styles.find(name); found != styles.end()) return found->second;
   if (auto fallback = styles.find(kDefaultStyle); fallback != styles.end()) return fallback->second;
-  static const TooltipStyle kBuiltIn{};
-  return kBuiltIn;
+  return builtInStyle_;
 }
 
 void TooltipBox::Clear() { lines_.clear(); }

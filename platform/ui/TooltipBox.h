@@ -65,6 +65,7 @@ class TooltipBox : public Component {
 
   std::vector<TooltipLine> lines_;
   Rect anchor_;
+  TooltipStyle builtInStyle_;  // used when the default style has been removed
 };
 
 }  // namespace anvil

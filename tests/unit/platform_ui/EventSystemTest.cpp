@@ -183,6 +183,42 @@ TEST_F(EventSystemTest, APressBecomesADragOnlyBeyondTheThreshold) {
   EXPECT_FLOAT_EQ(scroll->contentOffset().y, 30.0f);
 }
 
+TEST_F(EventSystemTest, ObjectsThatGoAwayMidGestureAreForgotten) {
+  int clicks = 0;
+  Button& doomed = PlaceButton("Doomed", {0, 0, 100, 100}, clicks);
+  events->PointerMove({50, 50});
+  events->PointerDown({50, 50});
+  scene->Destroy(&doomed.gameObject());
+  engine.Advance(0.016f);  // the object is gone for good at the end of the frame
+
+  int laterClicks = 0;
+  Button& replacement = PlaceButton("Replacement", {0, 0, 100, 100}, laterClicks);
+  events->PointerMove({55, 50});
+  events->PointerUp({55, 50});
+  EXPECT_EQ(laterClicks, 0) << "the press began on another object";
+  EXPECT_TRUE(events->IsPointerOver(replacement.gameObject()));
+
+  events->Click(replacement.gameObject());
+  EXPECT_EQ(laterClicks, 1);
+}
+
+TEST_F(EventSystemTest, AWindowClosedByItsOwnButtonStopsTakingThePointer) {
+  GameObject& window = PlaceImage("Window", {0, 0, 300, 300}).gameObject();
+  int closes = 0;
+  Button& close = PlaceButton("Close", {250, 0, 50, 50}, closes, &window);
+  close.onClick.AddListener([&window] { window.SetActive(false); });
+
+  events->Click(close.gameObject());
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(close.IsPointerInside());
+  EXPECT_EQ(events->TopmostAt({275, 25}), nullptr);
+
+  // Shown again under a pointer that never moved, the button lights up at the next move.
+  window.SetActive(true);
+  events->PointerMove({275, 25});
+  EXPECT_EQ(close.state(), Selectable::State::Highlighted);
+}
+
 class ScrollViewTest : public testing::UiTestScene {
  protected:
   ScrollViewTest() {
