@@ -3,6 +3,7 @@
 #include "app/Renderer.h"
 #include "app/TextRenderer.h"
 #include "app/drawers/ImageDrawer.h"
+#include "app/drawers/ParticleDrawer.h"
 #include "app/drawers/TextDrawer.h"
 #include "app/drawers/TooltipDrawer.h"
 #include "platform/engine/Engine.h"
@@ -16,6 +17,7 @@ SceneRenderer::SceneRenderer(Renderer& renderer, TextureCache& textures, TextRen
   drawers_.push_back(std::make_unique<ImageDrawer>());
   drawers_.push_back(std::make_unique<TextDrawer>());
   drawers_.push_back(std::make_unique<TooltipDrawer>());
+  drawers_.push_back(std::make_unique<ParticleDrawer>());
 }
 
 void SceneRenderer::Draw(Engine& engine) {

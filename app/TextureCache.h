@@ -25,6 +25,8 @@ class TextureCache {
 
   // The texture for a resource drawn `pixelWidth`×`pixelHeight` output pixels large; never null.
   SDL_Texture* Get(const std::string& resource, int pixelWidth, int pixelHeight);
+  // Whether a resource names a picture file (without loading it).
+  bool Exists(const std::string& resource) const { return locator_.Find(resource).has_value(); }
   // The picture's own size in its pixels (an SVG's document size); 0×0 when it is missing.
   SDL_Point NaturalSize(const std::string& resource);
   // Whether the resource resolved to a loadable picture (false once it fell back).

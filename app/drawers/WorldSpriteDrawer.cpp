@@ -5,9 +5,11 @@
 
 #include "app/Renderer.h"
 #include "app/TextureCache.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/SpriteRenderer.h"
 
 namespace anvil {
@@ -29,6 +31,20 @@ void WorldSpriteDrawer::Draw(DrawContext& context) {
   const Camera* camera = Camera::Main(context.engine);
   if (!camera) return;
   for (const SpriteRenderer* sprite : DrawOrder(context)) DrawSprite(*sprite, *camera, context);
+  DrawParticles(*camera, context);
+}
+
+void WorldSpriteDrawer::DrawParticles(const Camera& camera, DrawContext& context) {
+  for (Scene* scene : context.engine.scenes()) {
+    for (const ParticleHandle* handle : scene->root().GetComponentsInChildren<ParticleHandle>()) {
+      if (!handle->isActiveAndEnabled() || !handle->IsPlaying()) continue;
+      const GameObject& object = handle->gameObject();
+      if (object.GetComponentInParent<Canvas>()) continue;  // drawn with its canvas
+      const Vector3 position = object.WorldPosition();
+      particles_.DrawAt(*handle, camera.WorldToScreen(position), object.WorldScale().x * camera.zoom,
+                        context);
+    }
+  }
 }
 
 void WorldSpriteDrawer::DrawSprite(const SpriteRenderer& sprite, const Camera& camera,
@@ -46,7 +62,10 @@ void WorldSpriteDrawer::DrawSprite(const SpriteRenderer& sprite, const Camera& c
     context.renderer.FillRect(screen, sprite.color);
     return;
   }
-  SDL_Texture* texture = context.textures.Get(sprite.sprite, width, height);
+  const Animator* animator = sprite.gameObject().GetComponent<Animator>();
+  const std::string& picture =
+      animator ? frames_.FrameFor(sprite.sprite, *animator, context.textures) : sprite.sprite;
+  SDL_Texture* texture = context.textures.Get(picture, width, height);
   context.renderer.DrawTexture(texture, screen, sprite.color,
                                sprite.gameObject().transform.localEulerAngles.z,
                                static_cast<SDL_RendererFlip>(flip));

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "app/drawers/AnimationFrames.h"
 #include "app/drawers/DrawContext.h"
+#include "app/drawers/ParticleDrawer.h"
 
 namespace anvil {
 
@@ -10,9 +12,10 @@ class Camera;
 class SpriteRenderer;
 
 // Draws the world: every live sprite renderer of every scene, seen through the main camera,
-// back to front by sorting order (equal orders in hierarchy order). The shop's furniture, the
-// walkers (whose animators switch their sprites) and the camera's moves between stations all
-// show through it. Called by the scene renderer before the canvases.
+// back to front by sorting order (equal orders in hierarchy order), then the particle effects
+// playing on world objects. The shop's furniture, the walkers (a sprite with an animator shows
+// the frames of the animator's current state) and the camera's moves between stations all show
+// through it. Called by the scene renderer before the canvases.
 class WorldSpriteDrawer {
  public:
   void Draw(DrawContext& context);
@@ -21,8 +24,11 @@ class WorldSpriteDrawer {
   static std::vector<const SpriteRenderer*> DrawOrder(DrawContext& context);
 
  private:
-  static void DrawSprite(const SpriteRenderer& sprite, const Camera& camera,
-                         DrawContext& context);
+  void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, DrawContext& context);
+  void DrawParticles(const Camera& camera, DrawContext& context);
+
+  AnimationFrames frames_;
+  ParticleDrawer particles_;
 };
 
 }  // namespace anvil

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "app/drawers/ParticleDrawer.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/ParticleHandle.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TooltipBox.h"
+
+namespace anvil {
+namespace {
+
+constexpr unsigned kRedPixel = 0xFF0000;
+constexpr unsigned kGreenPixel = 0x00FF00;
+constexpr unsigned kBluePixel = 0x0000FF;
+constexpr unsigned kBlackPixel = 0x000000;
+
+std::string SolidSvg(const char* hex) {
+  return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)") +
+         R"(<rect width="10" height="10" fill="#)" + hex + R"("/></svg>)";
+}
+
+class WidgetDrawersTest : public testing::SceneFixture {
+ protected:
+  int CountPixels(const SDL_Surface& frame, Rect area, unsigned color) const {
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+      for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+        if (LogicalPixel(frame, static_cast<float>(x), static_cast<float>(y)) == color) ++count;
+      }
+    }
+    return count;
+  }
+};
+
+TEST_F(WidgetDrawersTest, TooltipDrawsEachLineInItsStyleAndColumnsAtBothEdges) {
+  TooltipBox* box = nullptr;
+  Build([&](Scene& built) {
+    box = MakeCanvas(built)->CreateChild("Tooltip")->AddComponent<TooltipBox>();
+    box->backgroundColor = kBlue;
+    box->styles["Danger"] = TooltipStyle{24, kRed, true};
+    box->SetTitle("HHHHHH", "Danger");
+    box->AddSpacer();
+    box->AddColumnLine("<color=#00ff00>LLL</color>", "<color=#00ff00>RRR</color>");
+    box->AnchorTo({100, 100, 80, 80});
+    box->Show();
+  });
+  const Rect rect = box->BoxRect();
+  const SurfacePtr frame = DrawFrame();
+  EXPECT_EQ(LogicalPixel(*frame, rect.x + 2, rect.y + 2), kBluePixel);
+  EXPECT_GT(CountPixels(*frame, {rect.x, rect.y, rect.width * 0.5f, 40}, kRedPixel), 20);
+  const float columnsTop = rect.y + box->padding + 24 * 1.3f + box->spacerHeight;
+  const Rect leftEdge{rect.x, columnsTop, 60, 24};
+  const Rect rightEdge{rect.x + rect.width - 60, columnsTop, 60, 24};
+  const Rect middle{rect.x + 80, columnsTop, rect.width - 160, 24};
+  EXPECT_GT(CountPixels(*frame, leftEdge, kGreenPixel), 10);
+  EXPECT_GT(CountPixels(*frame, rightEdge, kGreenPixel), 10);
+  EXPECT_EQ(CountPixels(*frame, middle, kGreenPixel), 0);
+}
+
+TEST_F(WidgetDrawersTest, TooltipPanelGrowsWhenTheRealTextNeedsMoreRoom) {
+  TooltipBox* box = nullptr;
+  Build([&](Scene& built) {
+    box = MakeCanvas(built)->CreateChild("Tooltip")->AddComponent<TooltipBox>();
+    box->backgroundColor = kBlue;
+    // Wide characters need about twice the room the box's estimate gives them.
+    box->AddLine("鍛冶屋の主人が古い炉で鍛えた剣は決して鈍らない。鍛冶屋の主人が古い炉で鍛えた剣。");
+    box->AnchorTo({100, 100, 80, 80});
+    box->Show();
+  });
+  const Rect laidOut = box->BoxRect();
+  const SurfacePtr frame = DrawFrame();
+  EXPECT_EQ(LogicalPixel(*frame, laidOut.x + 2, laidOut.y + laidOut.height + 10), kBluePixel);
+}
+
+TEST_F(WidgetDrawersTest, ParticlesFollowTheirPlayTimeAlone) {
+  const ParticleEffect sparks = ParticleEffect::ForName("sparkEffect");
+  const auto early = ParticleDrawer::ParticlesAt(sparks, 0.1f, false);
+  EXPECT_EQ(early.size(), static_cast<std::size_t>(sparks.burst));
+  const auto again = ParticleDrawer::ParticlesAt(sparks, 0.1f, false);
+  ASSERT_EQ(again.size(), early.size());
+  EXPECT_EQ(again[3].offset, early[3].offset);
+  EXPECT_TRUE(ParticleDrawer::ParticlesAt(sparks, sparks.lifetime + 0.01f, false).empty());
+
+  const ParticleEffect fire = ParticleEffect::ForName("fireEffect");
+  const auto burning = ParticleDrawer::ParticlesAt(fire, 10.0f, true);
+  EXPECT_NEAR(static_cast<float>(burning.size()), fire.rate * fire.lifetime, 2.0f);
+  for (const auto& p : burning) {
+    EXPECT_GE(p.alpha, 0.0f);
+    EXPECT_LE(p.alpha, fire.startAlpha);
+  }
+  // Fire rises.
+  float meanY = 0.0f;
+  for (const auto& p : burning) meanY += p.offset.y;
+  EXPECT_LT(meanY / static_cast<float>(burning.size()), -10.0f);
+
+  bool known = true;
+  ParticleEffect::ForName("confetti", &known);
+  EXPECT_FALSE(known);
+  ParticleEffect::ForName("enchant_Particle_End", &known);
+  EXPECT_TRUE(known);
+}
+
+TEST_F(WidgetDrawersTest, PlayingEffectsAreDrawnAndStoppedOnesAreNot) {
+  content.Write("art/props/fx_ember.svg", SolidSvg("ff0000"));
+  ParticleHandle* fire = nullptr;
+  Build([&](Scene& built) {
+    GameObject* camera = built.CreateObject("Main Camera");
+    camera->tag = Camera::kMainCameraTag;
+    camera->AddComponent<Camera>();
+    fire = built.CreateObject("Furnace")->AddComponent<ParticleHandle>("fireEffect", 1.0f, true);
+  });
+  fire->Play();
+  engine.AdvanceBy(1.0f);
+  const Rect around{540, 200, 200, 200};  // the world origin is the screen's centre
+  SurfacePtr frame = DrawFrame();
+  const int lit = CountPixels(*frame, around, kBlackPixel);
+  EXPECT_LT(lit, 200 * 200);
+  fire->Stop();
+  frame = DrawFrame();
+  EXPECT_EQ(CountPixels(*frame, around, kBlackPixel), 200 * 200);
+}
+
+TEST_F(WidgetDrawersTest, WalkerShowsTheFramesOfItsAnimatorState) {
+  content.Write("art/hero_idle.svg", SolidSvg("0000ff"));
+  content.Write("art/hero_walk_1.svg", SolidSvg("ff0000"));
+  content.Write("art/hero_walk_2.svg", SolidSvg("00ff00"));
+  Animator* animator = nullptr;
+  Build([&](Scene& built) {
+    GameObject* camera = built.CreateObject("Main Camera");
+    camera->tag = Camera::kMainCameraTag;
+    camera->AddComponent<Camera>();
+    GameObject* walker = built.CreateObject("Walker");
+    walker->transform.size = {100, 100};
+    walker->AddComponent<SpriteRenderer>()->sprite = "art/hero";
+    animator = walker->AddComponent<Animator>();
+    animator->AddState("Idle");
+    animator->AddState("Walk");
+    animator->AddState("Cheer");
+  });
+  EXPECT_EQ(LogicalPixel(*DrawFrame(), 640, 360), kBluePixel);
+  animator->Play("Walk");
+  EXPECT_EQ(LogicalPixel(*DrawFrame(), 640, 360), kRedPixel);
+  engine.AdvanceBy(1.0f / AnimationFrames::kFramesPerSecond + 0.01f);
+  EXPECT_EQ(LogicalPixel(*DrawFrame(), 640, 360), kGreenPixel);
+  engine.AdvanceBy(1.0f / AnimationFrames::kFramesPerSecond);
+  EXPECT_EQ(LogicalPixel(*DrawFrame(), 640, 360), kRedPixel);  // the cycle wraps
+  // A state without frames shows the sprite itself, which is missing here: the placeholder.
+  animator->Play("Cheer");
+  const SurfacePtr frame = DrawFrame();
+  EXPECT_GT(CountPixels(*frame, {590, 310, 100, 100}, 0xFF00FF), 100);
+}
+
+}  // namespace
+}  // namespace anvil
