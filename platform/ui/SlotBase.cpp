@@ -130,7 +130,7 @@ void SlotBase::OnPointerClick(PointerEventData& eventData) {
 void SlotBase::OnPointerBeginDrag(PointerEventData& eventData) {
   if (!CanStartDrag()) return;
   dragging_ = true;
-  dragIcon_ = CreateDragIcon();
+  dragIcon_ = TrackedObject(CreateDragIcon());
   MoveDragIcon(eventData.position);
   OnBeginDrag(eventData);
 }
@@ -170,15 +170,17 @@ Canvas* SlotBase::ResolveTargetCanvas() const {
 }
 
 void SlotBase::MoveDragIcon(Vector2 position) const {
-  if (!dragIcon_) return;
-  dragIcon_->SetWorldPosition({position.x, position.y, dragIcon_->WorldPosition().z});
+  GameObject* icon = dragIcon_.Get();
+  if (!icon) return;
+  icon->SetWorldPosition({position.x, position.y, icon->WorldPosition().z});
 }
 
 void SlotBase::RemoveDragIcon() {
-  if (!dragIcon_) return;
-  dragIcon_->SetActive(false);
-  dragIcon_->scene().Destroy(dragIcon_);
-  dragIcon_ = nullptr;
+  GameObject* icon = dragIcon_.Get();
+  dragIcon_.Reset();
+  if (!icon) return;
+  icon->SetActive(false);
+  icon->scene().Destroy(icon);
 }
 
 }  // namespace anvil

@@ -2,6 +2,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "platform/ui/TrackedObject.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/events/BeginDragHandler.h"
 #include "platform/ui/events/DragHandler.h"
@@ -61,7 +62,7 @@ class SlotBase : public Selectable,
 
   // Drag state.
   bool IsDragging() const { return dragging_; }
-  GameObject* dragIcon() const { return dragIcon_; }
+  GameObject* dragIcon() const { return dragIcon_.Get(); }
   // Whether the event's pointer is over this slot (its object or one of its children).
   bool IsPointerOverSelf(const PointerEventData& eventData) const;
   // The slot that `object` belongs to (the object or one of its parents), if any.
@@ -84,7 +85,7 @@ class SlotBase : public Selectable,
   void RemoveDragIcon();
 
   bool dragging_ = false;
-  GameObject* dragIcon_ = nullptr;
+  TrackedObject dragIcon_;  // the top canvas may go away with its scene mid-drag
 };
 
 }  // namespace anvil
