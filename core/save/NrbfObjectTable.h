@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -67,7 +68,7 @@ class NrbfObjectTable {
   };
   struct ObjectArray {
     std::int32_t length = 0;
-    std::vector<Element> elements;  // the non-null ones, by rising index
+    std::pmr::vector<Element> elements;  // the non-null ones, by rising index
   };
 
   // Where an object id leads: its kind, its place in the list of that kind, the metadata it
@@ -80,26 +81,29 @@ class NrbfObjectTable {
   };
 
   // The table of a stream of the given size; object ids up to that size are looked up
-  // directly, others through a hash map.
-  explicit NrbfObjectTable(std::size_t streamSize);
+  // directly, others through a hash map. All its memory comes from `memory`.
+  NrbfObjectTable(std::size_t streamSize, std::pmr::memory_resource* memory);
+
+  [[nodiscard]] std::pmr::memory_resource* Memory() const { return memory_; }
 
   // Ids. Register fails when the id is already taken.
   [[nodiscard]] bool Register(std::int32_t id, const Entry& entry);
   [[nodiscard]] const Entry* Find(std::int32_t id) const;
 
   // The objects by kind, in stream order.
-  std::vector<ClassMetadata> metadata;
-  std::vector<PlayerDataObject> players;
-  std::vector<ItemList> items;
-  std::vector<ListObject> lists;
-  std::vector<std::string_view> strings;
-  std::vector<PrimitiveArray> primitiveArrays;
-  std::vector<ObjectArray> objectArrays;
+  std::pmr::vector<ClassMetadata> metadata;
+  std::pmr::vector<PlayerDataObject> players;
+  std::pmr::vector<ItemList> items;
+  std::pmr::vector<ListObject> lists;
+  std::pmr::vector<std::string_view> strings;
+  std::pmr::vector<PrimitiveArray> primitiveArrays;
+  std::pmr::vector<ObjectArray> objectArrays;
 
  private:
-  std::vector<Entry> entries_;
-  std::vector<std::uint32_t> denseSlots_;  // entry index + 1 by id, 0 when free
-  std::unordered_map<std::int32_t, std::uint32_t> sparseSlots_;
+  std::pmr::memory_resource* memory_;
+  std::pmr::vector<Entry> entries_;
+  std::pmr::vector<std::uint32_t> denseSlots_;  // entry index + 1 by id, 0 when free
+  std::pmr::unordered_map<std::int32_t, std::uint32_t> sparseSlots_;
   std::size_t denseLimit_;
 };
 

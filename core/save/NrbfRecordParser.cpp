@@ -1,6 +1,9 @@
 #include "core/save/NrbfRecordParser.h"
 
+#include "core/save/NrbfRecordBlockBytes.h"
+
 #include <algorithm>
+#include <cstring>
 #include <spdlog/fmt/fmt.h>
 
 namespace anvil {
@@ -176,8 +179,9 @@ bool PrimitiveMatches(RecordMemberType type, std::uint8_t primitive, bool isArra
 
 }  // namespace
 
-NrbfRecordParser::NrbfRecordParser(std::span<const std::uint8_t> bytes)
-    : reader_(bytes), bytes_(bytes), table_(bytes.size()) {}
+NrbfRecordParser::NrbfRecordParser(std::span<const std::uint8_t> bytes,
+                                   std::pmr::memory_resource* memory)
+    : reader_(bytes), bytes_(bytes), table_(bytes.size(), memory), libraries_(memory) {}
 
 bool NrbfRecordParser::Parse() { return ParseHeader() && ParseTopLevelRecords(); }
 
@@ -422,20 +426,30 @@ bool NrbfRecordParser::ParseClassWithId(std::size_t offset, int depth, std::int3
   if (!ReadInt32(metadataId, "a ClassWithId record")) {
     return false;
   }
-  const NrbfObjectTable::Entry* source = table_.Find(metadataId);
-  if (source == nullptr || source->metadata < 0) {
-    return Fail(fmt::format("a ClassWithId record takes its members from object {}, which no "
-                            "earlier class record defined",
-                            metadataId),
-                metadataAt);
+  // Entries repeat one class, so the last metadata found is usually the one wanted.
+  if (metadataId != lastMetadataId_ || lastMetadataIndex_ < 0) {
+    const NrbfObjectTable::Entry* source = table_.Find(metadataId);
+    if (source == nullptr || source->metadata < 0) {
+      return Fail(fmt::format("a ClassWithId record takes its members from object {}, which no "
+                              "earlier class record defined",
+                              metadataId),
+                  metadataAt);
+    }
+    lastMetadataId_ = metadataId;
+    lastMetadataIndex_ = source->metadata;
   }
-  return ReadClassValues(source->metadata, id, offset, depth);
+  return ReadClassValues(lastMetadataIndex_, id, offset, depth);
 }
 
 bool NrbfRecordParser::ParseClassRecord(NrbfRecordType type, std::size_t offset, int depth,
                                         std::int32_t& id) {
   if (!ReadInt32(id, "a class record")) {
     return false;
+  }
+  if (const std::optional<RecordClass> known = SkipKnownMetadata(type)) {
+    const auto metadataIndex = static_cast<std::int32_t>(table_.metadata.size());
+    table_.metadata.push_back(IdentityMetadata(*known));
+    return ReadClassValues(metadataIndex, id, offset, depth);
   }
   const std::size_t nameAt = reader_.Offset();
   std::string_view name;
@@ -466,12 +480,50 @@ bool NrbfRecordParser::ParseClassRecord(NrbfRecordType type, std::size_t offset,
   if (typed && !ReadMemberTypes(metadata)) {
     return false;
   }
-  if (!isSystem && !ReadLibraryId(fmt::format("class '{}'", name))) {
+  if (!isSystem && !ReadLibraryId("class", name)) {
     return false;
   }
   const auto metadataIndex = static_cast<std::int32_t>(table_.metadata.size());
   table_.metadata.push_back(metadata);
   return ReadClassValues(metadataIndex, id, offset, depth);
+}
+
+std::optional<RecordClass> NrbfRecordParser::SkipKnownMetadata(NrbfRecordType type) {
+  // The known blocks name library 2; without it the general path reports the problem.
+  if (std::find(libraries_.begin(), libraries_.end(), NrbfRecordBlocks::kLibraryId) ==
+      libraries_.end()) {
+    return std::nullopt;
+  }
+  const auto skipIfNext = [&](const auto& block) {
+    if (reader_.Remaining() < block.size() ||
+        std::memcmp(reader_.Here(), block.data(), block.size()) != 0) {
+      return false;
+    }
+    reader_.Skip(block.size());
+    return true;
+  };
+  if (type == NrbfRecordType::ClassWithMembersAndTypes) {
+    if (skipIfNext(NrbfRecordBlockBytes::kItemListMetadata)) {
+      return RecordClass::ItemList;
+    }
+    if (skipIfNext(NrbfRecordBlockBytes::kPlayerDataMetadata)) {
+      return RecordClass::PlayerData;
+    }
+  } else if (type == NrbfRecordType::SystemClassWithMembersAndTypes &&
+             skipIfNext(NrbfRecordBlockBytes::kListMetadata)) {
+    return RecordClass::ItemListList;
+  }
+  return std::nullopt;
+}
+
+NrbfObjectTable::ClassMetadata NrbfRecordParser::IdentityMetadata(RecordClass recordClass) {
+  NrbfObjectTable::ClassMetadata metadata{recordClass, 0, {}};
+  const std::size_t count = PlayerDataLayout::MembersOf(recordClass).size();
+  for (std::size_t i = 0; i < count; ++i) {
+    metadata.fieldOfMember[i] = static_cast<std::uint8_t>(i);
+  }
+  metadata.memberCount = static_cast<std::uint8_t>(count);
+  return metadata;
 }
 
 bool NrbfRecordParser::ReadMemberNames(RecordClass recordClass,
@@ -568,7 +620,7 @@ bool NrbfRecordParser::CheckMemberType(RecordClass recordClass, const RecordMemb
       break;
     case NrbfBinaryType::Class:
       if (!ReadString(className, "a member's class name") ||
-          !ReadLibraryId(fmt::format("the type of member '{}'", member.name))) {
+          !ReadLibraryId("the type of member", member.name)) {
         return false;
       }
       matches = (member.type == RecordMemberType::ItemListList &&
@@ -596,15 +648,15 @@ bool NrbfRecordParser::CheckMemberType(RecordClass recordClass, const RecordMemb
               offset);
 }
 
-bool NrbfRecordParser::ReadLibraryId(std::string_view what) {
+bool NrbfRecordParser::ReadLibraryId(std::string_view what, std::string_view name) {
   const std::size_t at = reader_.Offset();
   std::int32_t id = 0;
   if (!ReadInt32(id, "a library id")) {
     return false;
   }
   if (std::find(libraries_.begin(), libraries_.end(), id) == libraries_.end()) {
-    return Fail(fmt::format("{} names library {}, which no earlier library record defined",
-                            what, id),
+    return Fail(fmt::format("{} '{}' names library {}, which no earlier library record defined",
+                            what, Quoted(name), id),
                 at);
   }
   return true;
@@ -612,84 +664,100 @@ bool NrbfRecordParser::ReadLibraryId(std::string_view what) {
 
 bool NrbfRecordParser::ReadClassValues(std::int32_t metadataIndex, std::int32_t id,
                                        std::size_t offset, int depth) {
-  // A copy: nested records may add metadata while these values are read.
-  const NrbfObjectTable::ClassMetadata metadata = table_.metadata[metadataIndex];
-  const std::span<const RecordMember> members = PlayerDataLayout::MembersOf(metadata.recordClass);
-  switch (metadata.recordClass) {
-    case RecordClass::ItemList: {
-      if (reader_.Remaining() < members.size() * sizeof(std::int32_t)) {
-        return Truncated("the members of an ItemList");
-      }
-      std::array<std::int32_t, PlayerDataLayout::kItemListMembers.size()> values{};
-      for (std::size_t position = 0; position < members.size(); ++position) {
-        values[metadata.fieldOfMember[position]] = ByteReader::LoadInt32(reader_.Here());
-        reader_.Skip(sizeof(std::int32_t));
-      }
-      const std::size_t index = table_.items.size();
-      table_.items.emplace_back(values[0], values[1], values[2], values[3], values[4]);
-      return RegisterObject(id, Kind::ItemList, index, metadataIndex, offset);
-    }
-    case RecordClass::PlayerData: {
-      const std::size_t index = table_.players.size();
-      table_.players.emplace_back();
-      if (!RegisterObject(id, Kind::PlayerData, index, metadataIndex, offset)) {
-        return false;
-      }
-      NrbfObjectTable::PlayerDataObject object;
-      for (std::size_t position = 0; position < members.size(); ++position) {
-        const std::uint8_t field = metadata.fieldOfMember[position];
-        if (!ReadMemberValue(members[field].type, depth, object.fields[field],
-                             members[field].name)) {
-          return false;
-        }
-      }
-      table_.players[index] = object;
-      return true;
-    }
-    case RecordClass::ItemListList: {
-      const std::size_t index = table_.lists.size();
-      table_.lists.emplace_back();
-      if (!RegisterObject(id, Kind::ItemListList, index, metadataIndex, offset)) {
-        return false;
-      }
-      std::array<NrbfObjectTable::Value, PlayerDataLayout::kListMembers.size()> values{};
-      for (std::size_t position = 0; position < members.size(); ++position) {
-        const std::uint8_t field = metadata.fieldOfMember[position];
-        if (!ReadMemberValue(members[field].type, depth, values[field], members[field].name)) {
-          return false;
-        }
-      }
-      table_.lists[index] =
-          NrbfObjectTable::ListObject{values[PlayerDataLayout::kListItems].reference,
-                                      static_cast<std::int32_t>(
-                                          values[PlayerDataLayout::kListSize].bits)};
-      return true;
-    }
+  switch (table_.metadata[metadataIndex].recordClass) {
+    case RecordClass::ItemList:
+      return ReadItemListValues(metadataIndex, id, offset);
+    case RecordClass::PlayerData:
+      return ReadPlayerDataValues(metadataIndex, id, offset, depth);
+    case RecordClass::ItemListList:
+      return ReadListValues(metadataIndex, id, offset, depth);
   }
   return true;
 }
 
-bool NrbfRecordParser::ReadMemberValue(RecordMemberType type, int depth,
-                                       NrbfObjectTable::Value& value, std::string_view member) {
-  switch (type) {
-    case RecordMemberType::Int32:
-    case RecordMemberType::Single: {
-      std::int32_t raw = 0;
-      if (!reader_.Int32(raw)) {
-        return Truncated(fmt::format("the value of member '{}'", member));
-      }
-      value.bits = static_cast<std::uint32_t>(raw);
-      return true;
+bool NrbfRecordParser::ReadItemListValues(std::int32_t metadataIndex, std::int32_t id,
+                                          std::size_t offset) {
+  constexpr std::size_t kMembers = PlayerDataLayout::kItemListMembers.size();
+  constexpr std::size_t kSize = kMembers * sizeof(std::int32_t);
+  if (reader_.Remaining() < kSize) {
+    return Truncated("the members of an ItemList");
+  }
+  const NrbfObjectTable::ClassMetadata& metadata = table_.metadata[metadataIndex];
+  const std::uint8_t* at = reader_.Here();
+  std::array<std::int32_t, kMembers> values{};
+  for (std::size_t position = 0; position < kMembers; ++position) {
+    values[metadata.fieldOfMember[position]] =
+        ByteReader::LoadInt32(at + position * sizeof(std::int32_t));
+  }
+  reader_.Skip(kSize);
+  const std::size_t index = table_.items.size();
+  table_.items.emplace_back(values[0], values[1], values[2], values[3], values[4]);
+  return RegisterObject(id, Kind::ItemList, index, metadataIndex, offset);
+}
+
+bool NrbfRecordParser::ReadPlayerDataValues(std::int32_t metadataIndex, std::int32_t id,
+                                            std::size_t offset, int depth) {
+  constexpr auto& kMembers = PlayerDataLayout::kPlayerDataMembers;
+  // A copy: nested records may add metadata while these values are read.
+  const NrbfObjectTable::ClassMetadata metadata = table_.metadata[metadataIndex];
+  const std::size_t index = table_.players.size();
+  table_.players.emplace_back();
+  if (!RegisterObject(id, Kind::PlayerData, index, metadataIndex, offset)) {
+    return false;
+  }
+  NrbfObjectTable::PlayerDataObject object;
+  for (std::size_t position = 0; position < kMembers.size(); ++position) {
+    const std::uint8_t field = metadata.fieldOfMember[position];
+    if (!ReadMemberValue(kMembers[field], depth, object.fields[field])) {
+      return false;
     }
+  }
+  table_.players[index] = object;
+  return true;
+}
+
+bool NrbfRecordParser::ReadListValues(std::int32_t metadataIndex, std::int32_t id,
+                                      std::size_t offset, int depth) {
+  constexpr auto& kMembers = PlayerDataLayout::kListMembers;
+  const NrbfObjectTable::ClassMetadata metadata = table_.metadata[metadataIndex];
+  const std::size_t index = table_.lists.size();
+  table_.lists.emplace_back();
+  if (!RegisterObject(id, Kind::ItemListList, index, metadataIndex, offset)) {
+    return false;
+  }
+  std::array<NrbfObjectTable::Value, kMembers.size()> values{};
+  for (std::size_t position = 0; position < kMembers.size(); ++position) {
+    const std::uint8_t field = metadata.fieldOfMember[position];
+    if (!ReadMemberValue(kMembers[field], depth, values[field])) {
+      return false;
+    }
+  }
+  table_.lists[index] = NrbfObjectTable::ListObject{
+      values[PlayerDataLayout::kListItems].reference,
+      static_cast<std::int32_t>(values[PlayerDataLayout::kListSize].bits)};
+  return true;
+}
+
+bool NrbfRecordParser::ReadMemberValue(const RecordMember& member, int depth,
+                                       NrbfObjectTable::Value& value) {
+  switch (member.type) {
+    case RecordMemberType::Int32:
+    case RecordMemberType::Single:
+      if (reader_.Remaining() < sizeof(std::int32_t)) {
+        return TruncatedMember(member);
+      }
+      value.bits = static_cast<std::uint32_t>(ByteReader::LoadInt32(reader_.Here()));
+      reader_.Skip(sizeof(std::int32_t));
+      return true;
     case RecordMemberType::Boolean: {
-      const std::size_t at = reader_.Offset();
-      std::uint8_t raw = 0;
-      if (!reader_.Byte(raw)) {
-        return Truncated(fmt::format("the value of member '{}'", member));
+      if (reader_.Remaining() == 0) {
+        return TruncatedMember(member);
       }
+      const std::uint8_t raw = *reader_.Here();
       if (raw > 1) {
-        return Fail(fmt::format("member '{}' holds {}, but a Boolean is 0 or 1", member, raw), at);
+        return BadBoolean(member, raw);
       }
+      reader_.Skip(1);
       value.bits = raw;
       return true;
     }
@@ -698,6 +766,15 @@ bool NrbfRecordParser::ReadMemberValue(RecordMemberType type, int depth,
       return ReadValueRecord(depth + 1, false, value.reference, nullRun);
     }
   }
+}
+
+bool NrbfRecordParser::TruncatedMember(const RecordMember& member) {
+  return Truncated(fmt::format("the value of member '{}'", member.name));
+}
+
+bool NrbfRecordParser::BadBoolean(const RecordMember& member, std::uint8_t raw) {
+  return Fail(fmt::format("member '{}' holds {}, but a Boolean is 0 or 1", member.name, raw),
+              reader_.Offset());
 }
 
 bool NrbfRecordParser::ParseString(std::size_t offset, std::int32_t& id) {
@@ -776,7 +853,7 @@ bool NrbfRecordParser::ParseBinaryArray(std::size_t offset, int depth, std::int3
     case NrbfBinaryType::Class: {
       std::string_view className;
       if (!ReadString(className, "the element class of an array") ||
-          !ReadLibraryId("an array's element class")) {
+          !ReadLibraryId("the element class of an array", className)) {
         return false;
       }
       if (className != PlayerDataLayout::kItemListClass) {
@@ -843,13 +920,23 @@ bool NrbfRecordParser::ReadObjectArray(std::int32_t id, std::int32_t length, std
   if (!RegisterObject(id, Kind::ObjectArray, index, -1, offset)) {
     return false;
   }
-  NrbfObjectTable::ObjectArray array;
-  array.length = length;
+  NrbfObjectTable::ObjectArray array{length,
+                                     std::pmr::vector<NrbfObjectTable::Element>(table_.Memory())};
   array.elements.reserve(
       std::min(static_cast<std::size_t>(length), reader_.Remaining() / kMinElementBytes));
+  constexpr std::size_t kReferenceSize = 5;
   std::int64_t position = 0;
   while (position < length) {
     const std::size_t at = reader_.Offset();
+    if (reader_.Remaining() >= kReferenceSize &&
+        *reader_.Here() == static_cast<std::uint8_t>(NrbfRecordType::MemberReference)) {
+      const std::int32_t target = ByteReader::LoadInt32(reader_.Here() + 1);
+      array.elements.push_back({static_cast<std::int32_t>(position),
+                                Reference{target, false, static_cast<std::uint32_t>(at)}});
+      reader_.Skip(kReferenceSize);
+      ++position;
+      continue;
+    }
     Reference reference;
     std::optional<std::int64_t> nullRun;
     if (!ReadValueRecord(depth + 1, true, reference, nullRun)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,7 +27,9 @@ class NrbfRecordParser {
   static constexpr int kMaxNesting = 16;
   static constexpr std::size_t kMaxLibraries = 64;
 
-  explicit NrbfRecordParser(std::span<const std::uint8_t> bytes);
+  // A parser of `bytes` that takes all its memory from `memory`.
+  explicit NrbfRecordParser(std::span<const std::uint8_t> bytes,
+                            std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
   // Parsing. Parse may be called once; after it fails, Error() says why.
   [[nodiscard]] bool Parse();
@@ -62,15 +65,24 @@ class NrbfRecordParser {
   // Class records.
   bool ParseClassWithId(std::size_t offset, int depth, std::int32_t& id);
   bool ParseClassRecord(NrbfRecordType type, std::size_t offset, int depth, std::int32_t& id);
+  // The metadata our writer and the runtime's formatter write for each class, recognised
+  // whole; on a match it is skipped and the members are known to be in declaration order.
+  std::optional<RecordClass> SkipKnownMetadata(NrbfRecordType type);
+  static NrbfObjectTable::ClassMetadata IdentityMetadata(RecordClass recordClass);
   bool ReadMemberNames(RecordClass recordClass, NrbfObjectTable::ClassMetadata& metadata);
   bool ReadMemberTypes(const NrbfObjectTable::ClassMetadata& metadata);
   bool CheckMemberType(RecordClass recordClass, const RecordMember& member,
                        NrbfBinaryType binaryType, std::size_t offset);
-  bool ReadLibraryId(std::string_view what);
+  bool ReadLibraryId(std::string_view what, std::string_view name);
   bool ReadClassValues(std::int32_t metadataIndex, std::int32_t id, std::size_t offset,
                        int depth);
-  bool ReadMemberValue(RecordMemberType type, int depth, NrbfObjectTable::Value& value,
-                       std::string_view member);
+  bool ReadItemListValues(std::int32_t metadataIndex, std::int32_t id, std::size_t offset);
+  bool ReadPlayerDataValues(std::int32_t metadataIndex, std::int32_t id, std::size_t offset,
+                            int depth);
+  bool ReadListValues(std::int32_t metadataIndex, std::int32_t id, std::size_t offset, int depth);
+  bool ReadMemberValue(const RecordMember& member, int depth, NrbfObjectTable::Value& value);
+  bool TruncatedMember(const RecordMember& member);
+  bool BadBoolean(const RecordMember& member, std::uint8_t raw);
 
   // Strings and arrays.
   bool ParseString(std::size_t offset, std::int32_t& id);
@@ -84,8 +96,10 @@ class NrbfRecordParser {
   ByteReader reader_;
   std::span<const std::uint8_t> bytes_;
   NrbfObjectTable table_;
-  std::vector<std::int32_t> libraries_;
+  std::pmr::vector<std::int32_t> libraries_;
   std::int32_t rootId_ = 0;
+  std::int32_t lastMetadataId_ = 0;
+  std::int32_t lastMetadataIndex_ = -1;
   ReadError error_;
   bool failed_ = false;
 };

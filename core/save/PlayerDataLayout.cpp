@@ -1,5 +1,7 @@
 #include "core/save/PlayerDataLayout.h"
 
+#include <algorithm>
+
 namespace anvil {
 namespace {
 
@@ -13,6 +15,9 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 bool IsListOfItemList(std::string_view name) {
+  if (name == PlayerDataLayout::kListClass) {
+    return true;
+  }
   constexpr std::string_view kPrefix = "System.Collections.Generic.List`1[[";
   constexpr std::string_view kSuffix = "]]";
   if (name.size() < kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) ||
@@ -26,8 +31,10 @@ bool IsListOfItemList(std::string_view name) {
     return false;
   }
   const std::string_view library = Trimmed(argument.substr(comma + 1));
+  const bool bracketed = std::any_of(library.begin(), library.end(),
+                                     [](char c) { return c == '[' || c == ']'; });
   return Trimmed(argument.substr(0, comma)) == PlayerDataLayout::kItemListClass &&
-         !library.empty() && library.find_first_of("[]") == std::string_view::npos;
+         !library.empty() && !bracketed;
 }
 
 }  // namespace

@@ -218,7 +218,12 @@ std::optional<ReadError> PlayerDataResolver::ResolveQuest(const Reference& refer
     return error;
   }
   const NrbfObjectTable::PrimitiveArray& array = table_.primitiveArrays[entry->index];
-  quest.assign(array.data, array.data + array.length);
+  quest.assign(static_cast<std::size_t>(array.length), false);
+  for (std::size_t i = 0; i < quest.size(); ++i) {
+    if (array.data[i] != 0) {
+      quest[i] = true;
+    }
+  }
   return std::nullopt;
 }
 

@@ -1,8 +1,12 @@
 #include "core/save/PlayerDataSerializer.h"
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <spdlog/fmt/fmt.h>
 
 #include "core/save/Base64.h"
+#include "core/save/CanonicalStreamReader.h"
 #include "core/save/NrbfRecordParser.h"
 #include "core/save/PlayerDataResolver.h"
 #include "core/save/PlayerDataWriter.h"
@@ -20,7 +24,15 @@ ReadResult<PlayerData> PlayerDataSerializer::Deserialize(std::span<const std::ui
                     bytes.size(), kMaxStreamSize),
         kMaxStreamSize);
   }
-  NrbfRecordParser parser(bytes);
+  if (auto data = CanonicalStreamReader::TryRead(bytes)) {
+    return ReadResult<PlayerData>::Success(std::move(*data));
+  }
+  // Parsing needs a few kilobytes of short-lived tables; they come from the stack, and only
+  // large streams reach the heap.
+  constexpr std::size_t kArenaSize = 16 * 1024;
+  std::array<std::byte, kArenaSize> arena;
+  std::pmr::monotonic_buffer_resource memory(arena.data(), arena.size());
+  NrbfRecordParser parser(bytes, &memory);
   if (!parser.Parse()) {
     return ReadResult<PlayerData>::Failure(parser.Error().message, parser.Error().offset);
   }

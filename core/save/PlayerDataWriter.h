@@ -7,8 +7,6 @@
 
 namespace anvil {
 
-class ByteWriter;
-
 // Writes a player record as an MS-NRBF stream, laid out the way the .NET runtime's binary
 // formatter lays out the same classes: header, library, the PlayerData class record with
 // inline strings and references to the item list and the two arrays, then the list, the
@@ -18,23 +16,11 @@ class ByteWriter;
 // null. A GoalTime that is not UTF-8 has its bad bytes replaced by U+FFFD.
 class PlayerDataWriter {
  public:
-  // The whole stream of one record.
+  // The whole stream of one record, in a buffer of exactly its size.
   static std::vector<std::uint8_t> Write(const PlayerData& data);
 
   // The capacity the stored list gets for a given number of entries.
   static std::int32_t ListCapacityFor(std::size_t entryCount);
-
- private:
-  struct ObjectIds;
-
-  static void WriteHeaderAndLibrary(ByteWriter& out);
-  static void WritePlayerDataMetadata(ByteWriter& out);
-  static void WritePlayerDataValues(ByteWriter& out, const PlayerData& data, const ObjectIds& ids);
-  static void WriteList(ByteWriter& out, const PlayerData& data, const ObjectIds& ids);
-  static void WriteArrays(ByteWriter& out, const PlayerData& data, const ObjectIds& ids);
-  static void WriteItemArray(ByteWriter& out, const PlayerData& data, const ObjectIds& ids);
-  static void WriteNullRun(ByteWriter& out, std::int32_t count);
-  static void WriteItems(ByteWriter& out, const PlayerData& data, const ObjectIds& ids);
 };
 
 }  // namespace anvil

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/save/NrbfRecordParser.h"
 #include "core/save/PlayerDataJson.h"
+#include "core/save/PlayerDataResolver.h"
 #include "core/save/PlayerDataSerializer.h"
 #include "tools/ProcessRunner.h"
 #include "unit/save/RecordCases.h"
@@ -84,6 +86,12 @@ TEST_P(MonoRecordCaseTest, WeReadMonosBytesIntoEqualValues) {
   const auto read = PlayerDataSerializer::Deserialize(bytes);
   ASSERT_TRUE(read.ok()) << read.error().message << " at byte " << read.error().offset;
   EXPECT_EQ(read.value(), Case());
+  // The general parser, which takes any layout, must read the runtime's bytes too.
+  NrbfRecordParser parser(bytes);
+  ASSERT_TRUE(parser.Parse()) << parser.Error().message << " at byte " << parser.Error().offset;
+  const auto general = PlayerDataResolver(parser.Table(), bytes).Resolve(parser.RootId());
+  ASSERT_TRUE(general.ok()) << general.error().message;
+  EXPECT_EQ(general.value(), Case());
 }
 
 TEST_P(MonoRecordCaseTest, WeWriteTheBytesMonoWrites) {
