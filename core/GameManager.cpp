@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/DataController.h"
+#include "items/ItemDatabase.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Engine.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/services/NativeDialogs.h"
 #include "platform/tween/TweenManager.h"
+#include "shop/VendorManager.h"
 
 namespace anvil {
 
@@ -65,8 +67,8 @@ void GameManager::InitSetting() {
     const int frame = LevelFrame(dataController->playerData.level);
     if (frame != 0) restoreHooks.showLevelFrame(frame);
   }
-  if (restoreHooks.openBoughtGrids) restoreHooks.openBoughtGrids();
-  if (restoreHooks.restoreInventory) restoreHooks.restoreInventory();
+  if (vendorManager) vendorManager->Open_Inventorys();
+  if (ItemDatabase* database = ItemDatabase::Instance()) database->LoadData();
   if (restoreHooks.loadLevelInfo) restoreHooks.loadLevelInfo();
   SyncCurrencies();
   if (restoreHooks.restoreExpedition) restoreHooks.restoreExpedition();

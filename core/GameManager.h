@@ -20,6 +20,7 @@ class ItemSlotManager;
 class Text;
 class Toggle;
 class UIWindow;
+class VendorManager;
 struct MA_Item;
 
 // The one component of the game scene that ties the shop together: it starts the load, runs
@@ -44,6 +45,7 @@ class GameManager : public Component {
   // Set in the scene.
   PlatformServices services;
   DataController* dataController = nullptr;
+  VendorManager* vendorManager = nullptr;
   GameObject* mainCamera = nullptr;
   std::vector<GameObject*> cameraPosition;  // index 0 is Home, the counters
   float cameraMovingTime = 0.6f;

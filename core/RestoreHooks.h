@@ -14,9 +14,6 @@ struct RestoreHooks {
   std::function<int()> skillpointLevel;
   std::function<void(int skill, int points)> showSkillPoints;
   std::function<void(int skillPoint)> showUnspentSkillPoints;
-  // The vendor's bought inventory grids, and the inventory rebuilt from the record.
-  std::function<void()> openBoughtGrids;
-  std::function<void()> restoreInventory;
   // Levels: the level frame picture, and the level, experience and reputation displays.
   std::function<void(int frame)> showLevelFrame;
   std::function<void()> loadLevelInfo;

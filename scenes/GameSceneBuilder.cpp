@@ -16,6 +16,7 @@
 #include "scenes/InventoryWindowBuilder.h"
 #include "scenes/OverlayPresenter.h"
 #include "scenes/UiFactory.h"
+#include "shop/VendorManager.h"
 
 namespace anvil {
 
@@ -34,7 +35,7 @@ constexpr int kTopOrder = 200;
 
 void GameSceneBuilder::Build(Scene& scene) const {
   UiFactory ui(scene);
-  scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
+  auto* events = scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
 
   GameObject* managerObject = scene.CreateObject("GameManager");
   managerObject->tag = "GameController";
@@ -45,11 +46,19 @@ void GameSceneBuilder::Build(Scene& scene) const {
   game->birdSoundInterval = values_.birdSoundInterval;
   game->adsInterval = values_.adsInterval;
 
+  // A tooltip never outlives the window it was opened in.
+  events->onWindowHidden.AddListener([game](UIWindow&) {
+    if (game->isActiveAndEnabled()) game->HideTooltip();
+  });
+  auto* vendor = scene.CreateObject("VendorManager")->AddComponent<VendorManager>();
+  vendor->gameManager = game;
+  game->vendorManager = vendor;
+
   BuildStations(scene, *game);
   BuildHud(ui, *game);
 
   GameObject* windows = ui.MakeCanvas("WindowCanvas", kWindowOrder, services_.localization);
-  InventoryWindowBuilder(values_).Build(ui, windows, *game);
+  InventoryWindowBuilder(values_).Build(ui, windows, *game, *vendor);
   BuildNotificationBox(ui, windows, *game);
 
   GameObject* overlayCanvas = ui.MakeCanvas("OverlayCanvas", kOverlayOrder,

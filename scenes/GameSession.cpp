@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/DataController.h"
+#include "items/ItemDatabase.h"
 #include "items/catalogue/CatalogueLoader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/OverlayQueue.h"
@@ -35,6 +36,9 @@ Status GameSession::Start() {
   GameObject* saves = engine_.persistentScene().CreateObject("DataController");
   dataController_ = saves->AddComponent<DataController>();
   dataController_->services = services_;
+  // So does the item database with the held list.
+  GameObject* database = engine_.persistentScene().CreateObject("ItemDatabase");
+  database->AddComponent<ItemDatabase>()->services = services_;
 
   const GameSceneBuilder builder(services_, values_);
   engine_.RegisterScene(kGameScene, [builder](Scene& scene) { builder.Build(scene); });

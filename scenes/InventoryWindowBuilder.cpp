@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "items/Assign.h"
+#include "items/ItemSlotManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -12,21 +14,40 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/UiFactory.h"
+#include "shop/VendorManager.h"
 
 namespace anvil {
 
 namespace {
 
 constexpr float kGridTop = 150.0f;
+constexpr float kTabWidth = 140.0f;
+constexpr float kTabHeight = 52.0f;
+constexpr float kIconInset = 10.0f;
+constexpr int kGrids = 3;
+
+constexpr const char* kTabOn = "art/ui/tab_active";
+constexpr const char* kTabOff = "art/ui/tab_inactive";
+constexpr Color kUnselectColor = {0.5f, 0.5f, 0.5f, 1.0f};
+
+std::string GridName(int grid) { return "Grid_" + std::to_string(grid); }
+
+// A tab that is on shows its grid and lights up; one that goes off hides its grid.
+void SwitchToggle(GameObject* grid, Image* tabImage, bool on) {
+  grid->SetActive(on);
+  tabImage->sprite = on ? kTabOn : kTabOff;
+  tabImage->color = on ? Color::White() : kUnselectColor;
+}
 
 }  // namespace
 
-void InventoryWindowBuilder::Build(UiFactory& ui, GameObject* canvas, GameManager& game) const {
+void InventoryWindowBuilder::Build(UiFactory& ui, GameObject* canvas, GameManager& game,
+                                   VendorManager& vendor) const {
   GameObject* window =
       ui.MakeObject("InventoryWindow", canvas, {640.0f, 96.0f, kWidth, kHeight});
   auto* kit = window->AddComponent<UIWindow>();
   kit->fadeDuration = 0.15f;
-  Image* frame = ui.MakeImage("Frame", window, {0.0f, 0.0f, kWidth, kHeight}, "art/ui/window_frame");
+  Image* frame = ui.MakeImage("Frame", window, {0.0f, 0.0f, kWidth, kHeight}, "art/ui/window_panel");
   frame->type = Image::Type::Sliced;
   frame->border = {40.0f, 40.0f, 40.0f, 40.0f};
   Text* title = ui.MakeText("Title", window, {40.0f, 20.0f, kWidth - 80.0f, 44.0f}, 30,
@@ -37,12 +58,13 @@ void InventoryWindowBuilder::Build(UiFactory& ui, GameObject* canvas, GameManage
                 "art/ui/button_close", {}, [kit] { kit->Hide(); });
 
   BuildMoney(ui, window, game);
-  BuildTabs(ui, window, game);
+  // The grids first, so each tab finds the grid it switches.
   BuildGrids(ui, window, game);
+  BuildTabs(ui, window, game, vendor);
 
-  Image* trash = ui.MakeImage("Trash", window, {kWidth - 92.0f, kHeight - 84.0f, 64.0f, 64.0f},
+  Image* trash = ui.MakeImage(kTrash, window, {kWidth - 92.0f, kHeight - 84.0f, 64.0f, 64.0f},
                               "art/ui/trash_can");
-  trash->gameObject().name = "Trash";
+  trash->gameObject().name = kTrash;
   BuildDeleteConfirmation(ui, canvas, game);
 
   window->SetActive(false);
@@ -69,57 +91,117 @@ void InventoryWindowBuilder::BuildMoney(UiFactory& ui, GameObject* window,
   game.inventory_Bronze = amounts[2];
 }
 
-void InventoryWindowBuilder::BuildTabs(UiFactory& ui, GameObject* window,
-                                       GameManager& game) const {
+void InventoryWindowBuilder::BuildTabs(UiFactory& ui, GameObject* window, GameManager& game,
+                                       VendorManager& vendor) const {
   GameObject* strip = ui.MakeObject("Tabs", window, {40.0f, 80.0f, kWidth - 80.0f, 56.0f});
   auto* group = strip->AddComponent<ToggleGroup>();
-  for (int grid = 1; grid <= 3; ++grid) {
-    const float x = static_cast<float>(grid - 1) * 150.0f;
-    GameObject* tab = ui.MakeObject("Tab_" + std::to_string(grid), strip, {x, 0.0f, 140.0f, 52.0f});
+  for (int grid = 1; grid <= kGrids; ++grid) {
+    const float x = static_cast<float>(grid - 1) * (kTabWidth + 10.0f);
+    GameObject* tab = ui.MakeObject("Tab_" + std::to_string(grid), strip,
+                                    {x, 0.0f, kTabWidth, kTabHeight});
     tab->tag = "InventorySlots_" + std::to_string(grid);
     auto* back = tab->AddComponent<Image>();
-    back->sprite = "art/ui/tab";
     auto* toggle = tab->AddComponent<Toggle>();
     toggle->targetGraphic = back;
     toggle->SetGroup(group);
+    GameObject* gridObject = window->FindChild(GridName(grid));
+    SwitchToggle(gridObject, back, grid == 1);
     toggle->SetIsOnWithoutNotify(grid == 1);
-    Text* label = ui.MakeText("Label", tab, {0.0f, 0.0f, 140.0f, 52.0f}, 22,
+    toggle->onValueChanged.AddListener(
+        [gridObject, back](bool on) { SwitchToggle(gridObject, back, on); });
+
+    // The number mark: the tab's label, shown once the grid can be used.
+    GameObject* number = ui.MakeObject("Number", tab, {0.0f, 0.0f, kTabWidth, kTabHeight});
+    Text* label = ui.MakeText("Label", number, {0.0f, 0.0f, kTabWidth, kTabHeight}, 22,
                               "UI_Inventory_Tab_" + std::to_string(grid));
     label->alignment = TextAnchor::MiddleCenter;
-    if (grid > 1) {
-      // Grids 2 and 3 are bought at the vendor; until then their tabs stay shut.
-      toggle->interactable = false;
-      game.slotToggle[static_cast<std::size_t>(grid - 2)] = toggle;
-    }
+    if (grid == 1) continue;
+    // Grids 2 and 3 are bought at the vendor; until then their tabs stay shut and locked.
+    const auto extra = static_cast<std::size_t>(grid - 2);
+    Image* lock = ui.MakeImage("Lock", tab, {(kTabWidth - 36.0f) * 0.5f, 8.0f, 36.0f, 36.0f},
+                               "art/ui/padlock");
+    lock->raycastTarget = false;
+    number->SetActive(false);
+    toggle->interactable = false;
+    game.slotToggle[extra] = toggle;
+    vendor.inventory_Button[extra] = toggle;
+    vendor.inventory_Lock[extra] = &lock->gameObject();
+    vendor.inventory_Num[extra] = number;
   }
 }
 
 void InventoryWindowBuilder::BuildGrids(UiFactory& ui, GameObject* window,
-                                        GameManager& /*game*/) const {
-  const float width = static_cast<float>(values_.inventoryColumns) *
-                          (values_.slotSize + values_.slotGap) - values_.slotGap;
-  const float height = static_cast<float>(values_.inventoryRows) *
-                           (values_.slotSize + values_.slotGap) - values_.slotGap;
-  for (int grid = 1; grid <= 3; ++grid) {
-    GameObject* container = ui.MakeObject("Grid_" + std::to_string(grid), window,
-                                          {(kWidth - width) * 0.5f, kGridTop, width, height});
-    container->SetActive(grid == 1);
-  }
+                                        GameManager& game) const {
+  game.slot_1Assign = BuildGrid(ui, window, game, 1);
+  game.slot_2Assign = BuildGrid(ui, window, game, 2);
+  game.slot_3Assign = BuildGrid(ui, window, game, 3);
+}
+
+Assign* InventoryWindowBuilder::BuildGrid(UiFactory& ui, GameObject* window, GameManager& game,
+                                          int grid) const {
+  const float step = values_.slotSize + values_.slotGap;
+  const float width = static_cast<float>(values_.inventoryColumns) * step - values_.slotGap;
+  const float height = static_cast<float>(values_.inventoryRows) * step - values_.slotGap;
+  GameObject* container =
+      ui.MakeObject(GridName(grid), window, {(kWidth - width) * 0.5f, kGridTop, width, height});
+  const int count = values_.inventoryColumns * values_.inventoryRows;
+  for (int index = 0; index < count; ++index) BuildSlot(ui, container, grid, index);
+
+  auto* assign = container->AddComponent<Assign>();
+  assign->gameManager = &game;
+  assign->m_Container = container;
+  assign->gridNum = 100 * grid;
+  assign->CollectSlots();
+  return assign;
+}
+
+ItemSlotManager* InventoryWindowBuilder::BuildSlot(UiFactory& ui, GameObject* container,
+                                                   int grid, int index) const {
+  const float step = values_.slotSize + values_.slotGap;
+  const float x = static_cast<float>(index % values_.inventoryColumns) * step;
+  const float y = static_cast<float>(index / values_.inventoryColumns) * step;
+  const float size = values_.slotSize;
+  Image* back = ui.MakeImage("Slot_" + std::to_string(grid) + "_" + std::to_string(index),
+                             container, {x, y, size, size}, "art/ui/slot_empty");
+  GameObject* object = &back->gameObject();
+
+  Image* icon = ui.MakeImage("Icon", object,
+                             {kIconInset, kIconInset, size - 2 * kIconInset, size - 2 * kIconInset},
+                             {});
+  icon->raycastTarget = false;
+  icon->preserveAspect = true;
+  icon->SetEnabled(false);
+  Image* rarity = ui.MakeImage("Rarity", object, {0.0f, 0.0f, size, size}, {});
+  rarity->raycastTarget = false;
+  rarity->SetEnabled(false);
+  Text* amount = ui.MakeText("Amount", object, {4.0f, size - 30.0f, size - 10.0f, 26.0f}, 18);
+  amount->alignment = TextAnchor::LowerRight;
+  amount->bold = true;
+  amount->SetEnabled(false);
+
+  auto* slot = object->AddComponent<ItemSlotManager>();
+  slot->targetGraphic = back;
+  slot->iconImage = icon;
+  slot->rarityFrame = rarity;
+  slot->amount_Text = amount;
+  return slot;
 }
 
 void InventoryWindowBuilder::BuildDeleteConfirmation(UiFactory& ui, GameObject* canvas,
                                                      GameManager& game) const {
-  GameObject* confirm = ui.MakeObject("DeleteConfirmation", canvas, {390.0f, 230.0f, 500.0f, 220.0f});
+  GameObject* confirm =
+      ui.MakeObject(kDeleteConfirmation, canvas, {390.0f, 230.0f, 500.0f, 220.0f});
   Image* back = ui.MakeImage("Back", confirm, {0.0f, 0.0f, 500.0f, 220.0f}, "art/ui/dialog_box");
   back->type = Image::Type::Sliced;
   back->border = {28.0f, 28.0f, 28.0f, 28.0f};
   Text* question = ui.MakeText("Question", confirm, {30.0f, 24.0f, 440.0f, 100.0f}, 24,
                                "UI_Inventory_DeleteConfirm");
   question->alignment = TextAnchor::MiddleCenter;
-  ui.MakeButton("Button_DeleteYes", confirm, {60.0f, 146.0f, 170.0f, 52.0f}, "art/ui/button_normal",
-                "UI_Inventory_DeleteYes", [&game] { game.DeleteItem(); });
-  ui.MakeButton("Button_DeleteNo", confirm, {270.0f, 146.0f, 170.0f, 52.0f},
-                "art/ui/button_normal", "UI_Inventory_DeleteNo",
+  ui.MakeButton(kDeleteYes, confirm, {60.0f, 146.0f, 170.0f, 52.0f},
+                "art/ui/button_wood_normal", "UI_Inventory_DeleteYes",
+                [&game] { game.DeleteItem(); });
+  ui.MakeButton(kDeleteNo, confirm, {270.0f, 146.0f, 170.0f, 52.0f},
+                "art/ui/button_wood_normal", "UI_Inventory_DeleteNo",
                 [confirm] { confirm->SetActive(false); });
   confirm->SetActive(false);
   game.noti_Delete = confirm;
