@@ -1,9 +1,9 @@
 #include "app/FrontEnd.h"
 
-#include "app/OverlayLayer.h"
 #include "app/ResourceLocator.h"
 #include "app/SdlAudio.h"
 #include "app/SoundManifest.h"
+#include "platform/engine/Engine.h"
 
 namespace anvil {
 
@@ -26,15 +26,16 @@ Result<std::unique_ptr<FrontEnd>> FrontEnd::Start(const Options& options) {
   front->textures_ = std::make_unique<TextureCache>(sdl, ResourceLocator(options.contentDir));
   front->text_ = std::make_unique<TextRenderer>(sdl, *front->fonts_);
   front->scene_ = std::make_unique<SceneRenderer>(*front->renderer_, *front->textures_, *front->text_);
-  front->overlayLayer_ = std::make_unique<OverlayLayer>();
-  front->input_.SetOverlays(front->overlayLayer_.get());
   return front;
 }
 
-FrontEnd::FrontEnd() : input_(engine_) {}
-
-// The engine is declared after the audio and the caches, so its scenes go first.
 FrontEnd::~FrontEnd() = default;
+
+void FrontEnd::Attach(Engine& engine, Step step) {
+  engine_ = &engine;
+  step_ = step ? std::move(step) : Step([&engine](float seconds) { engine.Advance(seconds); });
+  input_ = std::make_unique<InputTranslator>(engine);
+}
 
 Result<SdlAudio*> FrontEnd::OpenAudio(Random& random) {
   auto manifest = SoundManifest::Load(contentDir_);
@@ -43,40 +44,30 @@ Result<SdlAudio*> FrontEnd::OpenAudio(Random& random) {
   return audio_.get();
 }
 
-void FrontEnd::SetOverlays(OverlayQueue* overlays) { overlayLayer_->SetQueue(overlays); }
-
 Letterbox FrontEnd::InputLetterbox() const {
   return Letterbox(window_->PixelSize(), window_->PointSize());
 }
 
 SurfacePtr FrontEnd::Frame(float deltaSeconds, bool capture) {
-  input_.PumpEvents(InputLetterbox());
-  overlayLayer_->Advance(deltaSeconds);
-  engine_.Advance(deltaSeconds);
+  input_->PumpEvents(InputLetterbox());
+  step_(deltaSeconds);
   if (audio_) audio_->Update(deltaSeconds);
-  if (afterFrame) afterFrame(deltaSeconds);
-  DrawScene();
+  scene_->Draw(*engine_);
   SurfacePtr frame = capture ? renderer_->ReadPixels() : nullptr;
   renderer_->Present();
   return frame;
 }
 
 void FrontEnd::DrawOnly() {
-  DrawScene();
+  scene_->Draw(*engine_);
   renderer_->Present();
 }
 
 SurfacePtr FrontEnd::Capture() {
-  DrawScene();
+  scene_->Draw(*engine_);
   SurfacePtr frame = renderer_->ReadPixels();
   renderer_->Present();
   return frame;
-}
-
-void FrontEnd::DrawScene() {
-  scene_->Draw(engine_);
-  DrawContext context{*renderer_, *textures_, *text_, engine_};
-  overlayLayer_->Draw(context);
 }
 
 }  // namespace anvil

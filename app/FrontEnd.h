@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "app/FontLibrary.h"
 #include "app/InputTranslator.h"
@@ -13,21 +12,22 @@
 #include "app/TextRenderer.h"
 #include "app/TextureCache.h"
 #include "app/Window.h"
-#include "platform/engine/Engine.h"
 #include "platform/storage/Result.h"
 
 namespace anvil {
 
-class OverlayQueue;
-class OverlayLayer;
+class Engine;
 class Random;
 class SdlAudio;
 
-// Everything one run of the game draws with: SDL, the window, the renderer and its caches,
-// the fonts, the scene renderer and the input translator, around the engine whose scenes they
-// show. Frame() makes one frame in the fixed order every run uses: input events, the overlays'
-// clock, the engine's frame, drawing, an optional capture, presenting. The windowed run, the
-// headless run, the benchmark and the front-end tests all drive the game through it.
+// Everything one run of the game draws and hears with: SDL, the window, the renderer and its
+// caches, the fonts, the scene renderer, the sound, and — once a game is attached — the input
+// translator. It does not own the game: the run attaches the engine to draw and the step that
+// advances it (the game session's frame). Frame() makes one frame in the fixed order every run
+// uses: input events, the game's step, the sound's clock, drawing, an optional capture,
+// presenting. The windowed and headless runs, the benchmark and the front-end tests all drive
+// the game through it. Whatever holds the engine must go before the front end, whose sound the
+// game's components call.
 class FrontEnd {
  public:
   struct Options {
@@ -38,11 +38,16 @@ class FrontEnd {
     std::filesystem::path contentDir;
     std::filesystem::path fontRoot = "/usr/share/fonts";
   };
+  using Step = std::function<void(float seconds)>;
 
   static Result<std::unique_ptr<FrontEnd>> Start(const Options& options);
   FrontEnd(const FrontEnd&) = delete;
   FrontEnd& operator=(const FrontEnd&) = delete;
   ~FrontEnd();
+
+  // The game to draw and drive; `step` advances it by a frame (the engine's Advance if unset).
+  void Attach(Engine& engine, Step step = {});
+  bool attached() const { return engine_ != nullptr; }
 
   // One frame of `deltaSeconds` of game time; with `capture`, the drawn frame is read back
   // before it is presented.
@@ -52,35 +57,26 @@ class FrontEnd {
   // Draws the current state again and reads it back (the final screenshot of a run).
   SurfacePtr Capture();
 
-  // The overlays of the local services (dialogs, toasts, ads) drawn over the game and
-  // answered through the pointer; none until the scene's services are wired.
-  void SetOverlays(OverlayQueue* overlays);
-
-  // The game's sound, on SDL_mixer with the content's sound manifest; the front end keeps it
-  // alive as long as the scenes that use it. Fails when the manifest does not read.
+  // The game's sound, on SDL_mixer with the content's sound manifest. Fails when the manifest
+  // does not read.
   Result<SdlAudio*> OpenAudio(Random& random);
   SdlAudio* audio() { return audio_.get(); }
-
-  // Called after the engine's frame with the real frame time (the audio's glides).
-  std::function<void(float)> afterFrame;
 
   // The pointer and window geometry of the current frame.
   Letterbox InputLetterbox() const;
 
-  Engine& engine() { return engine_; }
-  InputTranslator& input() { return input_; }
+  Engine& engine() { return *engine_; }
+  InputTranslator& input() { return *input_; }
   Window& window() { return *window_; }
   Renderer& renderer() { return *renderer_; }
   TextureCache& textures() { return *textures_; }
   TextRenderer& text() { return *text_; }
   SceneRenderer& sceneRenderer() { return *scene_; }
   const SdlSession& session() const { return *session_; }
-  OverlayLayer& overlays() { return *overlayLayer_; }
   const std::filesystem::path& contentDir() const { return contentDir_; }
 
  private:
-  FrontEnd();
-  void DrawScene();
+  FrontEnd() = default;
 
   std::shared_ptr<SdlSession> session_;
   std::unique_ptr<Window> window_;
@@ -89,11 +85,11 @@ class FrontEnd {
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRenderer> text_;
   std::unique_ptr<SceneRenderer> scene_;
-  std::unique_ptr<OverlayLayer> overlayLayer_;
-  std::unique_ptr<SdlAudio> audio_;  // outlives the scenes, which hold it
-  Engine engine_;
-  InputTranslator input_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<InputTranslator> input_;
   std::filesystem::path contentDir_;
+  Engine* engine_ = nullptr;
+  Step step_;
 };
 
 }  // namespace anvil

@@ -6,41 +6,63 @@
 #include "app/GameRun.h"
 #include "app/ScriptParser.h"
 #include "app/SdlAudio.h"
+#include "core/GameManager.h"
+#include "platform/PlatformServices.h"
+#include "platform/clock/SystemClock.h"
+#include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
+#include "platform/prefs/FilePreferenceStore.h"
 #include "platform/random/Random.h"
+#include "platform/services/LocalGameServices.h"
+#include "platform/services/LocalNativeDialogs.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
 #include "platform/storage/DataDirectory.h"
-#include "platform/ui/Camera.h"
-#include "platform/ui/EventSystem.h"
+#include "scenes/GameSession.h"
 
 namespace anvil {
 
 namespace {
 
-// What the game scene is built with; lives as long as the run.
-struct GameServices {
-  explicit GameServices(std::uint32_t seed) : random(seed), overlays(completions) {}
+// The platform services of a played game: files under the player's data folder, the system
+// clock, the local dialogs and game services that show as overlays in the scene.
+struct LocalPlatform {
+  LocalPlatform(const DataDirectory& data, std::uint32_t seed)
+      : preferences(data), random(seed), gameServices(data, completions, overlays) {}
 
-  Random random;
+  PlatformServices Services(SdlAudio& audio) {
+    return PlatformServices{&preferences, &localization, &audio, &audio, &gameServices,
+                            &dialogs, &clock, &random, &completions, &overlays};
+  }
+
+  FilePreferenceStore preferences;
   Localization localization;
+  Random random;
+  SystemClock clock;
   ServiceQueue completions;
-  OverlayQueue overlays;
+  OverlayQueue overlays{completions};
+  LocalNativeDialogs dialogs{overlays};
+  LocalGameServices gameServices;
 };
-
-void BuildGameScene(Scene& scene, GameServices&, FrontEnd&) {
-  // The shop's scene builder is wired here once it is part of the build; until then the game
-  // scene holds only its camera and input dispatch.
-  spdlog::warn("the shop's scene builder is not in this build: the game scene is empty");
-  GameObject* camera = scene.CreateObject("Main Camera");
-  camera->tag = Camera::kMainCameraTag;
-  camera->AddComponent<Camera>();
-  scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
-}
 
 int Fail(const std::string& message) {
   spdlog::error("{}", message);
   return 1;
+}
+
+// The window's hooks: losing focus pauses the game, getting it back resumes it; closing the
+// window saves and quits.
+void ConnectWindowHooks(FrontEnd& front, Engine& engine) {
+  front.input().onFocusLost = [] {
+    if (GameManager* game = GameManager::Instance()) game->Game_Pause();
+  };
+  front.input().onFocusGained = [] {
+    if (GameManager* game = GameManager::Instance()) game->Game_Resume();
+  };
+  front.input().onCloseRequested = [&engine] {
+    if (GameManager* game = GameManager::Instance()) game->Save();
+    engine.Quit();
+  };
 }
 
 }  // namespace
@@ -64,11 +86,11 @@ int GameLauncher::Launch(const LaunchOptions& options) {
 
   const std::uint32_t seed = options.seed ? *options.seed : Random::SeededFromClock().Seed();
   spdlog::info("random seed {}", seed);
-  GameServices services(seed);
-  if (const Status loaded = services.localization.LoadFromContent(options.contentDir); !loaded.ok()) {
+  LocalPlatform platform(dataDir.value(), seed);
+  if (const Status loaded = platform.localization.LoadFromContent(options.contentDir); !loaded.ok()) {
     return Fail("the texts do not load:\n" + loaded.message());
   }
-  if (!options.language.empty()) services.localization.SetLanguage(options.language);
+  if (!options.language.empty()) platform.localization.SetLanguage(options.language);
 
   auto started = FrontEnd::Start({.headless = options.headless,
                                   .width = options.windowWidth,
@@ -76,14 +98,15 @@ int GameLauncher::Launch(const LaunchOptions& options) {
                                   .contentDir = options.contentDir});
   if (!started) return Fail(started.error());
   FrontEnd& front = *started.value();
-  if (const auto audio = front.OpenAudio(services.random); !audio) return Fail(audio.error());
-  front.SetOverlays(&services.overlays);
-  front.afterFrame = [&services](float) { services.completions.Drain(); };
+  const auto audio = front.OpenAudio(platform.random);
+  if (!audio) return Fail(audio.error());
 
-  front.engine().RegisterScene("Game", [&services, &front](Scene& scene) {
-    BuildGameScene(scene, services, front);
-  });
-  front.engine().LoadSceneNow("Game");
+  // Declared after the front end, so the game goes first and its last calls still find the
+  // sound.
+  GameSession session(platform.Services(*audio.value()), options.contentDir);
+  if (const Status status = session.Start(); !status.ok()) return Fail(status.message());
+  front.Attach(session.engine(), [&session](float seconds) { session.Frame(seconds); });
+  ConnectWindowHooks(front, session.engine());
   return GameRun::Run(front, plan);
 }
 

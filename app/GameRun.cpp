@@ -8,6 +8,7 @@
 #include "app/FrontEnd.h"
 #include "app/ScreenshotWriter.h"
 #include "app/ScriptRunner.h"
+#include "platform/engine/Engine.h"
 
 namespace anvil {
 

@@ -1,6 +1,5 @@
 #include "app/InputTranslator.h"
 
-#include "app/OverlayLayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/EventSystem.h"
 
@@ -103,26 +102,22 @@ void InputTranslator::Handle(const SDL_Event& event, const Letterbox& letterbox)
 
 void InputTranslator::PointerDown(Vector2 logical) {
   pointer_ = logical;
-  if (overlays_ && overlays_->HandlePointer(OverlayLayer::Phase::Down, logical)) return;
   if (EventSystem* events = EventSystem::Find(engine_)) events->PointerDown(logical);
 }
 
 void InputTranslator::PointerMove(Vector2 logical) {
   pointer_ = logical;
-  if (overlays_ && overlays_->HandlePointer(OverlayLayer::Phase::Move, logical)) return;
   if (EventSystem* events = EventSystem::Find(engine_)) events->PointerMove(logical);
 }
 
 void InputTranslator::PointerUp(Vector2 logical) {
   pointer_ = logical;
-  if (overlays_ && overlays_->HandlePointer(OverlayLayer::Phase::Up, logical)) return;
   if (EventSystem* events = EventSystem::Find(engine_)) events->PointerUp(logical);
 }
 
 void InputTranslator::Scroll(const SDL_MouseWheelEvent& wheel) {
   const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
   const Vector2 steps{wheel.preciseX * flip, wheel.preciseY * flip};
-  if (overlays_ && overlays_->ModalShown()) return;
   if (EventSystem* events = EventSystem::Find(engine_)) events->Scroll(pointer_, steps);
 }
 
@@ -147,7 +142,6 @@ void InputTranslator::Key(const SDL_KeyboardEvent& key, bool down) {
   if (key.repeat != 0) return;
   const auto code = KeyFor(key.keysym.sym);
   if (!code) return;
-  if (down && *code == KeyCode::Escape && overlays_ && overlays_->HandleBackKey()) return;
   if (down) {
     engine_.input().PressKey(*code);
   } else {

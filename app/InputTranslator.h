@@ -11,13 +11,11 @@
 namespace anvil {
 
 class Engine;
-class OverlayLayer;
 
 // Turns SDL's events into the game's input: the mouse and the first finger on a touch screen
 // are the one pointer, reported to the scene's EventSystem in logical coordinates (mapped
 // through the letterbox); the wheel scrolls what is under the pointer; keys go to the engine's
-// key state (Escape and the Android back key are the back key); the overlays of the services see the
-// pointer and the back key first. A window that loses focus
+// key state (Escape and the Android back key are the back key). A window that loses focus
 // calls `onFocusLost`, one that gets it back `onFocusGained`: the scene builder connects them
 // to the game manager's pause and resume. Closing the window calls `onCloseRequested` (by
 // default the engine quits). Used by the windowed and headless runs; scripts reach the game
@@ -30,9 +28,6 @@ class InputTranslator {
   std::function<void()> onFocusLost;
   std::function<void()> onFocusGained;
   std::function<void()> onCloseRequested;
-
-  // The overlays (dialogs, toasts) that see the pointer and the back key before the game.
-  void SetOverlays(OverlayLayer* overlays) { overlays_ = overlays; }
 
   // Handles one event with the frame's letterbox (window points to logical).
   void Handle(const SDL_Event& event, const Letterbox& letterbox);
@@ -55,7 +50,6 @@ class InputTranslator {
   void Touch(const SDL_TouchFingerEvent& finger, const Letterbox& letterbox);
 
   Engine& engine_;
-  OverlayLayer* overlays_ = nullptr;
   Vector2 pointer_;
   std::optional<SDL_FingerID> finger_;
 };

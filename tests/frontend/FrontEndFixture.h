@@ -9,6 +9,7 @@
 #include "app/FrontEnd.h"
 #include "app/GameRun.h"
 #include "app/ScriptParser.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -35,17 +36,18 @@ class FrontEndFixture : public ::testing::Test {
                                     .contentDir = content.Path()});
     ASSERT_TRUE(started.ok()) << started.error();
     front = std::move(started).value();
+    front->Attach(engine);
   }
 
   // Builds and loads the scene; every scene gets an EventSystem and a canvas.
   void Build(const std::function<void(Scene&, GameObject& canvas)>& build) {
-    front->engine().RegisterScene("Test", [build](Scene& scene) {
+    engine.RegisterScene("Test", [build](Scene& scene) {
       scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
       GameObject* canvas = scene.CreateObject("Canvas");
       canvas->AddComponent<Canvas>();
       build(scene, *canvas);
     });
-    front->engine().LoadSceneNow("Test");
+    engine.LoadSceneNow("Test");
   }
 
   static GameObject* MakeBox(GameObject& parent, const char* name, Rect rect, Color color) {
@@ -78,7 +80,8 @@ class FrontEndFixture : public ::testing::Test {
   }
 
   TempDirectory content;
-  std::unique_ptr<FrontEnd> front;
+  Engine engine;
+  std::unique_ptr<FrontEnd> front;  // goes before the engine it drives
 };
 
 }  // namespace anvil::testing

@@ -105,14 +105,14 @@ TEST_F(ScriptRunnerTest, EscapeIsHeldThroughAPhysicsStep) {
   });
   EXPECT_EQ(RunScript("key escape\nframes 5\n"), 0);
   EXPECT_GE(watcher->stepsHeld, 1);
-  EXPECT_FALSE(front->engine().input().GetKey(KeyCode::Escape));
+  EXPECT_FALSE(engine.input().GetKey(KeyCode::Escape));
 }
 
 TEST_F(ScriptRunnerTest, WaitLetsGameTimePassAtSixtyFramesASecond) {
   Build([](Scene&, GameObject&) {});
-  const float before = front->engine().time();
+  const float before = engine.time();
   EXPECT_EQ(RunScript("wait 2\n"), 0);
-  EXPECT_NEAR(front->engine().time() - before, 2.0f, 0.05f);
+  EXPECT_NEAR(engine.time() - before, 2.0f, 0.05f);
 }
 
 TEST_F(ScriptRunnerTest, AnUnknownObjectStopsTheRunNamingTheLine) {
@@ -137,7 +137,7 @@ TEST_F(ScriptRunnerTest, PathsWalkDownFromANamedObject) {
   EXPECT_EQ(RunScript("click-object Right/Accept\n"), 0);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
-  EXPECT_EQ(ScriptRunner::FindObject(front->engine(), "Left/Nothing"), nullptr);
+  EXPECT_EQ(ScriptRunner::FindObject(engine, "Left/Nothing"), nullptr);
 }
 
 TEST_F(ScriptRunnerTest, ScreenshotWritesWhatThePlayerSeesAfterTheActions) {
