@@ -49,6 +49,10 @@ std::optional<json> ParseTable(const std::string& text, const std::string& fileN
 
 }  // namespace
 
+bool LanguageTableLoader::HasTables(const std::filesystem::path& folder) {
+  return !JsonFilesIn(folder).empty();
+}
+
 Localization::Table LanguageTableLoader::LoadFolder(const std::filesystem::path& folder,
                                                     std::vector<std::string>& errors) {
   Localization::Table table;

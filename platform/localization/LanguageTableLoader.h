@@ -15,6 +15,8 @@ class LanguageTableLoader {
   // Merges every *.json file of `folder` (in name order) into one table.
   static Localization::Table LoadFolder(const std::filesystem::path& folder,
                                         std::vector<std::string>& errors);
+  // Whether the folder holds any *.json table.
+  static bool HasTables(const std::filesystem::path& folder);
 
  private:
   static void LoadFile(const std::filesystem::path& file, Localization::Table& table,

@@ -32,7 +32,8 @@ Status Localization::LoadFromContent(const std::filesystem::path& contentDir) {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(langDir, ignored)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_directory(ignored) && !IsSupported(name)) {
+    if (entry.is_directory(ignored) && !IsSupported(name) &&
+        LanguageTableLoader::HasTables(entry.path())) {
       errors.push_back(entry.path().string() + ": unknown language folder (expected one of ko, "
                                                "en, fr, de, es, ru, ja)");
     }

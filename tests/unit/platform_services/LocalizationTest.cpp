@@ -134,6 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTableCase{"UnknownLanguage", "jp/ui.json", R"({"yes": "hai"})", {"lang/jp", "unknown language folder"}}),
     [](const ::testing::TestParamInfo<BrokenTableCase>& testInfo) { return testInfo.param.name; });
 
+TEST_F(LocalizationTest, FoldersWithoutTablesAreNotLanguages) {
+  content.Write("lang/tools/grammar.py", "print('helper')");
+  content.Write("lang/README.md", "about the tables");
+  Localization localization = LoadedOrFail();
+  EXPECT_EQ(localization.Translate("yes"), "yes-en");
+}
+
 TEST_F(LocalizationTest, EveryProblemIsListedNotJustTheFirst) {
   content.Write("lang/de/ui.json", R"({"yes": 1})");
   content.Write("lang/es/ui.json", R"({"yes": 2})");
