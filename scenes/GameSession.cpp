@@ -4,6 +4,7 @@
 
 #include "core/DataController.h"
 #include "items/ItemDatabase.h"
+#include "items/ItemParse.h"
 #include "items/catalogue/CatalogueLoader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/OverlayQueue.h"
@@ -39,6 +40,9 @@ Status GameSession::Start() {
   // So does the item database with the held list.
   GameObject* database = engine_.persistentScene().CreateObject("ItemDatabase");
   database->AddComponent<ItemDatabase>()->services = services_;
+  // The material price sheet is read once for the run.
+  GameObject* priceSheet = engine_.persistentScene().CreateObject("ItemParse");
+  priceSheet->AddComponent<ItemParse>()->contentDir = contentDir_;
 
   const GameSceneBuilder builder(services_, values_);
   engine_.RegisterScene(kGameScene, [builder](Scene& scene) { builder.Build(scene); });
