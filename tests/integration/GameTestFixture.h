@@ -32,7 +32,8 @@ class GameTestFixture : public ::testing::Test {
   static constexpr const char* kSlot = "MY_SAVE_GAME";
 
   void SetUp() override {
-    ASSERT_TRUE(localization.LoadFromContent(ANVILHEART_DEFAULT_CONTENT_DIR).ok());
+    const Status loaded = localization.LoadFromContent(ANVILHEART_DEFAULT_CONTENT_DIR);
+    ASSERT_TRUE(loaded.ok()) << loaded.message();
     localization.SetLanguage("en");
   }
 

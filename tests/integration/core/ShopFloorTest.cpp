@@ -1,0 +1,95 @@
+#include "GameTestFixture.h"
+
+namespace anvil {
+namespace {
+
+class ShopFloorTest : public GameTestFixture {
+ protected:
+  void SetUp() override {
+    GameTestFixture::SetUp();
+    StartGame();
+  }
+
+  Vector3 CameraAt() const { return game().mainCamera->WorldPosition(); }
+  Vector3 Station(std::size_t i) const { return game().cameraPosition.at(i)->WorldPosition(); }
+  std::size_t Stations() const { return game().cameraPosition.size(); }
+  bool Shown(int side) const { return game().customerButton[side]->activeSelf(); }
+};
+
+TEST_F(ShopFloorTest, CameraButtonsMoveBetweenTheStations) {
+  ASSERT_EQ(Stations(), 8u);
+  Click("Button_Right");
+  EXPECT_EQ(game().positionNum, 1);
+  Run(1.0f);
+  EXPECT_EQ(CameraAt(), Station(1)) << "one Right from Home reaches the furnace";
+  for (int i = 0; i < 3; ++i) Click("Button_Right");
+  Run(1.0f);
+  EXPECT_EQ(game().positionNum, 4) << "three more Rights reach the anvil";
+  Click("Button_Left");
+  EXPECT_EQ(game().positionNum, 3) << "one Left from the anvil reaches the chopping block";
+  Click("Button_Home");
+  Run(1.0f);
+  EXPECT_EQ(game().positionNum, 0);
+  EXPECT_EQ(CameraAt(), Station(0));
+  Click("Button_Left");
+  EXPECT_EQ(game().positionNum, 7) << "Left from Home reaches the workstation";
+}
+
+TEST_F(ShopFloorTest, CustomerButtonsShowOnlyAtHome) {
+  game().customer_LeftOn = true;
+  Click("Button_Left");
+  EXPECT_FALSE(Shown(0));
+  // Right from the last station wraps to Home and shows the waiting customer at once.
+  Click("Button_Right");
+  EXPECT_EQ(game().positionNum, 0);
+  EXPECT_TRUE(Shown(0));
+  EXPECT_FALSE(Shown(1));
+  // Left from Home goes to the last station and hides it.
+  Click("Button_Left");
+  EXPECT_FALSE(Shown(0));
+}
+
+TEST_F(ShopFloorTest, HomeAtHomeMovesNothingAndShowsNoCustomer) {
+  game().customer_RightOn = true;
+  Click("Button_Home");
+  Run(1.0f);
+  EXPECT_FALSE(Shown(1));
+  EXPECT_EQ(CameraAt(), Station(0));
+}
+
+TEST_F(ShopFloorTest, HomeAfterAMoveShowsTheCustomersWhenTheCameraArrives) {
+  game().customer_RightOn = true;
+  Click("Button_Right");
+  Run(1.0f);
+  Click("Button_Home");
+  EXPECT_FALSE(Shown(1)) << "not before the move ends";
+  Run(1.0f);
+  EXPECT_TRUE(Shown(1));
+}
+
+TEST_F(ShopFloorTest, PauseStopsGameTimeAndSwitchesTheMixer) {
+  game().Game_Pause();
+  EXPECT_EQ(session->engine().timeScale, 0.0f);
+  EXPECT_EQ(audio.CurrentSnapshot(), "Paused");
+  Click("Button_Right");
+  Run(2.0f);
+  EXPECT_EQ(CameraAt(), Station(0)) << "the camera does not move while paused";
+  game().Game_Resume();
+  EXPECT_EQ(audio.CurrentSnapshot(), "Unpaused");
+  Run(1.0f);
+  EXPECT_EQ(CameraAt(), Station(1));
+}
+
+TEST_F(ShopFloorTest, StartSoundsPlayAndBirdsSingEveryInterval) {
+  EXPECT_EQ(audio.PlayCount("PUZZLE_Success_Bell_Voice_Three_Note_Climb_Wet_stereo"), 1);
+  EXPECT_EQ(audio.PlayCount("Village_Sound"), 1);
+  EXPECT_EQ(audio.PlayCount("ANIMAL_Bird_Singing_Spring_mono"), 0);
+  Run(game().birdSoundInterval);
+  EXPECT_EQ(audio.PlayCount("ANIMAL_Bird_Singing_Spring_mono"), 1);
+  game().Game_Pause();
+  Run(game().birdSoundInterval * 2);
+  EXPECT_EQ(audio.PlayCount("ANIMAL_Bird_Singing_Spring_mono"), 1) << "no song while paused";
+}
+
+}  // namespace
+}  // namespace anvil
