@@ -4,6 +4,10 @@
 // the game's command-line tools end to end.
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <fstream>
 #include <sstream>
@@ -24,8 +28,9 @@ class ProcessRunner {
   explicit ProcessRunner(std::string scratch) : scratch_(std::move(scratch)) {}
 
   ProcessResult Run(const std::string& program, const std::vector<std::string>& args) const {
-    const std::string outFile = scratch_ + "/.stdout";
-    const std::string errFile = scratch_ + "/.stderr";
+    // Capture files of their own, so runs in parallel never share one.
+    const std::string outFile = UniqueFile("stdout");
+    const std::string errFile = UniqueFile("stderr");
     std::string command = Quoted(program);
     for (const std::string& arg : args) {
       command += " " + Quoted(arg);
@@ -49,6 +54,15 @@ class ProcessRunner {
   }
 
  private:
+  std::string UniqueFile(const std::string& kind) const {
+    std::string pattern = scratch_ + "/." + kind + "-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd >= 0) {
+      ::close(fd);
+    }
+    return pattern;
+  }
+
   static std::string Quoted(const std::string& text) {
     std::string quoted = "'";
     for (const char c : text) {
