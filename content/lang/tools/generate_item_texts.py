@@ -19,6 +19,7 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # keep the content folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from grammar import (DE_RELATIVE_DAT, DE_RELATIVE_NOM, ES_ARTICLE, FR_ARTICLE, RU_WHICH_ACC,  # noqa: E402

@@ -26,7 +26,25 @@ const std::set<std::string> kSameAsEnglish{
     "Rare",        // fr quality name
     "No",          // es answer
     "Vibration",   // de option
+    "Amethyst",    // de gem
+    "Basilisk",    // de monster
+    "Manticore",   // fr monster
+    "Quartz",      // fr gem
+    "Rune",        // fr, de item
+    "Salamander",  // de monster
+    "Yeti",        // de, es monster
 };
+
+// Mercenaries' personal names, which French, German and Spanish may keep in
+// their English spelling (Korean, Japanese and Russian still need their own
+// script, see ScriptProblem).
+const std::set<std::string>& PersonalNames() {
+  static const std::set<std::string> names = [] {
+    std::vector<std::string> errors;
+    return CollectPersonalNames(kContentDir / "catalogue", errors);
+  }();
+  return names;
+}
 
 // Each language names itself the same way in every table.
 bool IsLanguageName(const std::string& key) { return key.rfind("Lang_", 0) == 0; }
@@ -129,7 +147,8 @@ TEST_F(LanguageTablesTest, NoTextIsEmptyOrLeftUntranslated) {
       if (IsLanguageName(key)) continue;
       const auto inEnglish = english.find(key);
       const bool copiesEnglish = code != "en" && inEnglish != english.end() && inEnglish->second == text;
-      if (copiesEnglish && HasLetters(text) && kSameAsEnglish.count(text) == 0) {
+      const bool mayCopy = kSameAsEnglish.count(text) > 0 || PersonalNames().count(key) > 0;
+      if (copiesEnglish && HasLetters(text) && !mayCopy) {
         problems.push_back(key + ": same as English \"" + text + "\"");
         continue;
       }

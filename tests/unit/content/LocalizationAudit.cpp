@@ -93,6 +93,20 @@ void CollectNamedStrings(const nlohmann::json& node, const std::string& file, Ke
   }
 }
 
+void CollectMercenaryNames(const nlohmann::json& node, std::set<std::string>& names) {
+  if (node.is_array()) {
+    for (const auto& child : node) CollectMercenaryNames(child, names);
+    return;
+  }
+  if (!node.is_object()) return;
+  const auto sort = node.find("sort");
+  const auto name = node.find("itemName");
+  if (sort != node.end() && *sort == "Mercenary" && name != node.end() && name->is_string()) {
+    names.insert(name->get<std::string>());
+  }
+  for (const auto& [field, value] : node.items()) CollectMercenaryNames(value, names);
+}
+
 bool IsIdentifierChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -236,6 +250,24 @@ KeyOrigins CollectCatalogueKeys(const fs::path& catalogueDir, std::vector<std::s
     }
   }
   return keys;
+}
+
+std::set<std::string> CollectPersonalNames(const fs::path& catalogueDir, std::vector<std::string>& errors) {
+  std::set<std::string> names;
+  for (const auto& file : FilesWithExtension(catalogueDir, {".json"}, false)) {
+    bool readable = false;
+    const std::string bytes = ReadWholeFile(file, readable);
+    if (!readable) {
+      errors.push_back(file.string() + ": cannot be read");
+      continue;
+    }
+    try {
+      CollectMercenaryNames(nlohmann::json::parse(bytes), names);
+    } catch (const nlohmann::json::parse_error& e) {
+      errors.push_back(file.string() + ": not valid JSON: " + e.what());
+    }
+  }
+  return names;
 }
 
 std::set<std::string> ScanSourceForKeys(std::string_view source) {

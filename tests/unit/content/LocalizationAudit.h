@@ -41,6 +41,12 @@ using KeyOrigins = std::map<std::string, std::string>;
 // unreadable files and non-string values are added to errors.
 KeyOrigins CollectCatalogueKeys(const std::filesystem::path& catalogueDir, std::vector<std::string>& errors);
 
+// Personal names: the "itemName" of every entry whose "sort" is "Mercenary",
+// anywhere inside the JSON files of catalogueDir. Unreadable files are added
+// to errors.
+std::set<std::string> CollectPersonalNames(const std::filesystem::path& catalogueDir,
+                                           std::vector<std::string>& errors);
+
 // Keys named in code: the string literal of every Translate("KEY") and
 // SetTextKey("KEY") call in one source text, comments and other string
 // literals skipped.

@@ -170,6 +170,25 @@ TEST(LocalizationAuditTest, CatalogueProblemsAreReported) {
   EXPECT_EQ(errors.size(), 1u) << "a missing catalogue must not pass as an empty one";
 }
 
+TEST(LocalizationAuditTest, PersonalNamesAreTheMercenariesOnly) {
+  ScratchFolder scratch;
+  scratch.Write("catalogue/mercenaries.json", R"({"name": "Mercenaries", "items": [
+      {"ID": 1001, "sort": "Mercenary", "itemName": "Aldric", "explanation": "Aldric.explanation"},
+      {"ID": 1002, "sort": "Mercenary", "itemName": "Brother Hale"},
+      {"ID": 1003, "sort": "Mercenary"}]})");
+  scratch.Write("catalogue/weapons.json", R"({"items": [
+      {"ID": 101, "sort": "Weapon", "itemName": "Aldric's Sword"},
+      {"ID": 102, "itemName": "Nameless", "recipe": [{"sort": "Mercenary", "itemName": "Deep Inside"}]}]})");
+  scratch.Write("catalogue/broken.json", R"([{"sort": "Mercenary", "itemName": "Lost")");
+  std::vector<std::string> errors;
+
+  const auto names = CollectPersonalNames(scratch.Root() / "catalogue", errors);
+
+  EXPECT_EQ(names, (std::set<std::string>{"Aldric", "Brother Hale", "Deep Inside"}));
+  ASSERT_EQ(errors.size(), 1u) << JoinErrors(errors);
+  EXPECT_NE(errors.front().find("broken.json: not valid JSON"), std::string::npos) << errors.front();
+}
+
 TEST(LocalizationAuditTest, PlaceholdersAreNamesInBraces) {
   struct Case {
     const char* text;
