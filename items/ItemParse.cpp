@@ -100,7 +100,7 @@ class RowReader {
 
 }  // namespace
 
-void ItemParse::Awake() { StartRoutine(Load()); }
+void ItemParse::Start() { StartRoutine(Load()); }
 
 Routine ItemParse::Load() {
   const std::filesystem::path path = contentDir / m_strName;

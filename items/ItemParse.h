@@ -26,7 +26,7 @@ class ItemParse : public Component {
   bool Interpret(const std::string& _strSource);
 
  protected:
-  void Awake() override;
+  void Start() override;
 
  private:
   Routine Load();

@@ -1,0 +1,223 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/DataController.h"
+#include "core/GameManager.h"
+#include "core/TextString.h"
+#include "items/Assign.h"
+#include "items/ItemDatabase.h"
+#include "items/ItemSlotManager.h"
+#include "items/catalogue/MA_ItemListsManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/localization/Localization.h"
+#include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TooltipBox.h"
+#include "platform/ui/UIWindow.h"
+
+namespace anvil::items_test {
+
+// A small catalogue of our own (six lists, the first three with a handful of entries), the
+// save controller and the item database in the persistent scene, and a loaded UI scene with a
+// canvas, the top canvas, the tooltip, a game manager with its notification box, and the
+// event system, so slots and grids can be built and dragged through the real dispatch.
+class ItemsFixture : public ::testing::Test {
+ protected:
+  ItemsFixture() {
+    BuildCatalogue();
+    localization.SetTable("en", {{"iron ingot", "Iron ingot"},
+                                 {"copper shortsword", "Copper shortsword"},
+                                 {"Grade", "Grade"},
+                                 {"Quality", "Quality"},
+                                 {"Quality_1", "Poor"},
+                                 {"Quality_2", "Common"},
+                                 {"Quality_3", "Uncommon"},
+                                 {"Blacksmith Level", "Blacksmith Level: "},
+                                 {"Noti_2", "Inventory full"},
+                                 {"Noti_16", "Archers use bows, guns and daggers"},
+                                 {"Noti_20", "Knights use swords and daggers"},
+                                 {"Noti_24", "White mages use staves"}});
+    // The shared message texts follow this table, whatever table came before.
+    TextString::Shared(localization).SetString();
+    saves = engine.persistentScene().CreateObject("DataController")->AddComponent<DataController>();
+    database = engine.persistentScene().CreateObject("ItemDatabase")->AddComponent<ItemDatabase>();
+    database->services.random = &random;
+    engine.RegisterScene("Items", [this](Scene& scene) { BuildScene(scene); });
+    engine.LoadSceneNow("Items");
+    ItemSlotManager::onTooltip = false;
+  }
+
+  MA_Item& Material(int id) { return *catalogue.itemLists[2].FindByID(id); }
+  MA_Item& Weapon(int id) { return *catalogue.itemLists[1].FindByID(id); }
+  MA_Item& Armour(int id) { return *catalogue.itemLists[0].FindByID(id); }
+  MA_Item& Iron() { return Material(kIron); }
+  MA_Item& Sword() { return Weapon(kSword); }
+  MA_Item& Shield() { return Armour(kShield); }
+  PlayerData& record() { return saves->playerData; }
+  Scene& scene() { return *engine.activeScene(); }
+
+  // A slot covering `rect` of the canvas: a background, an icon, a rarity frame and a count.
+  ItemSlotManager& AddSlot(const std::string& name, Rect rect, GameObject* parent = nullptr) {
+    GameObject* object = (parent ? parent : canvasObject)->CreateChild(name);
+    object->transform.size = {rect.width, rect.height};
+    object->transform.pivot = {0.0f, 0.0f};
+    object->SetWorldPosition({rect.x, rect.y, 0.0f});
+    auto* back = object->AddComponent<Image>();
+    back->sprite = "art/ui/slot_empty";
+    auto* slot = object->AddComponent<ItemSlotManager>();
+    slot->iconImage = Child<Image>(*object, "Icon", rect);
+    slot->iconImage->raycastTarget = false;
+    slot->rarityFrame = Child<Image>(*object, "Rarity", rect);
+    slot->rarityFrame->raycastTarget = false;
+    slot->amount_Text = Child<Text>(*object, "Amount", rect);
+    slot->itemName = Child<Text>(*object, "Name", rect);
+    return *slot;
+  }
+
+  // A grid of `count` slots in a row starting at (x, y), numbered from `gridNum`.
+  Assign& AddGrid(const std::string& name, int count, int gridNum, float y = 400.0f) {
+    GameObject* container = canvasObject->CreateChild(name);
+    for (int i = 0; i < count; ++i) {
+      AddSlot(name + "_" + std::to_string(i),
+              {20.0f + 60.0f * static_cast<float>(i), y, 50.0f, 50.0f}, container);
+    }
+    auto* grid = container->AddComponent<Assign>();
+    grid->m_Container = container;
+    grid->gridNum = gridNum;
+    grid->CollectSlots();
+    return *grid;
+  }
+
+  static constexpr int kIron = 309;
+  static constexpr int kRune = 356;
+  static constexpr int kSword = 101;
+  static constexpr int kShield = 293;
+
+  MA_ItemListsManager catalogue;
+  MA_ItemListsManager::ScopedInstance scopedCatalogue{catalogue};
+  Random random{77};
+  Localization localization;
+  Engine engine;
+  DataController* saves = nullptr;
+  ItemDatabase* database = nullptr;
+  GameManager* game = nullptr;
+  GameObject* canvasObject = nullptr;
+  TooltipBox* tooltip = nullptr;
+  EventSystem* events = nullptr;
+
+ private:
+  template <class T>
+  T* Child(GameObject& parent, const std::string& name, Rect rect) {
+    GameObject* child = parent.CreateChild(name);
+    child->transform.size = {rect.width, rect.height};
+    child->transform.pivot = {0.0f, 0.0f};
+    child->SetWorldPosition({rect.x, rect.y, 0.0f});
+    return child->AddComponent<T>();
+  }
+
+  static MA_Item Entry(int id, const char* sort, const char* name, ItemQuality quality,
+                       int smithLevel) {
+    MA_Item item;
+    item.ID = id;
+    item.sort = sort;
+    item.itemName = name;
+    item.explanation = std::string(name) + ".explanation";
+    item.itemIcon = std::string("icons/items/") + name + ".svg";
+    item.Quality = quality;
+    item.smithLevel = smithLevel;
+    return item;
+  }
+
+  static MA_Item Piece(int id, const char* sort, const char* name, ItemQuality quality,
+                       int smithLevel, EquipmentType kind) {
+    MA_Item item = Entry(id, sort, name, quality, smithLevel);
+    item.EquipType = kind;
+    return item;
+  }
+
+  void BuildCatalogue() {
+    using Q = ItemQuality;
+    using K = EquipmentType;
+    catalogue.itemLists.resize(MA_ItemListsManager::kListCount);
+    MA_ItemList& armour = catalogue.itemLists[0];
+    armour.name = "Armor";
+    armour.itemList = {Piece(kShield, "Armor", "copper round shield", Q::Common, 1, K::Armor_Shield),
+                       Piece(220, "Armor", "iron mail shirt", Q::Uncommon, 2, K::Armor_Chest)};
+    armour.itemList[0].itemStats.armor = 8;
+    armour.itemList[0].Type = "Shield";
+    armour.itemList[0].Subtype = "Copper";
+    MA_ItemList& weapons = catalogue.itemLists[1];
+    weapons.name = "Weapons";
+    weapons.itemList = {Piece(kSword, "Weapon", "copper shortsword", Q::Poor, 1, K::Weapon_Sword),
+                        Piece(102, "Weapon", "iron longsword", Q::Common, 2, K::Weapon_Sword),
+                        Piece(103, "Weapon", "elven bow", Q::Uncommon, 2, K::Weapon_Bow),
+                        Piece(104, "Weapon", "runed dagger", Q::Rare, 2, K::Weapon_Dagger),
+                        Piece(105, "Weapon", "arch staff", Q::Epic, 2, K::Weapon_Staff),
+                        Piece(106, "Weapon", "sun blade", Q::Legendary, 2, K::Weapon_Sword),
+                        Piece(500, "Weapon", "twin blade", Q::Common, 2, K::Weapon_Sword)};
+    MA_Item& sword = weapons.itemList[0];
+    sword.Type = "Sword";
+    sword.Subtype = "Copper";
+    sword.itemStats.damage = 5;
+    sword.itemStats.strength = 2;
+    sword.itemStats.increaseHP = 10;
+    sword.Description = "A short blade.";
+    sword.sellValue = 125;
+    MA_ItemList& materials = catalogue.itemLists[2];
+    materials.name = "Materials";
+    materials.itemList = {Entry(kIron, "Material", "iron ingot", Q::Common, 0),
+                          Entry(kRune, "Material", "rune", Q::Rare, 0),
+                          Entry(1, "Material", "rawhide", Q::Poor, 0),
+                          Entry(3, "Material", "silk", Q::Uncommon, 0),
+                          Entry(4, "Material", "ruby", Q::Rare, 0),
+                          Entry(5, "Material", "dragon scale", Q::Epic, 0),
+                          Entry(6, "Material", "star shard", Q::Legendary, 0),
+                          Entry(7, "Material", "moonstone", Q::Uncommon, 0),
+                          Entry(500, "Material", "twin dust", Q::Common, 0)};
+    for (MA_Item& material : materials.itemList) material.isSellable = material.ID != 7;
+    materials.itemList[0].Type = "Material";
+    materials.itemList[0].Subtype = "Ingot";
+    materials.itemList[0].sellValue = 40;
+    for (std::size_t list = 3; list < MA_ItemListsManager::kListCount; ++list) {
+      catalogue.itemLists[list].name = "List" + std::to_string(list);
+    }
+  }
+
+  void BuildScene(Scene& built) {
+    canvasObject = built.CreateObject("Canvas");
+    canvasObject->transform.size = Canvas::kScreenSize;
+    canvasObject->transform.pivot = {0.0f, 0.0f};
+    canvasObject->AddComponent<Canvas>()->localization = &localization;
+    GameObject* top = built.CreateObject("TopCanvas");
+    top->tag = std::string(Canvas::kTopCanvasTag);
+    auto* topCanvas = top->AddComponent<Canvas>();
+    topCanvas->sortOrder = 10;
+    topCanvas->localization = &localization;
+    GameObject* box = top->CreateChild("ItemTooltip");
+    tooltip = box->AddComponent<TooltipBox>();
+    box->SetActive(false);
+    events = built.CreateObject("EventSystem")->AddComponent<EventSystem>();
+
+    GameObject* manager = built.CreateObject("GameManager");
+    game = manager->AddComponent<GameManager>();
+    game->services.localization = &localization;
+    game->dataController = saves;
+    game->toolTip = box;
+    GameObject* notice = canvasObject->CreateChild("NotificationBox");
+    game->noti_window = notice->AddComponent<UIWindow>();
+    game->noti_Text = notice->CreateChild("Message")->AddComponent<Text>();
+    notice->SetActive(false);
+    GameObject* confirm = canvasObject->CreateChild("DeleteConfirmation");
+    confirm->SetActive(false);
+    game->noti_Delete = confirm;
+  }
+};
+
+}  // namespace anvil::items_test
