@@ -100,6 +100,8 @@ void GameSceneBuilder::BuildHud(UiFactory& ui, GameManager& game) const {
   // Money: gold, silver and bronze, each with its coin.
   Image* purse = ui.MakeImage("MoneyPanel", hud, {20.0f, 16.0f, 420.0f, 64.0f},
                               "art/ui/money_panel");
+  purse->type = Image::Type::Sliced;
+  purse->border = {24.0f, 20.0f, 24.0f, 20.0f};
   GameObject* panel = &purse->gameObject();
   const std::array<const char*, 3> coins = {"art/ui/coin_gold", "art/ui/coin_silver",
                                             "art/ui/coin_bronze"};
@@ -119,13 +121,13 @@ void GameSceneBuilder::BuildHud(UiFactory& ui, GameManager& game) const {
   game.pub_Bronze = amounts[2];
 
   // Camera stations.
-  ui.MakeButton(kLeftButton, hud, {16.0f, 320.0f, 72.0f, 80.0f}, "art/ui/arrow_left", {},
+  ui.MakeButton(kLeftButton, hud, {16.0f, 320.0f, 72.0f, 80.0f}, "art/ui/button_arrow_left", {},
                 [&game] { game.LeftButton(); });
-  ui.MakeButton(kRightButton, hud, {1192.0f, 320.0f, 72.0f, 80.0f}, "art/ui/arrow_right", {},
+  ui.MakeButton(kRightButton, hud, {1192.0f, 320.0f, 72.0f, 80.0f}, "art/ui/button_arrow_right", {},
                 [&game] { game.RightButton(); });
   ui.MakeButton(kHomeButton, hud, {604.0f, 636.0f, 72.0f, 72.0f}, "art/ui/button_home", {},
                 [&game] { game.HomeButton(); });
-  ui.MakeButton(kInventoryButton, hud, {1176.0f, 628.0f, 84.0f, 80.0f}, "art/ui/button_bag", {},
+  ui.MakeButton(kInventoryButton, hud, {1176.0f, 628.0f, 84.0f, 80.0f}, "art/ui/button_inventory", {},
                 [&game] {
                   if (game.window_Inventory) game.window_Inventory->Toggle();
                 });
@@ -135,7 +137,7 @@ void GameSceneBuilder::BuildHud(UiFactory& ui, GameManager& game) const {
   for (std::size_t side = 0; side < spots.size(); ++side) {
     Button* button = ui.MakeButton(side == 0 ? "CustomerButton_Left" : "CustomerButton_Right",
                                    hud, {spots[side].x - 40.0f, spots[side].y - 40.0f, 80.0f, 80.0f},
-                                   "art/ui/exclamation", {}, {});
+                                   "art/ui/customer_button", {}, {});
     button->gameObject().SetActive(false);
     game.customerButton[side] = &button->gameObject();
   }
@@ -148,11 +150,11 @@ void GameSceneBuilder::BuildNotificationBox(UiFactory& ui, GameObject* canvas,
   window->fadeDuration = 0.15f;
   Image* back = ui.MakeImage("Back", box, {0.0f, 0.0f, 500.0f, 180.0f}, "art/ui/notification_box");
   back->type = Image::Type::Sliced;
-  back->border = {28.0f, 28.0f, 28.0f, 28.0f};
+  back->border = {20.0f, 20.0f, 20.0f, 20.0f};
   Text* message = ui.MakeText("Message", box, {30.0f, 20.0f, 440.0f, 100.0f}, 24);
   message->alignment = TextAnchor::MiddleCenter;
-  ui.MakeButton("Button_Ok", box, {170.0f, 120.0f, 160.0f, 46.0f}, "art/ui/button_normal",
-                "UI_Common_Ok", [window] { window->Hide(); });
+  ui.MakeTextButton("Button_Ok", box, {170.0f, 120.0f, 160.0f, 46.0f}, "UI_Common_Ok",
+                    [window] { window->Hide(); });
   box->SetActive(false);
   game.noti_window = window;
   game.noti_Text = message;

@@ -7,6 +7,7 @@
 #include "items/ItemParse.h"
 #include "items/catalogue/CatalogueLoader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/GameServices.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
 #include "scenes/GameSceneBuilder.h"
@@ -32,6 +33,14 @@ Status GameSession::Start() {
     return Status::Error(message);
   }
   catalogueAdopted_ = MA_ItemListsManager::Adopt(catalogue_);
+
+  // Signing in to the game services is the intro's first step; the saved-game slot opens
+  // only for a signed-in player.
+  if (services_.gameServices && !services_.gameServices->IsAuthenticated()) {
+    services_.gameServices->Authenticate([](const Status& status) {
+      if (!status) spdlog::warn("signing in to the game services failed: {}", status.message());
+    });
+  }
 
   // The save controller lives in the persistent scene and outlives every scene load.
   GameObject* saves = engine_.persistentScene().CreateObject("DataController");

@@ -75,10 +75,10 @@ void OverlayPresenter::ShowModal(const OverlayItem& item) {
     const float x = (kPanelWidth - rowWidth) * 0.5f + static_cast<float>(i) * (kButtonWidth + gap);
     const OverlayId id = item.id;
     const int button = static_cast<int>(i);
-    Button* pressed = factory->MakeButton(
+    Button* pressed = factory->MakeTextButton(
         "Button_" + std::to_string(i), box,
-        {x, kPanelHeight - kButtonHeight - 28.0f, kButtonWidth, kButtonHeight},
-        "art/ui/button_normal", {}, [this, id, button] { overlays->Close(id, button); });
+        {x, kPanelHeight - kButtonHeight - 28.0f, kButtonWidth, kButtonHeight}, {},
+        [this, id, button] { overlays->Close(id, button); });
     Text* label = factory->MakeText("Label", &pressed->gameObject(),
                                     {0.0f, 0.0f, kButtonWidth, kButtonHeight}, 22);
     label->SetText(item.buttons[i]);

@@ -71,4 +71,15 @@ Button* UiFactory::MakeButton(const std::string& name, GameObject* parent, const
   return button;
 }
 
+Button* UiFactory::MakeTextButton(const std::string& name, GameObject* parent, const Rect& rect,
+                                  const std::string& labelKey, std::function<void()> onClick) {
+  Button* button = MakeButton(name, parent, rect, "art/ui/button_wood_normal", labelKey,
+                              std::move(onClick));
+  if (auto* image = button->gameObject().GetComponent<Image>()) {
+    image->type = Image::Type::Sliced;
+    image->border = {18.0f, 18.0f, 18.0f, 18.0f};
+  }
+  return button;
+}
+
 }  // namespace anvil

@@ -41,6 +41,10 @@ class UiFactory {
                      const std::string& sprite, const std::string& labelKey,
                      std::function<void()> onClick);
 
+  // A text button on the stretchable wooden plank.
+  Button* MakeTextButton(const std::string& name, GameObject* parent, const Rect& rect,
+                         const std::string& labelKey, std::function<void()> onClick);
+
   // Puts `object` at `rect` inside its parent.
   static void Place(GameObject& object, const Rect& rect);
 
