@@ -23,7 +23,9 @@ Result<std::unique_ptr<FrontEnd>> FrontEnd::Start(const Options& options) {
   front->fonts_ = std::move(fonts).value();
   SDL_Renderer* sdl = front->window_->sdlRenderer();
   front->renderer_ = std::make_unique<Renderer>(sdl);
-  front->textures_ = std::make_unique<TextureCache>(sdl, ResourceLocator(options.contentDir));
+  front->textures_ = std::make_unique<TextureCache>(
+      sdl, ResourceLocator(options.contentDir),
+      options.pictureCacheDir ? std::make_unique<RasterCache>(*options.pictureCacheDir) : nullptr);
   front->text_ = std::make_unique<TextRenderer>(sdl, *front->fonts_);
   front->scene_ = std::make_unique<SceneRenderer>(*front->renderer_, *front->textures_, *front->text_);
   return front;
@@ -55,6 +57,7 @@ SurfacePtr FrontEnd::Frame(float deltaSeconds, bool capture) {
   scene_->Draw(*engine_);
   SurfacePtr frame = capture ? renderer_->ReadPixels() : nullptr;
   renderer_->Present();
+  textures_->EndFrame();
   return frame;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/FontLibrary.h"
 #include "app/InputTranslator.h"
@@ -37,6 +38,8 @@ class FrontEnd {
     int height = 720;
     std::filesystem::path contentDir;
     std::filesystem::path fontRoot = "/usr/share/fonts";
+    // Where large rasterized pictures are kept between runs; none keeps nothing.
+    std::optional<std::filesystem::path> pictureCacheDir;
   };
   using Step = std::function<void(float seconds)>;
 

@@ -4,46 +4,17 @@
 
 #include "app/FrontEnd.h"
 #include "app/GameRun.h"
+#include "app/LocalPlatform.h"
+#include "app/RasterCache.h"
 #include "app/ScriptParser.h"
 #include "app/SdlAudio.h"
 #include "core/GameManager.h"
-#include "platform/PlatformServices.h"
-#include "platform/clock/SystemClock.h"
 #include "platform/engine/Engine.h"
-#include "platform/localization/Localization.h"
-#include "platform/prefs/FilePreferenceStore.h"
-#include "platform/random/Random.h"
-#include "platform/services/LocalGameServices.h"
-#include "platform/services/LocalNativeDialogs.h"
-#include "platform/services/OverlayQueue.h"
-#include "platform/services/ServiceQueue.h"
-#include "platform/storage/DataDirectory.h"
 #include "scenes/GameSession.h"
 
 namespace anvil {
 
 namespace {
-
-// The platform services of a played game: files under the player's data folder, the system
-// clock, the local dialogs and game services that show as overlays in the scene.
-struct LocalPlatform {
-  LocalPlatform(const DataDirectory& data, std::uint32_t seed)
-      : preferences(data), random(seed), gameServices(data, completions, overlays) {}
-
-  PlatformServices Services(SdlAudio& audio) {
-    return PlatformServices{&preferences, &localization, &audio, &audio, &gameServices,
-                            &dialogs, &clock, &random, &completions, &overlays};
-  }
-
-  FilePreferenceStore preferences;
-  Localization localization;
-  Random random;
-  SystemClock clock;
-  ServiceQueue completions;
-  OverlayQueue overlays{completions};
-  LocalNativeDialogs dialogs{overlays};
-  LocalGameServices gameServices;
-};
 
 int Fail(const std::string& message) {
   spdlog::error("{}", message);
@@ -95,7 +66,8 @@ int GameLauncher::Launch(const LaunchOptions& options) {
   auto started = FrontEnd::Start({.headless = options.headless,
                                   .width = options.windowWidth,
                                   .height = options.windowHeight,
-                                  .contentDir = options.contentDir});
+                                  .contentDir = options.contentDir,
+                                  .pictureCacheDir = RasterCache::DefaultFolder()});
   if (!started) return Fail(started.error());
   FrontEnd& front = *started.value();
   const auto audio = front.OpenAudio(platform.random);

@@ -16,10 +16,8 @@ void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
                          Channel(color.a));
 }
 
-void ApplyTint(SDL_Texture* texture, const Color& tint) {
-  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-}
+// The address marks opaque textures in their user data.
+constexpr char kOpaqueMark = 'o';
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{0, 0, 0, 0};
@@ -28,6 +26,36 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }
 
 }  // namespace
+
+void Renderer::MarkOpaque(SDL_Texture* texture) {
+  SDL_SetTextureUserData(texture, const_cast<char*>(&kOpaqueMark));
+}
+
+bool Renderer::IsOpaque(SDL_Texture* texture) {
+  return SDL_GetTextureUserData(texture) == &kOpaqueMark;
+}
+
+void Renderer::ApplyTint(SDL_Texture* texture, const Color& tint) {
+  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+  const bool copy = tint.a >= 1.0f && IsOpaque(texture);
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// A texture made for this size (within rounding) is placed on whole pixels at its own size, so
+// it is copied without scaling.
+SDL_FRect Renderer::SnapToTexture(SDL_FRect out, SDL_Texture* texture) {
+  int width = 0;
+  int height = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return out;
+  if (std::fabs(out.w - static_cast<float>(width)) > 1.5f ||
+      std::fabs(out.h - static_cast<float>(height)) > 1.5f) {
+    return out;
+  }
+  const float x = std::round(out.x + (out.w - static_cast<float>(width)) * 0.5f);
+  const float y = std::round(out.y + (out.h - static_cast<float>(height)) * 0.5f);
+  return {x, y, static_cast<float>(width), static_cast<float>(height)};
+}
 
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer), letterbox_(Letterbox::kLogicalSize) {}
@@ -39,9 +67,18 @@ void Renderer::BeginFrame(const Color& background) {
   letterbox_ = Letterbox({static_cast<float>(width), static_cast<float>(height)});
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  const Rect& picture = letterbox_.viewport();
+  const bool fills = picture.x <= 0.0f && picture.y <= 0.0f &&
+                     picture.width >= static_cast<float>(width) &&
+                     picture.height >= static_cast<float>(height);
+  // Clearing is the cheapest fill; the picture's background needs its own only with bars.
+  SetDrawColor(renderer_, fills ? Color{background.r, background.g, background.b, 1.0f} : Color::Black());
   SDL_RenderClear(renderer_);
-  FillRect({0.0f, 0.0f, Letterbox::kLogicalSize.x, Letterbox::kLogicalSize.y}, background);
+  if (!fills) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    FillRect({0.0f, 0.0f, Letterbox::kLogicalSize.x, Letterbox::kLogicalSize.y}, background);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
   PushClip({0.0f, 0.0f, Letterbox::kLogicalSize.x, Letterbox::kLogicalSize.y});
 }
 
@@ -71,7 +108,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& logical, const Colo
                            float degrees, SDL_RendererFlip flip) {
   if (!texture || tint.a <= 0.0f) return;
   ApplyTint(texture, tint);
-  const SDL_FRect out = ToOutput(logical);
+  const SDL_FRect out = SnapToTexture(ToOutput(logical), texture);
   if (degrees == 0.0f && flip == SDL_FLIP_NONE) {
     SDL_RenderCopyF(renderer_, texture, nullptr, &out);
   } else {
@@ -94,8 +131,11 @@ void Renderer::DrawFan(SDL_Texture* texture, Vector2 centre, Vector2 centreUv,
     vertices.push_back(vertex(rim[i].first, rim[i].second));
     vertices.push_back(vertex(rim[i + 1].first, rim[i + 1].second));
   }
-  if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255);
-  if (texture) SDL_SetTextureAlphaMod(texture, 255);
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                      nullptr, 0);
 }

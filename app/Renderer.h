@@ -49,6 +49,10 @@ class Renderer {
   // Whether a logical rectangle can show anything inside the current clip.
   bool Visible(const Rect& logical) const;
 
+  // Textures without transparent pixels are copied without blending while drawn at full alpha.
+  static void MarkOpaque(SDL_Texture* texture);
+  static bool IsOpaque(SDL_Texture* texture);
+
   // The drawn frame as a surface (RGBA), for screenshots and tests.
   SurfacePtr ReadPixels() const;
 
@@ -56,6 +60,8 @@ class Renderer {
 
  private:
   SDL_FRect ToOutput(const Rect& logical) const;
+  static SDL_FRect SnapToTexture(SDL_FRect out, SDL_Texture* texture);
+  static void ApplyTint(SDL_Texture* texture, const Color& tint);
   void ApplyClip();
 
   SDL_Renderer* renderer_;

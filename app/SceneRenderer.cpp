@@ -23,7 +23,8 @@ SceneRenderer::SceneRenderer(Renderer& renderer, TextureCache& textures, TextRen
 void SceneRenderer::Draw(Engine& engine) {
   DrawContext context{renderer_, textures_, text_, engine};
   renderer_.BeginFrame(background);
-  world_.Draw(context);
+  stats_ = {};
+  stats_.sprites = world_.Draw(context);
   DrawCanvases(context);
   text_.EndFrame();
 }
@@ -40,7 +41,10 @@ void SceneRenderer::DrawCanvases(DrawContext& context) {
 
 void SceneRenderer::DrawComponent(const Component& component, DrawContext& context) {
   for (const auto& drawer : drawers_) {
-    if (drawer->TryDraw(component, context)) return;
+    if (drawer->TryDraw(component, context)) {
+      ++stats_.widgets;
+      return;
+    }
   }
 }
 

@@ -25,6 +25,13 @@ class SceneRenderer {
   // Draws the frame into the renderer (without presenting it).
   void Draw(Engine& engine);
 
+  // What the last frame drew: world sprites and canvas widgets offered to the drawers.
+  struct FrameStats {
+    std::size_t sprites = 0;
+    std::size_t widgets = 0;
+  };
+  const FrameStats& lastFrame() const { return stats_; }
+
   Color background = *Color::FromHex("1c1612");
 
  private:
@@ -36,6 +43,7 @@ class SceneRenderer {
   TextRenderer& text_;
   WorldSpriteDrawer world_;
   std::vector<std::unique_ptr<ComponentDrawer>> drawers_;
+  FrameStats stats_;
 };
 
 }  // namespace anvil

@@ -18,6 +18,9 @@ Result<std::shared_ptr<SdlSession>> SdlSession::Start(const Options& options) {
   if (options.headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // The software renderer draws straight into the offscreen window's memory; without this
+    // SDL would copy every frame through an OpenGL texture that nobody sees.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -5,38 +5,70 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+
+#include "app/Renderer.h"
 
 namespace anvil {
 
-TextureCache::TextureCache(SDL_Renderer* renderer, ResourceLocator locator)
-    : renderer_(renderer), locator_(std::move(locator)), placeholder_(MakePlaceholder()) {}
+namespace {
 
-int TextureCache::QuantizeSize(int pixels) {
-  constexpr int kStep = 4;
-  const int clamped = std::clamp(pixels, 1, 4096);
-  return (clamped + kStep - 1) / kStep * kStep;
+bool HasNoTransparency(SDL_Surface& surface) {
+  if (!surface.format->Amask) return true;
+  if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface.h && opaque; ++y) {
+    const auto* row = static_cast<const Uint32*>(surface.pixels) + y * (surface.pitch / 4);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] & surface.format->Amask) != surface.format->Amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+  return opaque;
 }
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, ResourceLocator locator,
+                           std::unique_ptr<RasterCache> rasterCache)
+    : renderer_(renderer),
+      locator_(std::move(locator)),
+      rasterCache_(std::move(rasterCache)),
+      placeholder_(MakePlaceholder()) {}
 
 SDL_Texture* TextureCache::Get(const std::string& resource, int pixelWidth, int pixelHeight) {
   if (const auto fixed = fixedSize_.find(resource); fixed != fixedSize_.end()) {
     return fixed->second;
   }
-  const Key key{resource, QuantizeSize(pixelWidth), QuantizeSize(pixelHeight)};
+  const Key key{resource, std::clamp(pixelWidth, 1, 4096), std::clamp(pixelHeight, 1, 4096)};
   if (const auto found = textures_.find(key); found != textures_.end()) return found->second.get();
+  const auto file = locator_.Find(resource);
   TexturePtr loaded = Load(resource, std::get<1>(key), std::get<2>(key));
   if (!loaded) {
     fixedSize_[resource] = placeholder_.get();
     return placeholder_.get();
   }
   SDL_Texture* raw = loaded.get();
-  const auto file = locator_.Find(resource);
   if (file && !IsSvg(*file)) {
     fixedSize_[resource] = raw;
     textures_.emplace(Key{resource, 0, 0}, std::move(loaded));
   } else {
-    textures_.emplace(key, std::move(loaded));
+    Remember(key, std::move(loaded));
   }
   return raw;
+}
+
+void TextureCache::Remember(const Key& key, TexturePtr texture) {
+  std::deque<Key>& sizes = sizesOf_[std::get<0>(key)];
+  if (sizes.size() >= kSizesPerPicture) {
+    textures_.erase(sizes.front());
+    sizes.pop_front();
+  }
+  sizes.push_back(key);
+  textures_.emplace(key, std::move(texture));
 }
 
 TexturePtr TextureCache::Load(const std::string& resource, int pixelWidth, int pixelHeight) {
@@ -45,23 +77,44 @@ TexturePtr TextureCache::Load(const std::string& resource, int pixelWidth, int p
     ReportOnce(resource, "no such picture under " + locator_.contentRoot().string());
     return nullptr;
   }
-  TexturePtr texture = LoadFile(*file, pixelWidth, pixelHeight);
-  if (!texture) ReportOnce(resource, file->string() + " does not load: " + IMG_GetError());
+  const auto start = std::chrono::steady_clock::now();
+  SurfacePtr surface = IsSvg(*file) ? Rasterize(*file, pixelWidth, pixelHeight)
+                                    : SurfacePtr(IMG_Load(file->string().c_str()));
   ++loads_;
+  if (!surface) {
+    ReportOnce(resource, file->string() + " does not load: " + IMG_GetError());
+    return nullptr;
+  }
+  TexturePtr texture = MakeTexture(*surface);
+  spdlog::debug("picture {} at {}x{} loaded in {:.1f} ms", resource, pixelWidth, pixelHeight,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   return texture;
 }
 
-TexturePtr TextureCache::LoadFile(const std::filesystem::path& file, int pixelWidth,
-                                  int pixelHeight) const {
+SurfacePtr TextureCache::Rasterize(const std::filesystem::path& file, int pixelWidth,
+                                   int pixelHeight) {
+  const bool large = pixelWidth * pixelHeight >= RasterCache::kMinimumPixels;
+  if (large && rasterCache_) {
+    if (SurfacePtr kept = rasterCache_->Load(file, pixelWidth, pixelHeight)) return kept;
+  }
   SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
   if (!stream) return nullptr;
-  SurfacePtr surface(IsSvg(file) ? IMG_LoadSizedSVG_RW(stream, pixelWidth, pixelHeight)
-                                 : IMG_Load_RW(stream, 0));
+  SurfacePtr surface(IMG_LoadSizedSVG_RW(stream, pixelWidth, pixelHeight));
   SDL_RWclose(stream);
-  if (!surface) return nullptr;
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  if (surface && large && rasterCache_) rasterCache_->Keep(file, pixelWidth, pixelHeight, *surface);
+  return surface;
+}
+
+TexturePtr TextureCache::MakeTexture(SDL_Surface& surface) const {
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, &surface));
+  if (!texture) return texture;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  if (HasNoTransparency(surface)) Renderer::MarkOpaque(texture.get());
   return texture;
+}
+
+void TextureCache::EndFrame() {
+  if (rasterCache_) rasterCache_->Flush();
 }
 
 SDL_Point TextureCache::NaturalSize(const std::string& resource) {

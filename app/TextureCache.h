@@ -3,25 +3,32 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 
+#include "app/RasterCache.h"
 #include "app/ResourceLocator.h"
 #include "app/SdlHandles.h"
 
 namespace anvil {
 
-// The pictures of the scene as GPU textures, loaded once and kept. An SVG is rasterized at
-// the pixel size it is drawn at (rounded up to a few pixels so a small change of size reuses
-// the texture), a PNG is loaded at its own size. A picture that is missing or does not load is
+// The pictures of the scene as textures, loaded once and kept. An SVG is rasterized at the
+// exact pixel size it is drawn at, so the renderer copies it without scaling (a picture drawn
+// at many sizes, as a scale tween does, keeps only its latest few); a PNG is loaded at its own
+// size. Pictures without any transparent pixel are marked opaque, which the renderer copies
+// without blending. Large rasterized SVGs are also kept on disk by the raster cache, when one is
+// given, so later starts skip rasterizing them. A picture that is missing or does not load is
 // logged once and drawn as a magenta-and-black checker, so it is visible and never fatal.
 // Used by the scene renderer's drawers.
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer* renderer, ResourceLocator locator);
+  TextureCache(SDL_Renderer* renderer, ResourceLocator locator,
+               std::unique_ptr<RasterCache> rasterCache = nullptr);
 
   // The texture for a resource drawn `pixelWidth`×`pixelHeight` output pixels large; never null.
   SDL_Texture* Get(const std::string& resource, int pixelWidth, int pixelHeight);
@@ -29,27 +36,35 @@ class TextureCache {
   bool Exists(const std::string& resource) const { return locator_.Find(resource).has_value(); }
   // The picture's own size in its pixels (an SVG's document size); 0×0 when it is missing.
   SDL_Point NaturalSize(const std::string& resource);
-  // Whether the resource resolved to a loadable picture (false once it fell back).
+  // Whether the texture is the placeholder of a missing picture.
   bool IsPlaceholder(SDL_Texture* texture) const { return texture == placeholder_.get(); }
+
+  // Called after a frame is shown: writes what the raster cache was given.
+  void EndFrame();
 
   // Counters for tests and the benchmark.
   std::size_t loads() const { return loads_; }
   std::size_t entries() const { return textures_.size(); }
 
-  static int QuantizeSize(int pixels);
+  // Sizes of one SVG kept at a time.
+  static constexpr std::size_t kSizesPerPicture = 6;
 
  private:
   using Key = std::tuple<std::string, int, int>;
 
   TexturePtr Load(const std::string& resource, int pixelWidth, int pixelHeight);
-  TexturePtr LoadFile(const std::filesystem::path& file, int pixelWidth, int pixelHeight) const;
+  SurfacePtr Rasterize(const std::filesystem::path& file, int pixelWidth, int pixelHeight);
+  TexturePtr MakeTexture(SDL_Surface& surface) const;
+  void Remember(const Key& key, TexturePtr texture);
   void ReportOnce(const std::string& resource, const std::string& problem);
   static bool IsSvg(const std::filesystem::path& file);
   TexturePtr MakePlaceholder() const;
 
   SDL_Renderer* renderer_;
   ResourceLocator locator_;
+  std::unique_ptr<RasterCache> rasterCache_;
   std::map<Key, TexturePtr> textures_;
+  std::map<std::string, std::deque<Key>> sizesOf_;  // the SVG sizes kept, oldest first
   std::map<std::string, SDL_Texture*> fixedSize_;  // PNGs and failures, by resource
   std::set<std::string> reported_;
   std::map<std::string, SDL_Point> naturalSizes_;

@@ -27,11 +27,13 @@ std::vector<const SpriteRenderer*> WorldSpriteDrawer::DrawOrder(DrawContext& con
   return sprites;
 }
 
-void WorldSpriteDrawer::Draw(DrawContext& context) {
+std::size_t WorldSpriteDrawer::Draw(DrawContext& context) {
   const Camera* camera = Camera::Main(context.engine);
-  if (!camera) return;
-  for (const SpriteRenderer* sprite : DrawOrder(context)) DrawSprite(*sprite, *camera, context);
+  if (!camera) return 0;
+  const std::vector<const SpriteRenderer*> sprites = DrawOrder(context);
+  for (const SpriteRenderer* sprite : sprites) DrawSprite(*sprite, *camera, context);
   DrawParticles(*camera, context);
+  return sprites.size();
 }
 
 void WorldSpriteDrawer::DrawParticles(const Camera& camera, DrawContext& context) {

@@ -18,7 +18,8 @@ class SpriteRenderer;
 // through it. Called by the scene renderer before the canvases.
 class WorldSpriteDrawer {
  public:
-  void Draw(DrawContext& context);
+  // Draws the world; returns how many sprites were live.
+  std::size_t Draw(DrawContext& context);
 
   // The sprites in drawing order; exposed for tests.
   static std::vector<const SpriteRenderer*> DrawOrder(DrawContext& context);

@@ -33,7 +33,8 @@ class FrontEndFixture : public ::testing::Test {
                                     .audio = false,
                                     .width = width,
                                     .height = height,
-                                    .contentDir = content.Path()});
+                                    .contentDir = content.Path(),
+                                    .pictureCacheDir = std::nullopt});
     ASSERT_TRUE(started.ok()) << started.error();
     front = std::move(started).value();
     front->Attach(engine);

@@ -1,0 +1,15 @@
+#include "app/LocalPlatform.h"
+
+#include "app/SdlAudio.h"
+
+namespace anvil {
+
+LocalPlatform::LocalPlatform(const DataDirectory& data, std::uint32_t seed)
+    : preferences(data), random(seed), gameServices(data, completions, overlays) {}
+
+PlatformServices LocalPlatform::Services(SdlAudio& audio) {
+  return PlatformServices{&preferences, &localization, &audio, &audio, &gameServices,
+                          &dialogs, &clock, &random, &completions, &overlays};
+}
+
+}  // namespace anvil
