@@ -4,7 +4,7 @@
 #include "platform/services/FakeLocalNotifications.h"
 #include "platform/services/LocalNotificationService.h"
 #include "support/LogCapture.h"
-#include "support/TempDirectory.h"
+#include "support/TempDataDirectory.h"
 
 namespace anvil {
 namespace {
@@ -25,13 +25,9 @@ class LocalNotificationServiceTest : public ::testing::Test {
  protected:
   LocalNotificationServiceTest() { Restart(); }
 
-  void Restart() {
-    auto data = DataDirectory::At(dir.Path());
-    EXPECT_TRUE(data.ok()) << data.error();
-    service = std::make_unique<LocalNotificationService>(*data, clock, queue);
-  }
+  void Restart() { service = std::make_unique<LocalNotificationService>(dir.Data(), clock, queue); }
 
-  testing::TempDirectory dir;
+  testing::TempDataDirectory dir;
   FakeClock clock;
   ServiceQueue queue;
   std::unique_ptr<LocalNotificationService> service;
@@ -95,7 +91,7 @@ TEST_F(LocalNotificationServiceTest, ConsentAndNoticesSurviveARestart) {
 TEST_F(LocalNotificationServiceTest, ACorruptFileIsKeptAsideAndTheServiceStartsFresh) {
   for (const char* bad : {R"({"format": 1, "consent": true, "notifications": [{"id": 3}]})",
                           R"({"format": 1, "consent": "yes", "notifications": []})", "[[["}) {
-    dir.Write(LocalNotificationService::kFileName, bad);
+    dir.Files().Write(LocalNotificationService::kFileName, bad);
     const testing::LogCapture log;
     Restart();
     EXPECT_FALSE(service->HasConsent()) << bad;
