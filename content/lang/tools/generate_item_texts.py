@@ -191,7 +191,7 @@ def metal_form(lang, metal, form):
     f = FORMS[form]
     m = MATERIALS[metal][lang]
     if lang in ("ko", "ja"):
-        return f[lang].format(M=m), dict(M=m)
+        return f[lang].format(M=m, sp="" if len(m) == 1 else " "), dict(M=m)
     if lang == "fr":
         de = fr_de(need(m, "bare", "French " + metal))
         return cap(f["fr"] + " " + de), dict(name=f["fr"] + " " + de, de=de)
@@ -461,8 +461,20 @@ def check_output(english, out, ui):
 
 
 def read_json(path):
-    with open(path, encoding="utf-8") as f:
-        return json.load(f)
+    """A flat object of key -> text, or Problems naming the file."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            table = json.load(f)
+    except OSError as error:
+        raise Problems("%s: cannot be read: %s" % (path, error.strerror))
+    except ValueError as error:
+        raise Problems("%s: not valid JSON: %s" % (path, error))
+    if not isinstance(table, dict):
+        raise Problems("%s: must be an object of key -> text" % path)
+    wrong = sorted(key for key, text in table.items() if not isinstance(text, str))
+    if wrong:
+        raise Problems("%s: values that are not texts: %s" % (path, ", ".join(wrong)))
+    return table
 
 
 def render(table):

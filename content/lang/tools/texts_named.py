@@ -447,7 +447,7 @@ NAMED = {
     # ------------------------------------------------------------ runes and scrolls
     "rune": dict(
         en=("Rune", "A carved rune of power. Runes hurry expeditions along and pay for rare services."),
-        ko=("룬", "힘이 깃든 새김 룬. 모험을 앞당기고, 특별한 서비스의 값을 치를 수 있다."),
+        ko=("룬", "힘을 새겨 넣은 룬. 모험 시간을 앞당기거나 특별한 서비스의 값을 치르는 데 쓴다."),
         ja=("ルーン", "力を刻み込んだルーン。遠征を早めたり、特別なサービスの支払いに使える。"),
         fr=("Rune", "Une rune de pouvoir gravée. Les runes accélèrent les expéditions et paient les services rares."),
         de=("Rune", "Eine geschnitzte Rune der Macht. Runen beschleunigen Expeditionen und bezahlen seltene Dienste."),

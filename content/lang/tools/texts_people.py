@@ -63,14 +63,14 @@ MERCENARIES = {
 
 CLASS_LINES = {
     "A sworn knight who holds the line and shields the weak.": dict(
-        ko="전열을 굳게 지키며 약한 이를 감싸는, 서약한 기사.",
+        ko="전열을 굳게 지키며 약한 이를 감싸는 맹세의 기사.",
         ja="戦列を守り抜き、弱き者の盾となる誓いの騎士。",
         fr=dict(m="Un chevalier lié par serment, qui tient la ligne et protège les faibles.",
                 f="Une chevalière liée par serment, qui tient la ligne et protège les faibles."),
         de=dict(m="Ein eingeschworener Ritter, der die Reihen hält und die Schwachen beschützt.",
                 f="Eine eingeschworene Ritterin, die die Reihen hält und die Schwachen beschützt."),
         es=dict(m="Un caballero juramentado que mantiene la línea y protege a los débiles.",
-                f="Una dama caballero juramentada que mantiene la línea y protege a los débiles."),
+                f="Una caballera juramentada que mantiene la línea y protege a los débiles."),
         ru="Верный клятве рыцарь: держит строй и заслоняет собой слабых."),
     "A seasoned sellsword, equally good with sword and spear.": dict(
         ko="검이든 창이든 가리지 않고 능숙하게 다루는 노련한 용병.",

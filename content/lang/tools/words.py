@@ -57,7 +57,8 @@ MATERIALS = {
 #   fr/es name: the noun, joined to the metal with de;  de: (noun, gender, hyphen);
 #   ru: (noun, gender) after the agreed adjective.
 FORMS = {
-    "ore": dict(ko="{M} 광석", ja="{M}鉱石", fr="minerai", es="mineral", de=("Erz", "n", False),
+    # Korean writes a one-syllable metal and 광석 as one word: 철광석, 금광석, 은광석.
+    "ore": dict(ko="{M}{sp}광석", ja="{M}鉱石", fr="minerai", es="mineral", de=("Erz", "n", False),
                 ru=("руда", "f")),
     "ingot": dict(ko="{M} 주괴", ja="{M}インゴット", fr="lingot", es="lingote", de=("Barren", "m", False),
                   ru=("слиток", "m")),
@@ -183,7 +184,7 @@ NOUNS = {
                       de=("Streitaxt", "f", True), es=("hacha de batalla", "f", "un"), ru=("боевой топор", "m")),
     "war axe": dict(kind="axe", ko="전쟁 도끼", ja="ウォーアックス", fr=("hache de guerre", "f"),
                     de=("Kriegsaxt", "f", True), es=("hacha de guerra", "f", "un"), ru=("секира", "f")),
-    "reaver": dict(kind="axe", ko="약탈자", ja="リーヴァー", fr=("hache ravageuse", "f"),
+    "reaver": dict(kind="axe", ko="약탈 도끼", ja="リーヴァー", fr=("hache ravageuse", "f"),
                    de=("Schlächter", "m", True), es=("hacha devastadora", "f", "un"), ru=("разоритель", "m")),
     "cleaver": dict(kind="axe", ko="클리버", ja="クリーバー", fr=("couperet", "m"),
                     de=("Hackbeil", "n", True), es=("cuchilla", "f"), ru=("тесак", "m")),
@@ -251,7 +252,7 @@ NOUNS = {
                    de=("Kriegsbogen", "m", True), es=("arco de guerra", "m"), ru=("боевой лук", "m")),
     "shadowstring bow": dict(kind="bow", ko="그림자시위 활", ja="影弦弓", fr=("arc à corde d'ombre", "m"),
                              de=("Schattensehnenbogen", "m", True), es=("arco de cuerda sombría", "m"),
-                             ru=("лук с теневой тетивой", "m")),
+                             ru=("теневой лук", "m")),
     "siege bow": dict(kind="bow", ko="공성궁", ja="攻城弓", fr=("arc de siège", "m"),
                       de=("Belagerungsbogen", "m", True), es=("arco de asedio", "m"), ru=("осадный лук", "m")),
     # guns
@@ -263,8 +264,8 @@ NOUNS = {
                       de=("Luntenflinte", "f", True), es=("fusil de mecha", "m"), ru=("фитильное ружьё", "n")),
     "musket": dict(kind="gun", ko="머스킷", ja="マスケット銃", fr=("mousquet", "m"),
                    de=("Muskete", "f", True), es=("mosquete", "m"), ru=("мушкет", "m")),
-    "dragoon pistol": dict(kind="gun", ko="기병 권총", ja="ドラグーンピストル", fr=("pistolet de dragon", "m"),
-                           de=("Dragonerpistole", "f", True), es=("pistola de dragón", "f"),
+    "dragoon pistol": dict(kind="gun", ko="기병 권총", ja="ドラグーンピストル", fr=("pistolet d'arçon", "m"),
+                           de=("Dragonerpistole", "f", True), es=("pistola de arzón", "f"),
                            ru=("драгунский пистолет", "m")),
     "pistol": dict(kind="gun", ko="권총", ja="ピストル", fr=("pistolet", "m"),
                    de=("Pistole", "f", False), es=("pistola", "f"), ru=("пистолет", "m")),
