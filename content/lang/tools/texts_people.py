@@ -275,7 +275,7 @@ QUEST_LINES = {
         ko="작업대에서 희귀도가 {quality}인 아이템을 만드세요.",
         ja="作業台でレア度「{quality}」のアイテムを作ろう。",
         fr="Fabriquez à l'établi un objet de rareté « {quality} ».",
-        de="Stelle an der Werkbank einen Gegenstand der Seltenheit „{quality}“ her.",
+        de="Stelle an der Werkbank einen Gegenstand mit der Seltenheit „{quality}“ her.",
         es="Fabrica en el banco de trabajo un objeto de calidad «{quality}».",
         ru="Изготовьте на верстаке предмет качества «{quality}»."),
     "Complete three orders for royal customers.": dict(
