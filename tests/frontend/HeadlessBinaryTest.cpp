@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <array>
+#include <cstring>
+#include <set>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/SdlHandles.h"
+#include "support/TempDirectory.h"
+
+namespace anvil {
+namespace {
+
+// Runs the built `anvilheart` headless with a fresh data and cache folder.
+class HeadlessBinaryTest : public ::testing::Test {
+ protected:
+  struct Outcome {
+    int exitCode = -1;
+    std::string output;  // standard output and error together
+  };
+
+  Outcome Run(const std::string& arguments) const {
+    const std::string command = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_CACHE_HOME='" +
+                                (dir.Path() / "cache").string() + "' '" ANVILHEART_APP_BINARY "' " +
+                                arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) outcome.output += buffer.data();
+    const int status = pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+  }
+
+  std::string DataDir() const { return "--data-dir '" + (dir.Path() / "data").string() + "'"; }
+
+  static SurfacePtr Load(const std::filesystem::path& file) {
+    return SurfacePtr(IMG_Load(file.string().c_str()));
+  }
+
+  static unsigned Pixel(SDL_Surface* s, int x, int y) {
+    Uint8 r = 0, g = 0, b = 0;
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    Uint32 value = 0;
+    std::memcpy(&value, p, s->format->BytesPerPixel);
+    SDL_GetRGB(value, s->format, &r, &g, &b);
+    return (unsigned{r} << 16) | (unsigned{g} << 8) | b;
+  }
+
+  testing::TempDirectory dir;
+};
+
+TEST_F(HeadlessBinaryTest, DrawsTheShopIntoAScreenshotOfTheLogicalSize) {
+  const auto shot = dir.Path() / "shop.png";
+  const Outcome run = Run("--headless --frames 3 --seed 7 --screenshot '" + shot.string() + "' " + DataDir());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const SurfacePtr picture = Load(shot);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->w, 1280);
+  EXPECT_EQ(picture->h, 720);
+  // Not a blank frame: the painted street has many colours.
+  std::set<unsigned> colours;
+  for (int y = 0; y < 720; y += 37) {
+    for (int x = 0; x < 1280; x += 41) colours.insert(Pixel(picture.get(), x, y));
+  }
+  EXPECT_GT(colours.size(), 50u);
+}
+
+TEST_F(HeadlessBinaryTest, AScriptMovesTheCameraLikeAPlayersClicks) {
+  const auto home = dir.Path() / "home.png";
+  const auto right = dir.Path() / "right.png";
+  const auto script = dir.Write("walk.txt", "frames 10\nscreenshot " + home.string() +
+                                                "\nclick-object Button_Right\nwait 2\nscreenshot " +
+                                                right.string() + "\n");
+  const Outcome run = Run("--headless --seed 7 --script '" + script.string() + "' " + DataDir());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const SurfacePtr before = Load(home);
+  const SurfacePtr after = Load(right);
+  ASSERT_NE(before, nullptr);
+  ASSERT_NE(after, nullptr);
+  int changed = 0;
+  for (int y = 100; y < 600; y += 25) {
+    for (int x = 0; x < 1280; x += 40) changed += Pixel(before.get(), x, y) != Pixel(after.get(), x, y);
+  }
+  EXPECT_GT(changed, 200) << "the view should have moved to the next station";
+}
+
+TEST_F(HeadlessBinaryTest, ABadScriptLineStopsBeforeTheRunNamingTheLine) {
+  const auto script = dir.Write("bad.txt", "frames 2\nclick 10\n");
+  const Outcome run = Run("--headless --script '" + script.string() + "' " + DataDir());
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find("bad.txt:2: 'click' takes 2 arguments"), std::string::npos) << run.output;
+}
+
+TEST_F(HeadlessBinaryTest, AnUnknownObjectInAScriptFailsTheRun) {
+  const auto script = dir.Write("lost.txt", "click-object Button_Nowhere\n");
+  const Outcome run = Run("--headless --script '" + script.string() + "' " + DataDir());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("lost.txt:1: no live object named 'Button_Nowhere'"), std::string::npos)
+      << run.output;
+}
+
+TEST_F(HeadlessBinaryTest, ImpossibleValuesExitTwoWithAClearMessage) {
+  for (const char* arguments : {"--lang it", "--frames 0", "--window 5x5", "--screenshot a.gif",
+                                "--seed minus"}) {
+    SCOPED_TRACE(arguments);
+    const Outcome run = Run(std::string("--headless ") + arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("anvilheart: "), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(HeadlessBinaryTest, ContentCheckPassesTheShippedContentAndListsProblemsOfABrokenCopy) {
+  const Outcome shipped = Run("--check-content");
+  EXPECT_EQ(shipped.exitCode, 0) << shipped.output;
+  EXPECT_NE(shipped.output.find("content is sound"), std::string::npos) << shipped.output;
+  dir.Write("broken/sounds/sounds.json", "{ not json");
+  const Outcome broken = Run("--check-content '" + (dir.Path() / "broken").string() + "'");
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_NE(broken.output.find("sounds.json: not valid JSON"), std::string::npos) << broken.output;
+  EXPECT_NE(broken.output.find("problem(s) found"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace anvil

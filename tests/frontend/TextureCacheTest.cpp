@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <fstream>
+
+#include "OffscreenFixture.h"
+#include "app/RasterCache.h"
+#include "app/TextureCache.h"
+#include "support/TempDirectory.h"
+
+namespace anvil {
+namespace {
+
+std::string SolidSvg(const char* hex, int side = 10, bool transparentCorner = false) {
+  const std::string size = std::to_string(side);
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + size + R"(" height=")" +
+                    size + R"(">)";
+  svg += transparentCorner ? R"(<rect x="1" y="1" width=")" + std::to_string(side - 1) +
+                                 R"(" height=")" + std::to_string(side - 1) + R"(" fill="#)" + hex + R"("/>)"
+                           : R"(<rect width=")" + size + R"(" height=")" + size + R"(" fill="#)" + hex + R"("/>)";
+  return svg + "</svg>";
+}
+
+class TextureCacheTest : public testing::OffscreenFixture {
+ protected:
+  std::unique_ptr<TextureCache> MakeCache(bool withDisk) {
+    return std::make_unique<TextureCache>(
+        window->sdlRenderer(), ResourceLocator(content.Path()),
+        withDisk ? std::make_unique<RasterCache>(cacheDir.Path()) : nullptr);
+  }
+
+  // The colour of the texture's middle pixel, drawn alone.
+  unsigned MiddleOf(SDL_Texture* texture) {
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawTexture(texture, {0, 0, 600, 600}, Color::White());
+    const SurfacePtr frame = renderer->ReadPixels();
+    return PixelAt(*frame, 300, 300);
+  }
+
+  static SDL_Point SizeOf(SDL_Texture* texture) {
+    SDL_Point size{};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    return size;
+  }
+
+  testing::TempDirectory content;
+  testing::TempDirectory cacheDir;
+};
+
+TEST_F(TextureCacheTest, SvgIsRasterizedAtEachSizeAskedForAndKeptForLater) {
+  content.Write("art/box.svg", SolidSvg("ff0000"));
+  auto cache = MakeCache(false);
+  SDL_Texture* small = cache->Get("art/box", 33, 33);
+  SDL_Texture* large = cache->Get("art/box", 250, 250);
+  EXPECT_EQ(SizeOf(small).x, 33);
+  EXPECT_EQ(SizeOf(large).x, 250);
+  EXPECT_EQ(cache->Get("art/box", 33, 33), small);
+  EXPECT_EQ(cache->loads(), 2u);
+  EXPECT_TRUE(Renderer::IsOpaque(small));
+}
+
+TEST_F(TextureCacheTest, APictureDrawnAtManySizesKeepsOnlyItsLatestFew) {
+  content.Write("art/pulse.svg", SolidSvg("00ff00"));
+  auto cache = MakeCache(false);
+  for (int side = 40; side < 40 + 20; ++side) cache->Get("art/pulse", side, side);
+  EXPECT_EQ(cache->entries(), TextureCache::kSizesPerPicture);
+  EXPECT_EQ(SizeOf(cache->Get("art/pulse", 59, 59)).x, 59);
+}
+
+TEST_F(TextureCacheTest, TransparentPicturesAreNotMarkedOpaque) {
+  content.Write("art/ring.svg", SolidSvg("0000ff", 10, true));
+  auto cache = MakeCache(false);
+  EXPECT_FALSE(Renderer::IsOpaque(cache->Get("art/ring", 20, 20)));
+}
+
+TEST_F(TextureCacheTest, PngLoadsOnceAtItsOwnSize) {
+  SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 0, 0, 255, 255));
+  std::filesystem::create_directories(content.Path() / "icons");
+  ASSERT_EQ(IMG_SavePNG(picture.get(), (content.Path() / "icons" / "gem.png").string().c_str()), 0);
+  auto cache = MakeCache(false);
+  SDL_Texture* a = cache->Get("icons/gem", 64, 64);
+  SDL_Texture* b = cache->Get("icons/gem.png", 128, 128);
+  EXPECT_EQ(SizeOf(a).x, 16);
+  EXPECT_EQ(cache->Get("icons/gem", 300, 300), a);
+  EXPECT_NE(b, nullptr);
+  EXPECT_EQ(MiddleOf(a), 0x0000FFu);
+}
+
+TEST_F(TextureCacheTest, UnreadablePictureIsThePlaceholder) {
+  content.Write("art/broken.svg", "this is not an svg");
+  content.Write("art/broken.png", "\x89PNG but not really");
+  auto cache = MakeCache(false);
+  EXPECT_TRUE(cache->IsPlaceholder(cache->Get("art/broken.png", 10, 10)));
+  EXPECT_TRUE(cache->IsPlaceholder(cache->Get("art/broken.svg", 10, 10)));
+  EXPECT_TRUE(cache->IsPlaceholder(cache->Get("art/missing", 10, 10)));
+}
+
+TEST_F(TextureCacheTest, LargePicturesAreServedFromTheDiskCacheUntilTheirFileChanges) {
+  content.Write("art/station.svg", SolidSvg("ff0000"));
+  {
+    auto first = MakeCache(true);
+    EXPECT_EQ(MiddleOf(first->Get("art/station", 600, 400)), 0xFF0000u);
+    EXPECT_TRUE(std::filesystem::is_empty(cacheDir.Path()));  // nothing is written mid-frame
+    first->EndFrame();
+  }
+  std::vector<std::filesystem::path> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(cacheDir.Path())) {
+    entries.push_back(entry.path());
+  }
+  ASSERT_EQ(entries.size(), 1u);
+  // Paint the kept entry green: a later start shows green, so it came from the disk.
+  SurfacePtr kept(SDL_LoadBMP(entries[0].string().c_str()));
+  ASSERT_NE(kept, nullptr);
+  SDL_FillRect(kept.get(), nullptr, SDL_MapRGBA(kept->format, 0, 255, 0, 255));
+  ASSERT_EQ(SDL_SaveBMP(kept.get(), entries[0].string().c_str()), 0);
+  EXPECT_EQ(MiddleOf(MakeCache(true)->Get("art/station", 600, 400)), 0x00FF00u);
+
+  // A small picture is not kept.
+  {
+    auto cache = MakeCache(true);
+    content.Write("art/icon.svg", SolidSvg("0000ff"));
+    cache->Get("art/icon", 64, 64);
+    cache->EndFrame();
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cacheDir.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
+
+  // A changed picture is rasterized again.
+  content.Write("art/station.svg", SolidSvg("0000ff", 12));
+  EXPECT_EQ(MiddleOf(MakeCache(true)->Get("art/station", 600, 400)), 0x0000FFu);
+}
+
+TEST_F(TextureCacheTest, ACorruptDiskEntryIsIgnored) {
+  content.Write("art/station.svg", SolidSvg("ff0000"));
+  {
+    auto first = MakeCache(true);
+    first->Get("art/station", 600, 400);
+    first->EndFrame();
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(cacheDir.Path())) {
+    std::ofstream(entry.path(), std::ios::trunc) << "garbage";
+  }
+  auto cache = MakeCache(true);
+  SDL_Texture* texture = cache->Get("art/station", 600, 400);
+  EXPECT_FALSE(cache->IsPlaceholder(texture));
+  EXPECT_EQ(MiddleOf(texture), 0xFF0000u);
+}
+
+}  // namespace
+}  // namespace anvil
