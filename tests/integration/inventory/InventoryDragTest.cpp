@@ -50,6 +50,18 @@ TEST_F(InventoryDragTest, SwappingASwordWithAShieldCarriesGradeAndEnchantment) {
   EXPECT_TRUE(gradeA);
 }
 
+TEST_F(InventoryDragTest, ClosingTheInventoryClosesTheItemTooltip) {
+  StartWith();
+  game().AddItem(Item(kShield), 1);
+  const TooltipBox& tooltip = *game().toolTip->GetComponent<TooltipBox>();
+  input().Click(Slot(1, 0).gameObject());
+  ASSERT_TRUE(tooltip.IsShown());
+
+  Click("Button_Close");
+  EXPECT_FALSE(game().window_Inventory->IsVisible());
+  EXPECT_FALSE(tooltip.IsShown());
+}
+
 TEST_F(InventoryDragTest, AStackDroppedOnAOneUnitSlotLeavesTheRestBehind) {
   StartWith();
   Slot(1, 5).limit_Amount = true;

@@ -35,6 +35,18 @@ TEST_F(InventoryOperationsTest, MoneyIsShownAsGoldSilverAndBronzeEverywhere) {
   }
 }
 
+TEST_F(InventoryOperationsTest, TheSameMessageTwiceShowsTheBoxAndThenHidesIt) {
+  StartWith();
+  audio.ClearCalls();
+  game().Notification(Noti::Deficient_Money);
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_EQ(NoticeText(), localization.Translate("Noti_5"));
+  game().Notification(Noti::Deficient_Money);
+  Run(0.3f);
+  EXPECT_FALSE(NoticeShown());
+  EXPECT_EQ(audio.PlayCount("Notice_Sound"), 2);
+}
+
 TEST_F(InventoryOperationsTest, NoRunesTakesTheRuneStackOffTheGrid) {
   PlayerData stored;
   stored.runes = 5;
