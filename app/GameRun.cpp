@@ -22,6 +22,15 @@ int RemainingFrames(const GameRun::Plan& plan) {
   return plan.headless ? 1 : -1;  // -1: until the game quits
 }
 
+// A software-drawn window has no vertical sync: wait out the rest of a 1/60 s frame.
+void PaceTo60(Clock::time_point frameStart) {
+  const auto spent = Clock::now() - frameStart;
+  const auto budget = std::chrono::microseconds(16667);
+  if (spent < budget) {
+    SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
+  }
+}
+
 }  // namespace
 
 int GameRun::Run(FrontEnd& front, const Plan& plan) {
@@ -58,6 +67,7 @@ int GameRun::Run(FrontEnd& front, const Plan& plan) {
       spdlog::info("screenshot written to {}", file.string());
     }
     wanted.clear();
+    if (!plan.headless && front.window().software()) PaceTo60(now);
   }
   if (plan.screenshot) {
     SurfacePtr drawn = front.Capture();
