@@ -1,3 +1,4 @@
+#include "items/ItemManager.h"
 #include "tests/integration/inventory/InventoryFixture.h"
 
 namespace anvil {
@@ -33,6 +34,15 @@ TEST_F(InventoryOperationsTest, MoneyIsShownAsGoldSilverAndBronzeEverywhere) {
     EXPECT_EQ(game().inventory_Silver->text(), c.silver);
     EXPECT_EQ(game().inventory_Bronze->text(), c.bronze);
   }
+}
+
+TEST_F(InventoryOperationsTest, ThePriceSheetIsReadAtStart) {
+  StartWith();
+  const ItemManager* sheet = ItemManager::Current();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->GetItemsCount(), ItemDatabase::Instance()->_MaterialList->itemList.size());
+  ASSERT_NE(sheet->GetItem(kIronIngot), nullptr);
+  EXPECT_EQ(sheet->GetItem(kIronIngot)->NAME(), "iron ingot");
 }
 
 TEST_F(InventoryOperationsTest, TheSameMessageTwiceShowsTheBoxAndThenHidesIt) {
