@@ -151,7 +151,8 @@ void GameSceneBuilder::BuildNotificationBox(UiFactory& ui, GameObject* canvas,
   Image* back = ui.MakeImage("Back", box, {0.0f, 0.0f, 500.0f, 180.0f}, "art/ui/notification_box");
   back->type = Image::Type::Sliced;
   back->border = {20.0f, 20.0f, 20.0f, 20.0f};
-  Text* message = ui.MakeText("Message", box, {30.0f, 20.0f, 440.0f, 100.0f}, 24);
+  Text* message = ui.MakeText("Message", box, {30.0f, 20.0f, 440.0f, 100.0f}, 24, {},
+                              UiFactory::kInk);
   message->alignment = TextAnchor::MiddleCenter;
   ui.MakeTextButton("Button_Ok", box, {170.0f, 120.0f, 160.0f, 46.0f}, "UI_Common_Ok",
                     [window] { window->Hide(); });

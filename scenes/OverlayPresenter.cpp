@@ -60,12 +60,14 @@ void OverlayPresenter::ShowModal(const OverlayItem& item) {
   panel->type = Image::Type::Sliced;
   panel->border = {32.0f, 32.0f, 32.0f, 32.0f};
   GameObject* box = &panel->gameObject();
-  Text* title = factory->MakeText("Title", box, {30.0f, 24.0f, kPanelWidth - 60.0f, 40.0f}, 28);
+  Text* title = factory->MakeText("Title", box, {30.0f, 34.0f, kPanelWidth - 60.0f, 40.0f}, 28,
+                                  {}, UiFactory::kInk);
   title->SetText(item.title);
   title->alignment = TextAnchor::MiddleCenter;
   title->bold = true;
   Text* message =
-      factory->MakeText("Message", box, {40.0f, 74.0f, kPanelWidth - 80.0f, 130.0f}, 22);
+      factory->MakeText("Message", box, {40.0f, 84.0f, kPanelWidth - 80.0f, 120.0f}, 22, {},
+                        UiFactory::kInk);
   message->SetText(item.message);
   message->alignment = TextAnchor::MiddleCenter;
   const float count = static_cast<float>(item.buttons.size());

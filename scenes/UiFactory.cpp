@@ -65,7 +65,8 @@ Button* UiFactory::MakeButton(const std::string& name, GameObject* parent, const
   button->targetGraphic = image;
   if (onClick) button->onClick.AddListener(std::move(onClick));
   if (!labelKey.empty()) {
-    Text* label = MakeText("Label", object, {0.0f, 0.0f, rect.width, rect.height}, 22, labelKey);
+    Text* label = MakeText("Label", object, {0.0f, 0.0f, rect.width, rect.height}, 22, labelKey,
+                           kLabel);
     label->alignment = TextAnchor::MiddleCenter;
   }
   return button;

@@ -22,6 +22,10 @@ class UiFactory {
  public:
   explicit UiFactory(Scene& scene) : scene_(scene) {}
 
+  // The ink of texts written on the parchment panels, and of labels on wood.
+  static constexpr Color kInk{0.24f, 0.15f, 0.09f, 1.0f};
+  static constexpr Color kLabel{1.0f, 0.96f, 0.88f, 1.0f};
+
   // A screen-space canvas at the given sort order.
   GameObject* MakeCanvas(const std::string& name, int sortOrder, Localization* localization);
 
