@@ -7,7 +7,7 @@ Writes, relative to the content directory:
   lang/en/items.json                                - English name and description texts
   Item_Materials.xml                                - the material price sheet
 
-Run it from anywhere: python3 content/catalogue/tools/generate_catalogue.py
+Run it from anywhere: python3 tools/content/catalogue/generate_catalogue.py
 It also checks the design rules that keep the economy playable and stops on any breach.
 """
 
@@ -18,13 +18,16 @@ import re
 import sys
 from xml.sax.saxutils import quoteattr
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 from catalogue_data import (AREAS, CLASSES, DROPS, HAMMERING, MATERIALS, MERCENARY_NAMES, METALS,  # noqa: E402
                             QUESTS, SHAPES, SHAPE_TEXT)
 from equipment_data import (ACCENTS, ARMOR_POWER, BONUSES, FIRST_NAMES, FIRST_RECIPES, KINDS,  # noqa: E402
                             LEGEND_TEXT, WEAPON_POWER)
 
-CONTENT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+CONTENT = os.path.join(ROOT, "content")
 RARITIES = ["Poor", "Common", "Uncommon", "Rare", "Epic", "Legendary"]
 ORDER_MARKUP = 1.3
 

@@ -9,8 +9,8 @@ table entry names the English it translates; when the English no longer matches,
 key has no entry, or when an entry is no longer used, the script stops with a list of
 the problems and writes nothing.
 
-    python3 content/lang/tools/generate_item_texts.py          # write the six files
-    python3 content/lang/tools/generate_item_texts.py --check  # compare with the files
+    python3 tools/content/lang/generate_item_texts.py          # write the six files
+    python3 tools/content/lang/generate_item_texts.py --check  # compare with the files
 """
 
 import argparse
@@ -19,8 +19,9 @@ import os
 import re
 import sys
 
-sys.dont_write_bytecode = True  # keep the content folder free of caches
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 
 from grammar import (DE_RELATIVE_DAT, DE_RELATIVE_NOM, ES_ARTICLE, FR_ARTICLE, RU_WHICH_ACC,  # noqa: E402
                      RU_WHICH_NOM, GrammarError, cap, de_adjective, de_compound, de_with_article,
@@ -32,7 +33,8 @@ from words import FORMS, KIND_LINES, MATERIALS, NOUNS, RARITY_LINES  # noqa: E40
 
 LANGUAGES = ["ko", "fr", "de", "es", "ru", "ja"]
 EXPLANATION = ".explanation"
-LANG_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+LANG_DIR = os.path.join(ROOT, "content", "lang")
 
 # Texts that are spelled the same in a language as in English.
 SAME_AS_ENGLISH = {
