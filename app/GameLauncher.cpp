@@ -21,9 +21,9 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// The window's hooks: losing focus pauses the game, getting it back resumes it; closing the
-// window saves and quits.
-void ConnectWindowHooks(FrontEnd& front, Engine& engine) {
+}  // namespace
+
+void GameLauncher::ConnectWindowHooks(FrontEnd& front, Engine& engine) {
   front.input().onFocusLost = [] {
     if (GameManager* game = GameManager::Instance()) game->Game_Pause();
   };
@@ -35,8 +35,6 @@ void ConnectWindowHooks(FrontEnd& front, Engine& engine) {
     engine.Quit();
   };
 }
-
-}  // namespace
 
 int GameLauncher::Launch(const LaunchOptions& options) {
   GameRun::Plan plan;

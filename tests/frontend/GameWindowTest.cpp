@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/FrontEnd.h"
+#include "app/GameLauncher.h"
+#include "app/GameRun.h"
+#include "app/SdlAudio.h"
+#include "core/GameManager.h"
+#include "platform/clock/FakeClock.h"
+#include "platform/localization/Localization.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/random/Random.h"
+#include "platform/services/FakeGameServices.h"
+#include "platform/services/LocalNativeDialogs.h"
+#include "platform/services/OverlayQueue.h"
+#include "platform/services/ServiceQueue.h"
+#include "scenes/GameSession.h"
+
+namespace anvil {
+namespace {
+
+// The real game scene in a headless front end with its SDL sound, on scriptable services.
+class GameWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_TRUE(localization.LoadFromContent(ANVILHEART_DEFAULT_CONTENT_DIR).ok());
+    auto started = FrontEnd::Start({.headless = true,
+                                    .audio = true,
+                                    .width = 1280,
+                                    .height = 720,
+                                    .contentDir = ANVILHEART_DEFAULT_CONTENT_DIR,
+                                    .pictureCacheDir = std::nullopt});
+    ASSERT_TRUE(started.ok()) << started.error();
+    front = std::move(started).value();
+    auto audio = front->OpenAudio(random);
+    ASSERT_TRUE(audio.ok()) << audio.error();
+    session = std::make_unique<GameSession>(
+        PlatformServices{&preferences, &localization, audio.value(), audio.value(), &gameServices,
+                         &dialogs, &clock, &random, &completions, &overlays},
+        ANVILHEART_DEFAULT_CONTENT_DIR);
+    const Status status = session->Start();
+    ASSERT_TRUE(status.ok()) << status.message();
+    front->Attach(session->engine(), [this](float seconds) { session->Frame(seconds); });
+    GameLauncher::ConnectWindowHooks(*front, session->engine());
+    for (int i = 0; i < 60; ++i) front->Frame(GameRun::kHeadlessFrameSeconds);
+  }
+
+  void TearDown() override { session.reset(); }
+
+  void Send(Uint32 type, Uint8 windowEvent = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+    front->Frame(GameRun::kHeadlessFrameSeconds);
+  }
+
+  MemoryPreferenceStore preferences;
+  Localization localization;
+  FakeGameServices gameServices;
+  ServiceQueue completions;
+  OverlayQueue overlays{completions};
+  LocalNativeDialogs dialogs{overlays};
+  FakeClock clock;
+  Random random{99};
+  std::unique_ptr<FrontEnd> front;
+  std::unique_ptr<GameSession> session;  // goes before the front end, whose sound it uses
+};
+
+TEST_F(GameWindowTest, LosingFocusPausesTheGameAndItsSoundAndFocusResumesThem) {
+  GameManager* game = GameManager::Instance();
+  ASSERT_NE(game, nullptr);
+  ASSERT_FALSE(game->IsPaused());
+  Send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_TRUE(game->IsPaused());
+  EXPECT_EQ(front->audio()->CurrentSnapshot(), "Paused");
+  const float pausedAt = session->engine().time();
+  for (int i = 0; i < 30; ++i) front->Frame(GameRun::kHeadlessFrameSeconds);
+  EXPECT_FLOAT_EQ(session->engine().time(), pausedAt);
+  Send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_FALSE(game->IsPaused());
+  EXPECT_EQ(front->audio()->CurrentSnapshot(), "Unpaused");
+}
+
+TEST_F(GameWindowTest, ClosingTheWindowSavesAndEndsTheRun) {
+  EXPECT_FALSE(gameServices.SlotBytes("MY_SAVE_GAME").has_value()) << "a fresh game has not saved yet";
+  Send(SDL_QUIT);
+  EXPECT_TRUE(gameServices.SlotBytes("MY_SAVE_GAME").has_value());
+  EXPECT_TRUE(session->engine().quitRequested());
+  GameRun::Plan plan;
+  plan.headless = true;
+  plan.frames = 1000;
+  EXPECT_EQ(GameRun::Run(*front, plan), 0);  // returns at once
+}
+
+}  // namespace
+}  // namespace anvil
