@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+
+namespace anvil {
+namespace {
+
+class WidgetLooksTest : public testing::SceneFixture {};
+
+TEST_F(WidgetLooksTest, ButtonShowsItsNormalHoverPressedAndDisabledLooks) {
+  Button* button = nullptr;
+  EventSystem* events = nullptr;
+  Build([&](Scene& built) {
+    events = built.CreateObject("EventSystem")->AddComponent<EventSystem>();
+    Image* image = MakeImage(MakeCanvas(built), "Accept", {100, 100, 200, 80}, Color::White());
+    button = image->gameObject().AddComponent<Button>();
+    button->highlightedColor = {1.0f, 1.0f, 0.0f, 1.0f};
+    button->pressedColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    button->disabledColor = {0.5f, 0.5f, 0.5f, 1.0f};
+  });
+  const auto look = [&] { return LogicalPixel(*DrawFrame(), 200, 140); };
+  EXPECT_EQ(look(), 0xFFFFFFu);
+  events->PointerMove({200, 140});
+  EXPECT_EQ(look(), 0xFFFF00u);
+  events->PointerDown({200, 140});
+  EXPECT_EQ(look(), 0xFF0000u);
+  events->PointerUp({200, 140});
+  events->PointerMove({600, 600});
+  EXPECT_EQ(look(), 0xFFFFFFu);
+  button->interactable = false;
+  button->RefreshVisual();
+  EXPECT_EQ(look(), 0x808080u);
+}
+
+TEST_F(WidgetLooksTest, HighDpiWindowsGetPicturesRasterizedAtTheirPixelSize) {
+  OpenWindow(2560, 1440);
+  MakeRenderers();
+  content.Write("art/badge.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                R"(<rect width="10" height="10" fill="#ffffff"/><rect x="5" width="5" height="10" fill="#000000"/></svg>)");
+  Build([](Scene& built) {
+    MakeImage(MakeCanvas(built), "Badge", {100, 100, 100, 100}, Color::White(), "art/badge");
+  });
+  const SurfacePtr frame = DrawFrame();
+  EXPECT_EQ(renderer->pixelScale(), 2.0f);
+  const std::size_t loads = textures->loads();
+  textures->Get("art/badge", 200, 200);  // already there: rasterized at twice the logical size
+  EXPECT_EQ(textures->loads(), loads);
+  // The edge between the halves is sharp in output pixels: no grey column between them.
+  EXPECT_EQ(PixelAt(*frame, 299, 300), 0xFFFFFFu);
+  EXPECT_EQ(PixelAt(*frame, 300, 300), 0x000000u);
+}
+
+}  // namespace
+}  // namespace anvil
