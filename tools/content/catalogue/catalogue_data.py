@@ -176,7 +176,7 @@ MATERIALS = [
     (356, "rune", "rune", "violet", "Rare", 0, False, 0.0,
      "A carved rune of power. Runes hurry expeditions along and pay for rare services."),
     (357, "enchant scroll", "scroll", "parchment", "Uncommon", 400, True, 0.0,
-     "A scroll of binding words. Enchanting a weapon or armour piece consumes them."),
+     "A scroll of binding words. Enchanting a weapon or armour piece consumes it."),
 ]
 
 # ---------------------------------------------------------------- expeditions

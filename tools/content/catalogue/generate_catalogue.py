@@ -21,10 +21,12 @@ from xml.sax.saxutils import quoteattr
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.dirname(HERE))
 from catalogue_data import (AREAS, CLASSES, DROPS, HAMMERING, MATERIALS, MERCENARY_NAMES, METALS,  # noqa: E402
                             QUESTS, SHAPES, SHAPE_TEXT)
 from equipment_data import (ACCENTS, ARMOR_POWER, BONUSES, FIRST_NAMES, FIRST_RECIPES, KINDS,  # noqa: E402
                             LEGEND_TEXT, WEAPON_POWER)
+from english import ADJECTIVE_MATERIALS, piece_of, sentence, with_articles  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -120,7 +122,7 @@ def build_materials(cat):
             name = "%s %s" % (key, shape)
             metal_word = "gold" if key == "gold" else key
             cat.add_material(part, name, "part", key, rarity, ore_value * 3 + 10, False, 0.0,
-                             SHAPE_TEXT[shape].format(m=metal_word), subtype="Part")
+                             with_articles(SHAPE_TEXT[shape].format(m=metal_word)), subtype="Part")
             cat.part_of[(key, shape)] = name
             cat.metal_of[name] = key
     cat.materials.sort(key=lambda e: e["ID"])
@@ -131,7 +133,8 @@ def build_materials(cat):
 
 # ------------------------------------------------------------------ equipment
 METAL_ORDER = ["copper", "iron", "silver", "cobalt", "mithril", "starmetal", "adamantite", "orichalcum"]
-METAL_WORD = {"gold": "gilded"}
+METAL_WORD = {"gold": "gilded"}  # a gold piece is named for its gilding: "gilded kris"
+assert set(METAL_WORD.values()) <= ADJECTIVE_MATERIALS, METAL_WORD
 
 
 def band_metal(level):
@@ -256,14 +259,37 @@ RARITY_LINE = {
     "Rare": "A rare piece that draws admiring looks wherever it goes.",
     "Epic": "A masterwork that adventurers whisper about in taverns.",
 }
+# Pieces that are worn rather than held praise their fit instead of their balance.
+WORN = {"chest", "belt", "boots", "bracers", "gloves"}
+WORN_RARITY_LINE = {"Uncommon": "Finely fitted and a pleasure to wear."}
+
+# The first line of a piece's description: {piece} is the noun with its material ("kris of
+# iron", "gilded kris"), {noun} and {mat} the two alone. Articles are chosen afterwards, so
+# every pattern writes "a".
 KIND_LINE = {
-    "sword": "A {noun} of {mat}.", "axe": "A {noun} with a {mat} head.", "club": "A {noun} of {mat}.",
-    "hammer": "A {noun} with a {mat} head.", "dagger": "A {noun} of {mat}, easy to hide.",
-    "bow": "A {noun} of {mat}.", "gun": "A {noun} with a {mat} barrel.", "polearm": "A {noun} of {mat} on a long haft.",
-    "staff": "A {noun} of {mat} that gathers magic.", "chest": "A {noun} of {mat} for the body.",
-    "belt": "A {noun} of {mat} that carries tools and blades.", "boots": "{noun} of {mat}.",
-    "bracers": "{noun} of {mat} for the forearms.", "gloves": "{noun} of {mat}.", "shield": "A {noun} of {mat}.",
+    "sword": "A {piece}.", "axe": "A {noun} with a {mat} head.", "club": "A {piece}.",
+    "hammer": "A {noun} with a {mat} head.", "dagger": "A {piece}, easy to hide.",
+    "bow": "A {piece}.", "gun": "A {noun} with a {mat} barrel.", "polearm": "A {piece} on a long haft.",
+    "staff": "A {piece} that gathers magic.", "chest": "A {piece} for the body.",
+    "belt": "A {piece} that carries tools and blades.", "boots": "{piece}.",
+    "bracers": "{piece} for the forearms.", "gloves": "{piece}.", "shield": "A {piece}.",
 }
+# Nouns the kind's line does not fit: a banded bow is wood bound with metal, full plate
+# is a suit of armour.
+NOUN_LINE = {
+    "banded bow": "A bow bound with {mat} bands.",
+    "banded longbow": "A longbow bound with {mat} bands.",
+    "full plate": "A suit of {mat} full plate.",
+}
+
+
+def first_line(kind, noun, mat):
+    pattern = NOUN_LINE.get(noun, KIND_LINE[kind])
+    return sentence(with_articles(pattern.format(noun=noun, mat=mat, piece=piece_of(noun, mat))))
+
+
+def rarity_line(kind, rarity):
+    return WORN_RARITY_LINE.get(rarity, RARITY_LINE[rarity]) if kind in WORN else RARITY_LINE[rarity]
 
 
 def round5(value):
@@ -311,9 +337,9 @@ def build_equipment(cat):
                 "sellValue": sell,
             }
             text = LEGEND_TEXT[noun] if legendary else \
-                KIND_LINE[key].format(noun=noun, mat=METAL_WORD.get(mat, mat)) + " " + RARITY_LINE[rarity]
+                first_line(key, noun, METAL_WORD.get(mat, mat)) + " " + rarity_line(key, rarity)
             cat.texts[name] = title(name) if not legendary else noun
-            cat.texts[explanation_key(name)] = text[:1].upper() + text[1:]
+            cat.texts[explanation_key(name)] = sentence(text)
             (weapons if list_name == "weapon" else armour).append(entry)
             next_id += 1
     assert next_id - 1 <= 306, next_id
