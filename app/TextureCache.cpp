@@ -99,7 +99,9 @@ SurfacePtr TextureCache::Rasterize(const std::filesystem::path& file, int pixelW
   }
   SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
   if (!stream) return nullptr;
-  SurfacePtr surface(IMG_LoadSizedSVG_RW(stream, pixelWidth, pixelHeight));
+  // A file that is not SVG at all is refused before the rasterizer sees it.
+  SurfacePtr surface(IMG_isSVG(stream) ? IMG_LoadSizedSVG_RW(stream, pixelWidth, pixelHeight) : nullptr);
+  if (!surface && IMG_GetError()[0] == '\0') IMG_SetError("not an SVG document");
   SDL_RWclose(stream);
   if (surface && large && rasterCache_) rasterCache_->Keep(file, pixelWidth, pixelHeight, *surface);
   return surface;
