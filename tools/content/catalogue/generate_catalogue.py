@@ -279,7 +279,7 @@ KIND_LINE = {
 NOUN_LINE = {
     "banded bow": "A bow bound with {mat} bands.",
     "banded longbow": "A longbow bound with {mat} bands.",
-    "full plate": "A suit of {mat} full plate.",
+    "full plate": "A suit of {mat} full plate that covers its wearer from head to toe.",
 }
 
 

@@ -22,6 +22,9 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.dirname(HERE))
+
+from english import piece_of, sentence, with_articles  # noqa: E402
 
 from grammar import (DE_RELATIVE_DAT, DE_RELATIVE_NOM, ES_ARTICLE, FR_ARTICLE, RU_WHICH_ACC,  # noqa: E402
                      RU_WHICH_NOM, GrammarError, cap, de_adjective, de_compound, de_with_article,
@@ -96,7 +99,7 @@ def compose_fr(kind, mat, noun):
         "dagger": "{Un} {name}, facile à dissimuler.", "polearm": "{Un} {name} à longue hampe.",
         "staff": "{Un} {name} qui canalise la magie.", "chest": "{Un} {name} pour protéger le torse.",
         "belt": "{Un} {name} où suspendre outils et lames.", "bracers": "{Un} {name} pour protéger les avant-bras.",
-    }.get(kind, "{Un} {name}.")
+    }.get(kind, "{Un} {name}.") if "line" not in n else n["line"]
     if "{N}" in line and fields["N"] is None:
         raise GrammarError("French line of %s needs a plain noun" % noun)
     return cap(name), cap(line.format(**fields))
@@ -149,7 +152,7 @@ def compose_es(kind, mat, noun):
         "polearm": "{Un} {name} de asta larga.", "staff": "{Un} {name} que concentra la magia.",
         "chest": "{Un} {name} para proteger el torso.", "belt": "{Un} {name} para llevar herramientas y hojas.",
         "bracers": "{Un} {name} para proteger los antebrazos.",
-    }.get(kind, "{Un} {name}.")
+    }.get(kind, "{Un} {name}.") if "line" not in n else n["line"]
     if "{N}" in line and fields["N"] is None:
         raise GrammarError("Spanish line of %s needs a plain noun" % noun)
     return cap(name), cap(line.format(**fields))
@@ -372,7 +375,7 @@ class Builder:
             expected = texts["en"]
         else:
             texts = FORMS[form]["text"]
-            expected = FORMS[form]["en"].format(m=metal)
+            expected = with_articles(FORMS[form]["en"].format(m=metal))
         if not self.expect(key + EXPLANATION, form, expected):
             return
         out = {}
@@ -388,8 +391,8 @@ class Builder:
         self.used["kind"].add(kind)
         if self.english[key].lower() != key:
             self.problem("%s: the English name %r is not the key in title case" % (key, self.english[key]))
-        first = KIND_LINES[kind]["en"].format(noun=noun, mat=material)
-        first = first[:1].upper() + first[1:]
+        pattern = NOUNS[noun].get("en", KIND_LINES[kind]["en"])
+        first = sentence(with_articles(pattern.format(noun=noun, mat=material, piece=piece_of(noun, material))))
         text = self.english[key + EXPLANATION]
         if not text.startswith(first + " ") or text[len(first) + 1:] not in RARITY_LINES:
             self.problem("%s: description %r is not %r and a rarity line of the tables" % (key, text, first))

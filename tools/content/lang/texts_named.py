@@ -454,7 +454,7 @@ NAMED = {
         es=("Runa", "Una runa de poder tallada. Las runas aceleran las expediciones y pagan servicios especiales."),
         ru=("Руна", "Вырезанная руна силы. Руны ускоряют походы и служат платой за редкие услуги.")),
     "enchant scroll": dict(
-        en=("Enchant Scroll", "A scroll of binding words. Enchanting a weapon or armour piece consumes them."),
+        en=("Enchant Scroll", "A scroll of binding words. Enchanting a weapon or armour piece consumes it."),
         ko=("강화 주문서", "속박의 주문이 적힌 두루마리. 무기나 방어구를 강화할 때 소모된다."),
         ja=("エンチャントスクロール", "束縛の言葉を記した巻物。武器や防具をエンチャントすると消費される。"),
         fr=("Parchemin d'enchantement", "Un parchemin de paroles de liaison. Enchanter une arme ou une pièce d'armure le consume."),

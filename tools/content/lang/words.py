@@ -131,10 +131,12 @@ FORMS = {
 }
 
 # ---------------------------------------------------------------- equipment nouns
-# English noun -> kind (which line describes it) and the noun per language:
+# English noun -> kind (which line describes it), "en": the English first line when the
+# noun has one of its own instead of its kind's, and the noun per language:
 #   ko, ja   the noun, or a dict with "noun" and a first line "line" of its own
-#   fr, es   (noun, gender[, article]) with gender m, f, mp, fp, or a dict with "name",
-#            a pattern whose {de} is the material joined with de
+#   fr, es   (noun, gender[, article]) with gender m, f, mp, fp, or a dict with "noun"
+#            and "g" and a first line "line" of its own, or with "name", a pattern whose
+#            {de} is the material joined with de
 #   de       (noun, gender, hyphen) with gender m, f, n, pl, or a dict with "name"
 #            and "line" patterns ({Pre}/{pre}: the material prefix)
 #   ru       (noun, gender) with gender m, f, n, pl, or a dict with "name", a pattern
@@ -142,10 +144,11 @@ FORMS = {
 P = "pl"
 
 
-def banded(ko, ja, fr, es, de, ru):
+def banded(en, ko, ja, fr, es, de, ru):
     """A bow bound with metal bands: the metal bands it rather than making it.
     ko and ja are (noun, first line) pairs."""
     return dict(
+        en="A %s bound with {mat} bands." % en,
         ko=dict(noun=ko[0], line=ko[1]), ja=dict(noun=ja[0], line=ja[1]),
         fr=dict(name=fr, g="m"), es=dict(name=es, g="m"),
         de=dict(name="{Pre}beschlagener " + de, line="Ein {pre}beschlagener " + de + ".", g="m"),
@@ -232,7 +235,7 @@ NOUNS = {
     # bows
     "shortbow": dict(kind="bow", ko="단궁", ja="ショートボウ", fr=("arc court", "m"),
                      de=("Kurzbogen", "m", True), es=("arco corto", "m"), ru=("короткий лук", "m")),
-    "banded bow": dict(kind="bow", **banded(("강화궁", "{M} 띠를 둘러 보강한 활."),
+    "banded bow": dict(kind="bow", **banded("bow", ("강화궁", "{M} 띠를 둘러 보강한 활."),
                                            ("バンデッドボウ", "{M}の帯金で補強した弓。"), "arc cerclé {de}", "arco zunchado {de}",
                                            "Bogen", "лук с {ins_f} оковкой")),
     "longbow": dict(kind="bow", ko="장궁", ja="ロングボウ", fr=("arc long", "m"),
@@ -241,7 +244,7 @@ NOUNS = {
                          de=("Waldläuferbogen", "m", True), es=("arco de explorador", "m"), ru=("лук следопыта", "m")),
     "hunting bow": dict(kind="bow", ko="사냥 활", ja="ハンティングボウ", fr=("arc de chasse", "m"),
                         de=("Jagdbogen", "m", True), es=("arco de caza", "m"), ru=("охотничий лук", "m")),
-    "banded longbow": dict(kind="bow", **banded(("강화 장궁", "{M} 띠를 둘러 보강한 장궁."),
+    "banded longbow": dict(kind="bow", **banded("longbow", ("강화 장궁", "{M} 띠를 둘러 보강한 장궁."),
                                                ("バンデッドロングボウ", "{M}の帯金で補強した長弓。"),
                                                "arc long cerclé {de}",
                                                "arco largo zunchado {de}", "Langbogen",
@@ -326,8 +329,13 @@ NOUNS = {
                     de=("Küras", "m", True), es=("coraza", "f"), ru=("кираса", "f")),
     "plate harness": dict(kind="chest", ko="판금 갑옷", ja="板金鎧", fr=("harnois", "m"),
                           de=("Plattenharnisch", "m", True), es=("arnés de placas", "m"), ru=("латный доспех", "m")),
-    "full plate": dict(kind="chest", ko="풀 플레이트", ja="フルプレート", fr=("armure complète", "f"),
-                       de=("Vollplattenrüstung", "f", True), es=("armadura completa", "f"),
+    # A whole suit rather than a piece for the torso.
+    "full plate": dict(kind="chest", en="A suit of {mat} full plate that covers its wearer from head to toe.",
+                       ko=dict(noun="풀 플레이트", line="{M_ro} 만든 {N}. 머리부터 발끝까지 온몸을 감싼다."),
+                       ja=dict(noun="フルプレート", line="{M}で作った{N}。頭からつま先まで全身を覆う。"),
+                       fr=dict(noun="armure complète", g="f", line="{Un} {name}, qui protège de la tête aux pieds."),
+                       de=("Vollplattenrüstung", "f", True),
+                       es=dict(noun="armadura completa", g="f", line="{Un} {name} que protege de la cabeza a los pies."),
                        ru=("полный латный доспех", "m")),
     # belts
     "belt": dict(kind="belt", ko="벨트", ja="ベルト", fr=("ceinture", "f"),
@@ -379,32 +387,33 @@ NOUNS = {
 }
 
 # ---------------------------------------------------------------- description lines
-# The first line of a piece's description by kind: the English pattern ({noun}, {mat})
-# and the pattern per language. Korean and Japanese patterns are filled directly
+# The first line of a piece's description by kind: the English pattern ({piece}: the noun
+# with its material, "kris of iron" or "gilded kris"; {noun}, {mat}: the two alone; every
+# "a" becomes "an" where the next word needs it) and the pattern per language. Korean and Japanese patterns are filled directly
 # (M material, M_ro material + 로/으로, N noun); the other languages are composed by
 # the generator's per-language rules from the key named here.
 KIND_LINES = {
-    "sword": dict(en="A {noun} of {mat}.", ko="{M_ro} 벼린 {N}.", ja="{M}で鍛えた{N}。"),
+    "sword": dict(en="A {piece}.", ko="{M_ro} 벼린 {N}.", ja="{M}で鍛えた{N}。"),
     "axe": dict(en="A {noun} with a {mat} head.", ko="날을 {M_ro} 만든 {N}.", ja="{M}の刃を持つ{N}。"),
-    "club": dict(en="A {noun} of {mat}.", ko="{M_ro} 만든 {N}.", ja="{M}で作った{N}。"),
+    "club": dict(en="A {piece}.", ko="{M_ro} 만든 {N}.", ja="{M}で作った{N}。"),
     "hammer": dict(en="A {noun} with a {mat} head.", ko="머리를 {M_ro} 만든 {N}.", ja="{M}のヘッドを持つ{N}。"),
-    "dagger": dict(en="A {noun} of {mat}, easy to hide.", ko="{M_ro} 만든 {N}. 몸에 지니고 숨기기 쉽다.",
+    "dagger": dict(en="A {piece}, easy to hide.", ko="{M_ro} 만든 {N}. 몸에 지니고 숨기기 쉽다.",
                    ja="{M}で作った{N}。隠し持ちやすい。"),
-    "bow": dict(en="A {noun} of {mat}.", ko="{M_ro} 만든 {N}.", ja="{M}で作った{N}。"),
+    "bow": dict(en="A {piece}.", ko="{M_ro} 만든 {N}.", ja="{M}で作った{N}。"),
     "gun": dict(en="A {noun} with a {mat} barrel.", ko="총열을 {M_ro} 만든 {N}.", ja="{M}の銃身を持つ{N}。"),
-    "polearm": dict(en="A {noun} of {mat} on a long haft.", ko="{M_ro} 만든 날을 긴 자루에 단 {N}.",
+    "polearm": dict(en="A {piece} on a long haft.", ko="{M_ro} 만든 날을 긴 자루에 단 {N}.",
                     ja="長い柄に{M}の穂先を付けた{N}。"),
-    "staff": dict(en="A {noun} of {mat} that gathers magic.", ko="{M_ro} 만든 {N}. 주변의 마력을 끌어모은다.",
+    "staff": dict(en="A {piece} that gathers magic.", ko="{M_ro} 만든 {N}. 주변의 마력을 끌어모은다.",
                   ja="{M}で作った{N}。周りの魔力を集める。"),
-    "chest": dict(en="A {noun} of {mat} for the body.", ko="{M_ro} 만든 {N}. 몸통을 든든히 지켜 준다.",
+    "chest": dict(en="A {piece} for the body.", ko="{M_ro} 만든 {N}. 몸통을 든든히 지켜 준다.",
                   ja="{M}で作った{N}。胴をしっかり守る。"),
-    "belt": dict(en="A {noun} of {mat} that carries tools and blades.", ko="{M_ro} 만든 {N}. 공구와 칼을 매달 수 있다.",
+    "belt": dict(en="A {piece} that carries tools and blades.", ko="{M_ro} 만든 {N}. 공구와 칼을 매달 수 있다.",
                  ja="{M}で作った{N}。道具や刃物を下げておける。"),
-    "boots": dict(en="{noun} of {mat}.", ko="{M_ro} 만든 {N}.", ja="{M}で作った{N}。"),
-    "bracers": dict(en="{noun} of {mat} for the forearms.", ko="{M_ro} 만든 {N}. 팔뚝을 보호한다.",
+    "boots": dict(en="{piece}.", ko="{M_ro} 만든 {N}.", ja="{M}で作った{N}。"),
+    "bracers": dict(en="{piece} for the forearms.", ko="{M_ro} 만든 {N}. 팔뚝을 보호한다.",
                     ja="{M}で作った{N}。前腕を守る。"),
-    "gloves": dict(en="{noun} of {mat}.", ko="{M_ro} 만든 {N}.", ja="{M}で作った{N}。"),
-    "shield": dict(en="A {noun} of {mat}.", ko="{M_ro} 만든 {N}.", ja="{M}で作った{N}。"),
+    "gloves": dict(en="{piece}.", ko="{M_ro} 만든 {N}.", ja="{M}で作った{N}。"),
+    "shield": dict(en="A {piece}.", ko="{M_ro} 만든 {N}.", ja="{M}で作った{N}。"),
 }
 
 # The second line: how good the work is, by rarity.
@@ -430,6 +439,14 @@ RARITY_LINES = {
         de="Fein ausbalanciert und eine Freude in der Hand.",
         es="Un equilibrio exquisito que da gusto en la mano.",
         ru="Превосходный баланс — держать в руках одно удовольствие."),
+    # Worn pieces (body armour, belts, boots, bracers, gloves) of Uncommon quality.
+    "Finely fitted and a pleasure to wear.": dict(
+        ko="몸에 꼭 맞아 착용감이 더없이 좋다.",
+        ja="体にぴたりと合い、着け心地は申し分ない。",
+        fr="Un ajustement parfait, un vrai plaisir à porter.",
+        de="Passgenau gearbeitet und eine Freude zu tragen.",
+        es="Un ajuste impecable que da gusto llevar.",
+        ru="Превосходная посадка — носить одно удовольствие."),
     "A rare piece that draws admiring looks wherever it goes.": dict(
         ko="어디를 가든 감탄 어린 시선을 받는 귀한 물건.",
         ja="どこへ行っても感嘆の眼差しを集める逸品。",
