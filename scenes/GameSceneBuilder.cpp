@@ -14,6 +14,7 @@
 #include "platform/ui/TooltipBox.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/InventoryWindowBuilder.h"
+#include "scenes/OptionsWindowBuilder.h"
 #include "scenes/OverlayPresenter.h"
 #include "scenes/UiFactory.h"
 #include "shop/VendorManager.h"
@@ -60,6 +61,12 @@ void GameSceneBuilder::Build(Scene& scene) const {
   GameObject* windows = ui.MakeCanvas("WindowCanvas", kWindowOrder, services_.localization);
   InventoryWindowBuilder(values_).Build(ui, windows, *game, *vendor);
   BuildNotificationBox(ui, windows, *game);
+
+  // The options window, opened by its button at the top right of the HUD.
+  UIWindow* options = OptionsWindowBuilder(services_).Build(ui, *game).window;
+  ui.MakeButton(OptionsWindowBuilder::kOptionsButton, scene.Find("HudCanvas"),
+                OptionsWindowBuilder::kOptionsButtonRect, "art/ui/button_options", {},
+                [options] { options->Toggle(); });
 
   GameObject* overlayCanvas = ui.MakeCanvas("OverlayCanvas", kOverlayOrder,
                                             services_.localization);
