@@ -148,6 +148,25 @@ void Renderer::DrawTexturePart(SDL_Texture* texture, const SDL_Rect& source, con
   SDL_RenderCopyF(renderer_, texture, &source, &out);
 }
 
+TexturePtr Renderer::Compose(int width, int height,
+                             const std::function<void(SDL_Renderer*)>& paint) {
+  TexturePtr target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_TARGET, std::max(1, width),
+                                      std::max(1, height)));
+  if (!target) return target;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, target.get()) != 0) return nullptr;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  paint(renderer_);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  ApplyClip();
+  SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
+  return target;
+}
+
 void Renderer::PushClip(const Rect& logical) {
   const SDL_FRect out = ToOutput(logical);
   const SDL_Rect pixels{static_cast<int>(std::floor(out.x)), static_cast<int>(std::floor(out.y)),

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,11 @@ class Renderer {
   void PopClip();
   // Whether a logical rectangle can show anything inside the current clip.
   bool Visible(const Rect& logical) const;
+
+  // A new texture of `width`×`height` pixels, cleared to transparent, that `paint` draws into
+  // with plain SDL calls in pixel coordinates; drawing then goes back to the window. Used to
+  // compose a picture once that would otherwise take many copies every frame.
+  TexturePtr Compose(int width, int height, const std::function<void(SDL_Renderer*)>& paint);
 
   // Textures without transparent pixels are copied without blending while drawn at full alpha.
   static void MarkOpaque(SDL_Texture* texture);

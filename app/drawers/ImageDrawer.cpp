@@ -76,36 +76,62 @@ void ImageDrawer::DrawSimple(const Image& image, const Rect& rect, const Color& 
 
 void ImageDrawer::DrawSliced(const Image& image, const Rect& rect, const Color& color,
                              DrawContext& context) {
-  const SDL_Point natural = context.textures.NaturalSize(image.sprite);
-  if (natural.x <= 0 || natural.y <= 0) {
+  const float scale = context.renderer.pixelScale();
+  SDL_Texture* panel = ComposedSlices(image, Pixels(rect.width, scale), Pixels(rect.height, scale), context);
+  if (!panel) {
     DrawSimple(image, rect, color, context);
     return;
   }
+  context.renderer.DrawTexture(panel, rect, color, Degrees(image));
+}
+
+SDL_Texture* ImageDrawer::ComposedSlices(const Image& image, int width, int height,
+                                         DrawContext& context) {
+  const Image::SliceBorder& b = image.border;
+  const auto hundredths = [](float v) { return static_cast<int>(std::lround(v * 100.0f)); };
   const float scale = context.renderer.pixelScale();
-  SDL_Texture* texture =
+  const SliceKey key{image.sprite, width, height, hundredths(b.left * scale), hundredths(b.top * scale),
+                     hundredths(b.right * scale), hundredths(b.bottom * scale)};
+  if (const auto found = composed_.find(key); found != composed_.end()) return found->second.get();
+  const SDL_Point natural = context.textures.NaturalSize(image.sprite);
+  if (natural.x <= 0 || natural.y <= 0) return nullptr;
+  SDL_Texture* source =
       context.textures.Get(image.sprite, Pixels(static_cast<float>(natural.x), scale),
                            Pixels(static_cast<float>(natural.y), scale));
-  const SDL_Point size = TextureSize(texture);
-  const float toTexture = static_cast<float>(size.x) / static_cast<float>(natural.x);
-  const Image::SliceBorder& b = image.border;
-  // Borders keep their size unless the rectangle is too small for both.
-  const float shrinkX = std::min(1.0f, rect.width / std::max(1.0f, b.left + b.right));
-  const float shrinkY = std::min(1.0f, rect.height / std::max(1.0f, b.top + b.bottom));
-  const float dx[4] = {rect.x, rect.x + b.left * shrinkX, rect.x + rect.width - b.right * shrinkX,
-                       rect.x + rect.width};
-  const float dy[4] = {rect.y, rect.y + b.top * shrinkY, rect.y + rect.height - b.bottom * shrinkY,
-                       rect.y + rect.height};
-  const auto tx = [&](float v) { return static_cast<int>(std::lround(v * toTexture)); };
-  const int sx[4] = {0, tx(b.left), size.x - tx(b.right), size.x};
-  const int sy[4] = {0, tx(b.top), size.y - tx(b.bottom), size.y};
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      const SDL_Rect source{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-      const Rect dest{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-      if (source.w <= 0 || source.h <= 0 || dest.width <= 0.0f || dest.height <= 0.0f) continue;
-      context.renderer.DrawTexturePart(texture, source, dest, color);
+  if (context.textures.IsPlaceholder(source)) return nullptr;
+  const SDL_Point size = TextureSize(source);
+  const float toSource = static_cast<float>(size.x) / static_cast<float>(natural.x);
+  // Borders keep their size unless the panel is too small for both.
+  const float fw = static_cast<float>(width);
+  const float fh = static_cast<float>(height);
+  const float shrinkX = std::min(1.0f, fw / std::max(1.0f, (b.left + b.right) * scale));
+  const float shrinkY = std::min(1.0f, fh / std::max(1.0f, (b.top + b.bottom) * scale));
+  const auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+  const int dx[4] = {0, px(b.left * scale * shrinkX), width - px(b.right * scale * shrinkX), width};
+  const int dy[4] = {0, px(b.top * scale * shrinkY), height - px(b.bottom * scale * shrinkY), height};
+  const int sx[4] = {0, px(b.left * toSource), size.x - px(b.right * toSource), size.x};
+  const int sy[4] = {0, px(b.top * toSource), size.y - px(b.bottom * toSource), size.y};
+  TexturePtr panel = context.renderer.Compose(width, height, [&](SDL_Renderer* sdl) {
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        const SDL_Rect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+        const SDL_Rect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+        if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) SDL_RenderCopy(sdl, source, &from, &to);
+      }
     }
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  });
+  if (!panel) return nullptr;
+  if (Renderer::IsOpaque(source)) Renderer::MarkOpaque(panel.get());
+  if (composedOrder_.size() >= kComposedPanels) {
+    composed_.erase(composedOrder_.front());
+    composedOrder_.pop_front();
   }
+  composedOrder_.push_back(key);
+  return composed_.emplace(key, std::move(panel)).first->second.get();
 }
 
 void ImageDrawer::DrawLinearFill(const Image& image, const Rect& rect, const Color& color,

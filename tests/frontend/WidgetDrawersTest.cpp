@@ -74,6 +74,36 @@ TEST_F(WidgetDrawersTest, TooltipPanelGrowsWhenTheRealTextNeedsMoreRoom) {
   EXPECT_EQ(LogicalPixel(*frame, laidOut.x + 2, laidOut.y + laidOut.height + 10), kBluePixel);
 }
 
+TEST_F(WidgetDrawersTest, SlicedPanelKeepsItsBordersAtAnySize) {
+  // A 30×30 panel: red corners, green edges, a blue middle, borders 10 pixels wide.
+  content.Write("art/panel.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">)"
+                R"(<rect width="30" height="30" fill="#00ff00"/>)"
+                R"(<rect x="10" y="10" width="10" height="10" fill="#0000ff"/>)"
+                R"(<rect width="10" height="10" fill="#ff0000"/><rect x="20" width="10" height="10" fill="#ff0000"/>)"
+                R"(<rect y="20" width="10" height="10" fill="#ff0000"/><rect x="20" y="20" width="10" height="10" fill="#ff0000"/>)"
+                R"(</svg>)");
+  Image* panel = nullptr;
+  Build([&](Scene& built) {
+    panel = MakeImage(MakeCanvas(built), "Panel", {100, 100, 300, 120}, Color::White(), "art/panel");
+    panel->type = Image::Type::Sliced;
+    panel->border = {10, 10, 10, 10};
+  });
+  for (int frame = 0; frame < 2; ++frame) {  // composed on the first frame, reused on the next
+    const SurfacePtr drawn = DrawFrame();
+    EXPECT_EQ(LogicalPixel(*drawn, 104, 104), kRedPixel);
+    EXPECT_EQ(LogicalPixel(*drawn, 395, 215), kRedPixel);
+    EXPECT_EQ(LogicalPixel(*drawn, 250, 104), kGreenPixel);
+    EXPECT_EQ(LogicalPixel(*drawn, 104, 160), kGreenPixel);
+    EXPECT_EQ(LogicalPixel(*drawn, 250, 160), kBluePixel);
+    EXPECT_EQ(LogicalPixel(*drawn, 115, 115), kBluePixel);
+  }
+  // Faded, it blends with what is behind.
+  panel->color.a = 0.5f;
+  const unsigned half = LogicalPixel(*DrawFrame(), 250, 160);
+  EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
+}
+
 TEST_F(WidgetDrawersTest, ParticlesFollowTheirPlayTimeAlone) {
   const ParticleEffect sparks = ParticleEffect::ForName("sparkEffect");
   const auto early = ParticleDrawer::ParticlesAt(sparks, 0.1f, false);
