@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/SdlHandles.h"
+#include "app/SdlDeleter.h"
 #include "platform/storage/Result.h"
 
 namespace anvil {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/SdlHandles.h"
+#include "app/SdlDeleter.h"
 
 namespace anvil {
 

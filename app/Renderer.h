@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Letterbox.h"
-#include "app/SdlHandles.h"
+#include "app/SdlDeleter.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 

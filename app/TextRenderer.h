@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "app/FontLibrary.h"
-#include "app/SdlHandles.h"
+#include "app/SdlDeleter.h"
 #include "app/TextStyle.h"
 
 namespace anvil {

@@ -13,7 +13,7 @@
 
 #include "app/RasterCache.h"
 #include "app/ResourceLocator.h"
-#include "app/SdlHandles.h"
+#include "app/SdlDeleter.h"
 
 namespace anvil {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/SdlHandles.h"
+#include "app/SdlDeleter.h"
 #include "platform/math/Vector2.h"
 #include "platform/storage/Result.h"
 

@@ -16,19 +16,4 @@ class ComponentDrawer {
   virtual bool TryDraw(const Component& component, DrawContext& context) = 0;
 };
 
-// A drawer for the components of type T (and types derived from it).
-template <class T>
-class DrawerFor : public ComponentDrawer {
- public:
-  bool TryDraw(const Component& component, DrawContext& context) final {
-    const auto* typed = dynamic_cast<const T*>(&component);
-    if (!typed) return false;
-    Draw(*typed, context);
-    return true;
-  }
-
- protected:
-  virtual void Draw(const T& component, DrawContext& context) = 0;
-};
-
 }  // namespace anvil

@@ -5,8 +5,8 @@
 #include <string>
 #include <tuple>
 
-#include "app/SdlHandles.h"
-#include "app/drawers/ComponentDrawer.h"
+#include "app/SdlDeleter.h"
+#include "app/drawers/DrawerFor.h"
 #include "platform/ui/Image.h"
 
 namespace anvil {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "app/drawers/ComponentDrawer.h"
+#include "app/drawers/DrawerFor.h"
 #include "app/drawers/ParticleEffect.h"
 #include "platform/animation/ParticleHandle.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/TextStyle.h"
-#include "app/drawers/ComponentDrawer.h"
+#include "app/drawers/DrawerFor.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/Text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/drawers/ComponentDrawer.h"
+#include "app/drawers/DrawerFor.h"
 #include "platform/ui/TooltipBox.h"
 
 namespace anvil {
