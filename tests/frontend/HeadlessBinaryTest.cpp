@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/SdlHandles.h"
+#include "app/SdlDeleter.h"
 #include "support/TempDirectory.h"
 
 namespace anvil {

@@ -86,7 +86,7 @@ TEST_F(ScriptRunnerTest, DragMovesASliderAndDropsASlotOnAnother) {
   EXPECT_EQ(to->iconImage->sprite, "icons/sword");
 }
 
-TEST_F(ScriptRunnerTest, WheelScrollsTheListUnderThePointer) {
+TEST_F(ScriptRunnerTest, WheelAndDragScrollTheListUnderThePointer) {
   ScrollView* list = nullptr;
   Build([&](Scene&, GameObject& canvas) {
     GameObject* view = MakeBox(canvas, "List", {100, 100, 300, 200}, Color::White());
@@ -96,6 +96,14 @@ TEST_F(ScriptRunnerTest, WheelScrollsTheListUnderThePointer) {
   });
   EXPECT_EQ(RunScript("scroll 200 200 -3\n"), 0);
   EXPECT_NEAR(list->contentOffset().y, 3 * list->scrollSensitivity, 0.5f);
+  // Dragging the list up by 100 pixels shows what lies 100 pixels further down.
+  const float before = list->contentOffset().y;
+  EXPECT_EQ(RunScript("drag 200 250 200 150\n"), 0);
+  EXPECT_NEAR(list->contentOffset().y, before + 100.0f, 6.0f);
+  // Scrolling over something else leaves the list alone.
+  const float after = list->contentOffset().y;
+  EXPECT_EQ(RunScript("scroll 900 600 -3\n"), 0);
+  EXPECT_FLOAT_EQ(list->contentOffset().y, after);
 }
 
 TEST_F(ScriptRunnerTest, EscapeIsHeldThroughAPhysicsStep) {
