@@ -44,14 +44,14 @@ void SwitchToggle(GameObject* grid, Image* tabImage, bool on) {
 void InventoryWindowBuilder::Build(UiFactory& ui, GameObject* canvas, GameManager& game,
                                    VendorManager& vendor) const {
   GameObject* window =
-      ui.MakeObject("InventoryWindow", canvas, {640.0f, 96.0f, kWidth, kHeight});
+      ui.MakeObject("InventoryWindow", canvas, {640.0f, 36.0f, kWidth, kHeight});
   auto* kit = window->AddComponent<UIWindow>();
   kit->fadeDuration = 0.15f;
   Image* frame = ui.MakeImage("Frame", window, {0.0f, 0.0f, kWidth, kHeight}, "art/ui/window_panel");
   frame->type = Image::Type::Sliced;
   frame->border = {40.0f, 40.0f, 40.0f, 40.0f};
   Text* title = ui.MakeText("Title", window, {40.0f, 20.0f, kWidth - 80.0f, 44.0f}, 30,
-                            "UI_Inventory_Title");
+                            "UI_Inventory_Title", UiFactory::kInk);
   title->alignment = TextAnchor::MiddleCenter;
   title->bold = true;
   ui.MakeButton("Button_Close", window, {kWidth - 64.0f, 16.0f, 48.0f, 48.0f},
@@ -82,7 +82,8 @@ void InventoryWindowBuilder::BuildMoney(UiFactory& ui, GameObject* window,
                  coins[i])
         ->raycastTarget = false;
     amounts[i] = ui.MakeText("Amount_" + std::to_string(i), window,
-                             {x + 38.0f, kHeight - 74.0f, 86.0f, 36.0f}, 24);
+                             {x + 38.0f, kHeight - 74.0f, 86.0f, 36.0f}, 24, {},
+                             UiFactory::kInk);
     amounts[i]->alignment = TextAnchor::MiddleLeft;
     amounts[i]->SetText("0");
   }

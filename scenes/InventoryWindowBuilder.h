@@ -25,7 +25,7 @@ class InventoryWindowBuilder {
   void Build(UiFactory& ui, GameObject* canvas, GameManager& game, VendorManager& vendor) const;
 
   static constexpr float kWidth = 620.0f;
-  static constexpr float kHeight = 520.0f;
+  static constexpr float kHeight = 580.0f;
 
   // Names of the objects tests and scripts find: "Grid_<g>" holds "Slot_<g>_<i>".
   static constexpr const char* kTrash = "Trash";
