@@ -15,8 +15,8 @@ struct Wanted {
   int index;
 };
 
-// In order of the chain. Index 1 of the CJK collection is its Korean face, which also covers
-// Japanese kana and the shared ideographs.
+// In order of the chain. Index 1 of the CJK collection is its Korean face (index 0 the
+// Japanese one, chosen for Japanese texts); both cover kana, Hangul and the ideographs.
 constexpr std::array<Wanted, 2> kRegular{{{"DejaVuSans.ttf", 0}, {"NotoSansCJK-Regular.ttc", 1}}};
 constexpr std::array<Wanted, 2> kBold{{{"DejaVuSans-Bold.ttf", 0}, {"NotoSansCJK-Bold.ttc", 1}}};
 
@@ -63,6 +63,20 @@ Result<std::unique_ptr<FontLibrary>> FontLibrary::Discover(const std::filesystem
   if (regular.empty()) regular = bold;
   if (bold.empty()) bold = regular;
   return std::unique_ptr<FontLibrary>(new FontLibrary(std::move(regular), std::move(bold)));
+}
+
+bool FontLibrary::SetLanguage(std::string_view code) {
+  const int wanted = code == "ja" ? kJapaneseFace : kKoreanFace;
+  bool changed = false;
+  for (auto* chain : {&regular_, &bold_}) {
+    for (FaceFile& face : *chain) {
+      if (face.file.extension() != ".ttc" || face.index == wanted) continue;
+      face.index = wanted;
+      changed = true;
+    }
+  }
+  if (changed) open_.clear();
+  return changed;
 }
 
 TTF_Font* FontLibrary::Open(Weight weight, std::size_t position, int pixelSize) {

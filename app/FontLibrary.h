@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,11 @@ class FontLibrary {
   static Result<std::unique_ptr<FontLibrary>> Discover(
       const std::filesystem::path& fontRoot = "/usr/share/fonts");
 
+  // The language of the texts: the CJK collection's Japanese face draws Japanese, its Korean
+  // face everything else (the shared ideographs differ in shape between the two). Returns
+  // whether the faces changed; every opened face is closed then.
+  bool SetLanguage(std::string_view code);
+
   // The chain's length for a weight (at least one face).
   std::size_t ChainLength(Weight weight) const { return Chain(weight).size(); }
   const FaceFile& Face(Weight weight, std::size_t position) const {
@@ -54,6 +60,9 @@ class FontLibrary {
   const std::vector<FaceFile>& Chain(Weight weight) const {
     return weight == Weight::Bold ? bold_ : regular_;
   }
+
+  static constexpr int kKoreanFace = 1;
+  static constexpr int kJapaneseFace = 0;
 
   std::vector<FaceFile> regular_;
   std::vector<FaceFile> bold_;

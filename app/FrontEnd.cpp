@@ -46,6 +46,10 @@ Result<SdlAudio*> FrontEnd::OpenAudio(Random& random) {
   return audio_.get();
 }
 
+void FrontEnd::SetTextLanguage(std::string_view code) {
+  if (fonts_->SetLanguage(code)) text_->Clear();
+}
+
 Letterbox FrontEnd::InputLetterbox() const {
   return Letterbox(window_->PixelSize(), window_->PointSize());
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "app/FontLibrary.h"
 #include "app/InputTranslator.h"
@@ -64,6 +65,10 @@ class FrontEnd {
   // does not read.
   Result<SdlAudio*> OpenAudio(Random& random);
   SdlAudio* audio() { return audio_.get(); }
+
+  // The language texts are drawn in (it picks the Japanese or Korean shapes of shared
+  // characters); texts are drawn anew after a change.
+  void SetTextLanguage(std::string_view code);
 
   // The pointer and window geometry of the current frame.
   Letterbox InputLetterbox() const;

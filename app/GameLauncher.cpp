@@ -73,11 +73,16 @@ int GameLauncher::Launch(const LaunchOptions& options) {
 
   // Declared after the front end, so the game goes first and its last calls still find the
   // sound.
+  front.SetTextLanguage(platform.localization.CurrentLanguage());
+  const auto languageHook = platform.localization.LanguageChanged().Connect(
+      [&front](const std::string& code) { front.SetTextLanguage(code); });
   GameSession session(platform.Services(*audio.value()), options.contentDir);
   if (const Status status = session.Start(); !status.ok()) return Fail(status.message());
   front.Attach(session.engine(), [&session](float seconds) { session.Frame(seconds); });
   ConnectWindowHooks(front, session.engine());
-  return GameRun::Run(front, plan);
+  const int exitCode = GameRun::Run(front, plan);
+  platform.localization.LanguageChanged().Disconnect(languageHook);
+  return exitCode;
 }
 
 }  // namespace anvil

@@ -35,6 +35,8 @@ class TextRenderer {
 
   // Called once per frame; trims the cache when it holds too many blocks.
   void EndFrame();
+  // Drops every block (the fonts changed).
+  void Clear() { blocks_.clear(); }
 
   // Counters for tests and the benchmark.
   std::size_t hits() const { return hits_; }

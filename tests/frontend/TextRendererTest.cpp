@@ -114,6 +114,20 @@ TEST_F(TextRendererTest, CentredLinesShareTheBlockMiddle) {
   EXPECT_NEAR(middle, layout.width() / 2, 1);
 }
 
+TEST_F(TextRendererTest, JapaneseTextsUseTheJapaneseFaceOfTheCollection) {
+  const auto cjkIndex = [this] { return fonts->Face(FontLibrary::Weight::Regular, 1).index; };
+  EXPECT_EQ(cjkIndex(), 1);  // Korean shapes by default
+  EXPECT_TRUE(fonts->SetLanguage("ja"));
+  EXPECT_EQ(cjkIndex(), 0);
+  EXPECT_EQ(fonts->Face(FontLibrary::Weight::Bold, 1).index, 0);
+  EXPECT_FALSE(fonts->SetLanguage("ja"));  // no change
+  EXPECT_TRUE(fonts->SetLanguage("ko"));
+  EXPECT_FALSE(fonts->SetLanguage("en"));  // English keeps the Korean face for stray CJK
+  EXPECT_EQ(cjkIndex(), 1);
+  // The faces still draw after being reopened.
+  EXPECT_NE(text->Render("直線", {.pixelSize = 24}).texture, nullptr);
+}
+
 TEST_F(TextRendererTest, EmptyTextHasNoTextureButDoesNotFail) {
   const auto& block = text->Render("", {.pixelSize = 20});
   EXPECT_EQ(block.texture, nullptr);
