@@ -56,7 +56,9 @@ OptionsWindowBuilder::Built OptionsWindowBuilder::Build(UiFactory& ui, GameManag
   options->gameManager = &game;
   options->dataController = DataController::Instance();
 
+  // Hidden before anything is put in it: a text only follows the language while it is live.
   GameObject* window = ui.MakeObject(kWindow, canvas, kWindowRect);
+  window->SetActive(false);
   auto* kit = window->AddComponent<UIWindow>();
   kit->fadeDuration = 0.15f;
   Image* frame = ui.MakeImage("Frame", window, {0.0f, 0.0f, kWindowRect.width, kWindowRect.height},
@@ -78,7 +80,6 @@ OptionsWindowBuilder::Built OptionsWindowBuilder::Build(UiFactory& ui, GameManag
       kEraseButton, window, {190.0f, kWindowRect.height - 74.0f, 300.0f, 50.0f},
       "UI_Options_EraseData", [options] { options->AskInitializeAllData(); });
   if (auto* image = erase->gameObject().GetComponent<Image>()) image->color = kEraseTint;
-  window->SetActive(false);
 
   // Drawn over everything of the shop while an erase runs, so nothing more is done to it.
   Image* blocker = ui.MakeImage(kEraseBlocker, canvas, {0.0f, 0.0f, Canvas::kScreenSize.x,
