@@ -9,6 +9,7 @@
 #include "app/ScriptParser.h"
 #include "app/SdlAudio.h"
 #include "core/GameManager.h"
+#include "core/OptionManager.h"
 #include "platform/engine/Engine.h"
 #include "scenes/GameSession.h"
 
@@ -59,7 +60,13 @@ int GameLauncher::Launch(const LaunchOptions& options) {
   if (const Status loaded = platform.localization.LoadFromContent(options.contentDir); !loaded.ok()) {
     return Fail("the texts do not load:\n" + loaded.message());
   }
-  if (!options.language.empty()) platform.localization.SetLanguage(options.language);
+  // --lang is for this run; without it the language the player chose in the options is used.
+  if (!options.language.empty()) {
+    platform.localization.SetLanguage(options.language);
+  } else {
+    OptionManager::ApplyStoredLanguage(platform.preferences, platform.localization);
+  }
+  spdlog::info("language {}", platform.localization.CurrentLanguage());
 
   auto started = FrontEnd::Start({.headless = options.headless,
                                   .width = options.windowWidth,

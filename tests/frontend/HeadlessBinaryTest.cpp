@@ -10,6 +10,9 @@
 #include <sstream>
 
 #include "app/SdlDeleter.h"
+#include "core/OptionManager.h"
+#include "platform/prefs/FilePreferenceStore.h"
+#include "platform/storage/DataDirectory.h"
 #include "support/TempDirectory.h"
 
 namespace anvil {
@@ -103,6 +106,21 @@ TEST_F(HeadlessBinaryTest, AnUnknownObjectInAScriptFailsTheRun) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("lost.txt:1: no live object named 'Button_Nowhere'"), std::string::npos)
       << run.output;
+}
+
+TEST_F(HeadlessBinaryTest, TheStoredLanguageIsUsedUnlessTheCommandLineNamesOne) {
+  {
+    auto data = DataDirectory::Open(dir.Path() / "data");
+    ASSERT_TRUE(data.ok()) << data.error();
+    FilePreferenceStore preferences(data.value());
+    preferences.SetString(OptionManager::kLanguageKey, "de");
+  }
+  const Outcome stored = Run("--headless " + DataDir());
+  ASSERT_EQ(stored.exitCode, 0) << stored.output;
+  EXPECT_NE(stored.output.find("language de"), std::string::npos) << stored.output;
+  const Outcome chosen = Run("--headless --lang ja " + DataDir());
+  ASSERT_EQ(chosen.exitCode, 0) << chosen.output;
+  EXPECT_NE(chosen.output.find("language ja"), std::string::npos) << chosen.output;
 }
 
 TEST_F(HeadlessBinaryTest, ImpossibleValuesExitTwoWithAClearMessage) {
