@@ -90,6 +90,7 @@ void GameSceneBuilder::BuildStations(Scene& scene, GameManager& game) const {
     art->transform.localPosition = centre;
     art->transform.size = {kStationWidth, kStationHeight};
     art->AddComponent<SpriteRenderer>()->sprite = station.art;
+    if (i < props_.byStation.size()) PlaceProps(scene, *art, props_.byStation[i]);
     GameObject* marker = scene.CreateObject("CameraPosition_" + station.name, shop);
     marker->transform.localPosition = centre;
     game.cameraPosition.push_back(marker);
@@ -99,6 +100,23 @@ void GameSceneBuilder::BuildStations(Scene& scene, GameManager& game) const {
   cameraObject->transform.localPosition = game.cameraPosition.front()->WorldPosition();
   cameraObject->AddComponent<Camera>();
   game.mainCamera = cameraObject;
+}
+
+void GameSceneBuilder::PlaceProps(Scene& scene, GameObject& station,
+                                  const std::vector<StationProps::Prop>& props) const {
+  // Props sit in front of their station's picture; those a feature brings out stay hidden.
+  for (const StationProps::Prop& prop : props) {
+    GameObject* object = scene.CreateObject("Prop_" + prop.name, &station);
+    object->transform.size = prop.size;
+    object->transform.pivot = {prop.pivot.x / prop.size.x, prop.pivot.y / prop.size.y};
+    object->transform.localPosition = {prop.position.x - kStationWidth * 0.5f,
+                                       prop.position.y - kStationHeight * 0.5f, 0.0f};
+    object->transform.localEulerAngles = {0.0f, 0.0f, prop.rotation};
+    auto* sprite = object->AddComponent<SpriteRenderer>();
+    sprite->sprite = prop.sprite;
+    sprite->sortingOrder = 1;
+    object->SetActive(prop.visible);
+  }
 }
 
 void GameSceneBuilder::BuildHud(UiFactory& ui, GameManager& game) const {

@@ -2,6 +2,7 @@
 
 #include "platform/PlatformServices.h"
 #include "scenes/SceneValues.h"
+#include "scenes/StationProps.h"
 
 namespace anvil {
 
@@ -17,8 +18,8 @@ class UiFactory;
 // integration tests build this very scene.
 class GameSceneBuilder {
  public:
-  GameSceneBuilder(PlatformServices services, SceneValues values)
-      : services_(services), values_(std::move(values)) {}
+  GameSceneBuilder(PlatformServices services, SceneValues values, StationProps props)
+      : services_(services), values_(std::move(values)), props_(std::move(props)) {}
 
   void Build(Scene& scene) const;
 
@@ -30,11 +31,14 @@ class GameSceneBuilder {
 
  private:
   void BuildStations(Scene& scene, GameManager& game) const;
+  void PlaceProps(Scene& scene, GameObject& station,
+                  const std::vector<StationProps::Prop>& props) const;
   void BuildHud(UiFactory& ui, GameManager& game) const;
   void BuildNotificationBox(UiFactory& ui, GameObject* canvas, GameManager& game) const;
 
   PlatformServices services_;
   SceneValues values_;
+  StationProps props_;
 };
 
 }  // namespace anvil

@@ -53,7 +53,9 @@ Status GameSession::Start() {
   GameObject* priceSheet = engine_.persistentScene().CreateObject("ItemParse");
   priceSheet->AddComponent<ItemParse>()->contentDir = contentDir_;
 
-  const GameSceneBuilder builder(services_, values_);
+  Result<StationProps> props = StationProps::Load(contentDir_);
+  if (!props) return props.status();
+  const GameSceneBuilder builder(services_, values_, std::move(props).value());
   engine_.RegisterScene(kGameScene, [builder](Scene& scene) { builder.Build(scene); });
   // The intro scene leads straight into the shop.
   engine_.RegisterScene(kIntroScene, [this](Scene&) { engine_.LoadScene(kGameScene); });

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the game and renders, without a display, a screenshot of every station of the shop
+# and of the inventory with an item's tooltip open, from a showcase saved game.
+# Usage: scripts/screenshots.sh [OUT_DIR] [LANG]   (default: screenshots/, en)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$(realpath -m "${1:-$root/screenshots}")
+lang=${2:-en}
+"$root/scripts/setup.sh"
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DANVILHEART_BUILD_TESTS=OFF -DANVILHEART_BUILD_BENCH=OFF
+cmake --build "$build" --target anvilheart anvilheart-save
+
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+mkdir -p "$out" "$data/saves"
+"$build/tools/anvilheart-save" build "$root/tools/screenshots/showcase-record.json" \
+  "$data/saves/MY_SAVE_GAME.sav"
+sed "s|OUT|$out|g" "$root/tools/screenshots/tour.script" > "$data/tour.script"
+SDL_AUDIODRIVER=dummy "$build/app/anvilheart" --headless --data-dir "$data" --lang "$lang" \
+  --script "$data/tour.script"
+echo "screenshots written to $out"
