@@ -5,6 +5,7 @@
 #include "app/FrontEnd.h"
 #include "app/GameLauncher.h"
 #include "app/GameRun.h"
+#include "app/ScriptParser.h"
 #include "app/SdlAudio.h"
 #include "core/GameManager.h"
 #include "platform/clock/FakeClock.h"
@@ -94,6 +95,28 @@ TEST_F(GameWindowTest, ClosingTheWindowSavesAndEndsTheRun) {
   plan.headless = true;
   plan.frames = 1000;
   EXPECT_EQ(GameRun::Run(*front, plan), 0);  // returns at once
+}
+
+TEST_F(GameWindowTest, TheBackKeyAsksToQuitAndTheDialogAnswersThroughThePointer) {
+  auto script = ScriptParser::ParseText(
+      "key escape\nwait 0.3\n", "quit");
+  ASSERT_TRUE(script.ok()) << script.error();
+  GameRun::Plan plan;
+  plan.headless = true;
+  plan.script = std::move(script).value();
+  ASSERT_EQ(GameRun::Run(*front, plan), 0);
+  ASSERT_EQ(overlays.Items().size(), 1u);
+  EXPECT_EQ(overlays.Items().front().buttons.size(), 2u);
+  EXPECT_TRUE(GameManager::Instance()->IsPaused());
+
+  // "No" resumes the game and closes the dialog.
+  script = ScriptParser::ParseText("click-object Button_1\nwait 0.3\n", "answer");
+  ASSERT_TRUE(script.ok()) << script.error();
+  plan.script = std::move(script).value();
+  ASSERT_EQ(GameRun::Run(*front, plan), 0);
+  EXPECT_TRUE(overlays.Items().empty());
+  EXPECT_FALSE(GameManager::Instance()->IsPaused());
+  EXPECT_FALSE(session->engine().quitRequested());
 }
 
 }  // namespace
