@@ -1,7 +1,10 @@
 #include "app/ContentCheck.h"
 
+#include <set>
+
 #include "app/SoundManifest.h"
 #include "items/catalogue/CatalogueContentCheck.h"
+#include "items/catalogue/CatalogueLoader.h"
 #include "items/catalogue/ContentReport.h"
 #include "platform/localization/Localization.h"
 
@@ -9,6 +12,24 @@ namespace anvil {
 
 namespace {
 
+// Every key any language has, and every name and description key of the catalogue.
+std::set<std::string> KeysInUse(const Localization& localization,
+                                const std::filesystem::path& contentDir) {
+  std::set<std::string> keys;
+  for (const std::string_view code : Localization::kLanguageCodes) {
+    for (std::string& key : localization.AvailableKeys(code)) keys.insert(std::move(key));
+  }
+  for (const MA_ItemList& list : CatalogueLoader::ReadLists(contentDir).lists) {
+    for (const MA_Item& item : list.itemList) {
+      if (!item.itemName.empty()) keys.insert(item.itemName);
+      if (!item.explanation.empty()) keys.insert(item.explanation);
+    }
+  }
+  return keys;
+}
+
+// One line per language with its count of texts, and a problem for every key in use that a
+// language has no text for.
 void CheckLocalization(ContentReport& report, const std::filesystem::path& contentDir) {
   Localization localization;
   const Status loaded = localization.LoadFromContent(contentDir);
@@ -16,8 +37,19 @@ void CheckLocalization(ContentReport& report, const std::filesystem::path& conte
     report.problems.push_back(loaded.message());
     return;
   }
-  std::size_t keys = localization.AvailableKeys("en").size();
-  report.lines.push_back("localization: 7 languages, " + std::to_string(keys) + " English texts");
+  const std::set<std::string> inUse = KeysInUse(localization, contentDir);
+  for (const std::string_view code : Localization::kLanguageCodes) {
+    const std::vector<std::string> texts = localization.AvailableKeys(code);
+    report.lines.push_back("lang/" + std::string(code) + ": " + std::to_string(texts.size()) +
+                           " texts");
+    const std::set<std::string> has(texts.begin(), texts.end());
+    for (const std::string& key : inUse) {
+      if (!has.contains(key)) {
+        report.problems.push_back("lang/" + std::string(code) + ": no text for the key \"" +
+                                  key + "\"");
+      }
+    }
+  }
 }
 
 void CheckSounds(ContentReport& report, const std::filesystem::path& contentDir) {
