@@ -30,6 +30,18 @@ bool HasNoTransparency(SDL_Surface& surface) {
   return opaque;
 }
 
+// The rasterizer keeps the picture's aspect; a picture drawn stretched into another shape is
+// stretched here once, so every frame copies it without scaling.
+SurfacePtr StretchedTo(SurfacePtr surface, int width, int height) {
+  if (!surface || (surface->w == width && surface->h == height)) return surface;
+  SurfacePtr source(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!source || !exact || SDL_SoftStretchLinear(source.get(), nullptr, exact.get(), nullptr) != 0) {
+    return surface;
+  }
+  return exact;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, ResourceLocator locator,
@@ -103,6 +115,7 @@ SurfacePtr TextureCache::Rasterize(const std::filesystem::path& file, int pixelW
   SurfacePtr surface(IMG_isSVG(stream) ? IMG_LoadSizedSVG_RW(stream, pixelWidth, pixelHeight) : nullptr);
   if (!surface && IMG_GetError()[0] == '\0') IMG_SetError("not an SVG document");
   SDL_RWclose(stream);
+  surface = StretchedTo(std::move(surface), pixelWidth, pixelHeight);
   if (surface && large && rasterCache_) rasterCache_->Keep(file, pixelWidth, pixelHeight, *surface);
   return surface;
 }

@@ -18,7 +18,8 @@
 namespace anvil {
 
 // The pictures of the scene as textures, loaded once and kept. An SVG is rasterized at the
-// exact pixel size it is drawn at, so the renderer copies it without scaling (a picture drawn
+// exact pixel size it is drawn at (stretched once when drawn in another shape than its own),
+// so the renderer copies it without scaling (a picture drawn
 // at many sizes, as a scale tween does, keeps only its latest few); a PNG is loaded at its own
 // size. Pictures without any transparent pixel are marked opaque, which the renderer copies
 // without blending. Large rasterized SVGs are also kept on disk by the raster cache, when one is

@@ -60,6 +60,15 @@ TEST_F(TextureCacheTest, SvgIsRasterizedAtEachSizeAskedForAndKeptForLater) {
   EXPECT_TRUE(Renderer::IsOpaque(small));
 }
 
+TEST_F(TextureCacheTest, APictureDrawnInAnotherShapeIsStretchedToItOnce) {
+  content.Write("art/square.svg", SolidSvg("ff0000"));
+  auto cache = MakeCache(false);
+  SDL_Texture* wide = cache->Get("art/square", 140, 52);
+  EXPECT_EQ(SizeOf(wide).x, 140);
+  EXPECT_EQ(SizeOf(wide).y, 52);
+  EXPECT_EQ(MiddleOf(wide), 0xFF0000u);
+}
+
 TEST_F(TextureCacheTest, APictureDrawnAtManySizesKeepsOnlyItsLatestFew) {
   content.Write("art/pulse.svg", SolidSvg("00ff00"));
   auto cache = MakeCache(false);
