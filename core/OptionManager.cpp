@@ -255,7 +255,7 @@ void OptionManager::ClearProgressFlags() const {
   if (!services.preferences) return;
   for (const char* key : kProgressFlags) services.preferences->SetBool(key, false);
   services.preferences->SetBoolArray(kQuestAchievementKey,
-                                     std::vector<bool>(static_cast<std::size_t>(kQuestCount), false));
+                                     std::vector<bool>(PlayerData::kQuestCount, false));
 }
 
 void OptionManager::GiveUpErase() {

@@ -39,8 +39,6 @@ class OptionManager : public Component {
   static constexpr const char* kShakeCameraKey = "toggle_ShakeCamera";
   // The chosen language's code ("ko" ... "ja"); absent until the player picks one.
   static constexpr const char* kLanguageKey = "Language";
-  // What the data reset clears besides the record.
-  static constexpr int kQuestCount = 28;
 
   // Set in the scene.
   PlatformServices services;
