@@ -3,9 +3,13 @@
 #include "SceneFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/SlotBase.h"
 
 namespace anvil {
 namespace {
+
+constexpr unsigned kRedPixel = 0xFF0000;
+constexpr unsigned kGreenPixel = 0x00FF00;
 
 class WidgetLooksTest : public testing::SceneFixture {};
 
@@ -32,6 +36,31 @@ TEST_F(WidgetLooksTest, ButtonShowsItsNormalHoverPressedAndDisabledLooks) {
   button->interactable = false;
   button->RefreshVisual();
   EXPECT_EQ(look(), 0x808080u);
+}
+
+TEST_F(WidgetLooksTest, TheDraggedIconIsDrawnUnderThePointerInFrontOfEverything) {
+  content.Write("art/ruby.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                                R"(<rect width="10" height="10" fill="#ff0000"/></svg>)");
+  EventSystem* events = nullptr;
+  Build([&](Scene& built) {
+    events = built.CreateObject("EventSystem")->AddComponent<EventSystem>();
+    GameObject* canvas = MakeCanvas(built, 0);
+    GameObject* top = built.CreateObject("TopCanvas");
+    top->tag = std::string(Canvas::kTopCanvasTag);
+    top->AddComponent<Canvas>()->sortOrder = 10;
+    GameObject* slot = &MakeImage(canvas, "Slot", {100, 100, 80, 80}, kBlue)->gameObject();
+    Image* icon = MakeImage(slot, "Icon", {0, 0, 80, 80}, Color::White(), "art/ruby");
+    auto* slotBase = slot->AddComponent<SlotBase>();
+    slotBase->iconImage = icon;
+    MakeImage(canvas, "Cover", {500, 300, 300, 200}, kGreen);  // drawn after the slot
+  });
+  events->PointerMove({140, 140});
+  events->PointerDown({140, 140});
+  for (int step = 1; step <= 10; ++step) events->PointerMove({140.0f + 51.0f * step, 140.0f + 26.0f * step});
+  const SurfacePtr frame = DrawFrame();
+  EXPECT_EQ(LogicalPixel(*frame, 650, 400), kRedPixel) << "the icon follows the pointer over the cover";
+  EXPECT_EQ(LogicalPixel(*frame, 520, 320), kGreenPixel);
+  events->PointerUp({650, 400});
 }
 
 TEST_F(WidgetLooksTest, HighDpiWindowsGetPicturesRasterizedAtTheirPixelSize) {
