@@ -6,6 +6,7 @@
 
 #include "platform/localization/Localization.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RichTextParser.h"
 
@@ -23,7 +24,8 @@ void Text::SetTextKey(std::string key) {
   Unsubscribe();
   key_ = std::move(key);
   Translate();
-  if (isActiveAndEnabled()) Subscribe();
+  // A text set while its scene is still being built subscribes when it goes live.
+  if (isActiveAndEnabled() && scene().loaded()) Subscribe();
 }
 
 std::vector<TextRun> Text::Runs() const {
