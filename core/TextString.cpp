@@ -60,13 +60,15 @@ std::vector<std::string> DialogKeys() {
 
 }  // namespace
 
-TextString::TextString(const Localization& localization) : localization_(&localization) {
+TextString::TextString(const Localization& localization)
+    : localization_(&localization), source_(localization.instance()) {
   SetString();
 }
 
 TextString& TextString::Shared(const Localization& localization) {
   static std::unique_ptr<TextString> shared;
-  if (!shared || shared->localization_ != &localization) {
+  if (!shared || shared->localization_ != &localization ||
+      shared->source_ != localization.instance()) {
     shared = std::make_unique<TextString>(localization);
   }
   return *shared;

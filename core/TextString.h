@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ class TextString {
 
  private:
   const Localization* localization_;
+  std::uint64_t source_;
 };
 
 }  // namespace anvil

@@ -9,6 +9,11 @@
 
 namespace anvil {
 
+std::uint64_t Localization::NextInstance() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+
 bool Localization::IsSupported(std::string_view code) {
   return std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code) != kLanguageCodes.end();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -37,7 +38,11 @@ class Localization {
   static std::filesystem::path DefaultContentDir();
 
   // Starts in English with no tables.
-  Localization() = default;
+  Localization() : instance_(NextInstance()) {}
+
+  // Tells this service apart from any other made during the run, even one that later takes
+  // the memory of a destroyed one; holders of translated texts use it to know their source.
+  std::uint64_t instance() const { return instance_; }
 
   // Loading. Reads the tables of all seven languages from <contentDir>/lang. On any problem
   // (a missing language folder, a file that is not JSON or not an object, a value that is not
@@ -61,9 +66,11 @@ class Localization {
   std::vector<std::string> AvailableKeys(std::string_view code) const;
 
  private:
+  static std::uint64_t NextInstance();
   std::map<std::string, Table, std::less<>> tables_;
   std::string language_ = "en";
   Signal<const std::string&> languageChanged_;
+  std::uint64_t instance_;
   // Keys already reported missing, with their language; a log cache only.
   mutable std::set<std::pair<std::string, std::string>> reportedMissing_;
 };

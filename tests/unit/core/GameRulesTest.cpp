@@ -57,5 +57,20 @@ TEST_F(TextStringTest, RefillingAfterALanguageChangeKeepsThirtyLines) {
   EXPECT_EQ(texts.TextOf(Noti::Deficient_Money), "Nicht genug Geld.");
 }
 
+TEST(SharedTextStringTest, ANewLocalizationGetsItsOwnTextsEvenAtAReusedAddress) {
+  alignas(Localization) unsigned char place[sizeof(Localization)];
+  auto* first = new (place) Localization();
+  first->SetTable("en", {{"Noti_5", "Not enough money."}});
+  first->SetLanguage("en");
+  EXPECT_EQ(TextString::Shared(*first).TextOf(Noti::Deficient_Money), "Not enough money.");
+  first->~Localization();
+
+  auto* second = new (place) Localization();
+  second->SetTable("en", {{"Noti_5", "Your purse is too light."}});
+  second->SetLanguage("en");
+  EXPECT_EQ(TextString::Shared(*second).TextOf(Noti::Deficient_Money), "Your purse is too light.");
+  second->~Localization();
+}
+
 }  // namespace
 }  // namespace anvil
