@@ -5,11 +5,13 @@
 namespace anvil {
 
 LocalPlatform::LocalPlatform(const DataDirectory& data, std::uint32_t seed)
-    : preferences(data), random(seed), gameServices(data, completions, overlays) {}
+    : preferences(data), random(seed), gameServices(data, completions, overlays),
+      notifications(data, clock, completions) {}
 
 PlatformServices LocalPlatform::Services(SdlAudio& audio) {
-  return PlatformServices{&preferences, &localization, &audio, &audio, &gameServices,
-                          &dialogs, &clock, &random, &completions, &overlays};
+  return PlatformServices{&preferences, &localization, &audio,       &audio,
+                          &gameServices, &dialogs,      &clock, &random,
+                          &completions, &overlays,      &notifications};
 }
 
 }  // namespace anvil

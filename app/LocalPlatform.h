@@ -9,6 +9,7 @@
 #include "platform/random/Random.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/services/LocalNativeDialogs.h"
+#include "platform/services/LocalNotificationService.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
 #include "platform/storage/DataDirectory.h"
@@ -38,6 +39,7 @@ class LocalPlatform {
   OverlayQueue overlays{completions};
   LocalNativeDialogs dialogs{overlays};
   LocalGameServices gameServices;
+  LocalNotificationService notifications;
 };
 
 }  // namespace anvil

@@ -10,6 +10,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/services/NativeDialogs.h"
 #include "platform/tween/TweenManager.h"
 #include "shop/VendorManager.h"
@@ -41,7 +42,7 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::OnEnable() {
-  // Delivered local notifications are cleared when the shop comes up (once services land).
+  if (services.notifications) services.notifications->ClearDelivered();
 }
 
 void GameManager::Start() {
@@ -53,6 +54,7 @@ void GameManager::Start() {
     services.audio->Play("Village_Sound");
   }
   StartRoutine(BirdSong());
+  if (services.notifications) services.notifications->ClearDelivered();
 }
 
 void GameManager::Load() {

@@ -7,6 +7,7 @@ class AudioMixer;
 class DeviceClock;
 class GameServices;
 class Localization;
+class LocalNotifications;
 class NativeDialogs;
 class OverlayQueue;
 class PreferenceStore;
@@ -28,6 +29,7 @@ struct PlatformServices {
   // Where service completions wait for the game's thread, and what the local services show.
   ServiceQueue* completions = nullptr;
   OverlayQueue* overlays = nullptr;
+  LocalNotifications* notifications = nullptr;
 };
 
 }  // namespace anvil

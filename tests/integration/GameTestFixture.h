@@ -15,6 +15,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/FakeGameServices.h"
+#include "platform/services/FakeLocalNotifications.h"
 #include "platform/services/LocalNativeDialogs.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
@@ -41,8 +42,9 @@ class GameTestFixture : public ::testing::Test {
 
   // Starts the game and lets the load and the restore run.
   void StartGame(float settleSeconds = 1.0f) {
-    services = PlatformServices{&preferences, &localization, &audio, &audio, &gameServices,
-                                &dialogs, &clock, &random, &completions, &overlays};
+    services = PlatformServices{&preferences, &localization, &audio,       &audio,
+                                &gameServices, &dialogs,      &clock, &random,
+                                &completions,  &overlays,     &notifications};
     session = std::make_unique<GameSession>(services, ANVILHEART_DEFAULT_CONTENT_DIR);
     const Status started = session->Start();
     ASSERT_TRUE(started.ok()) << started.message();
@@ -93,6 +95,7 @@ class GameTestFixture : public ::testing::Test {
   LocalNativeDialogs dialogs{overlays};
   FakeClock clock;
   Random random{1234};
+  FakeLocalNotifications notifications{clock};
   PlatformServices services;
   std::unique_ptr<GameSession> session;
 };

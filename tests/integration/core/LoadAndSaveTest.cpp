@@ -39,6 +39,17 @@ TEST_F(LoadAndSaveTest, FirstLaunchKeepsTheFreshRecordAndRestoresOnce) {
   EXPECT_EQ(gameServices.Commits(), 0) << "nothing is saved until a feature asks";
 }
 
+TEST_F(LoadAndSaveTest, NoticesDeliveredWhileTheGameWasClosedAreClearedWhenTheShopOpens) {
+  notifications.SetConsent(true);
+  ASSERT_TRUE(notifications
+                  .Schedule({"expedition", "Back home", "", "Your party has returned.",
+                             clock.Now() - std::chrono::hours(1)})
+                  .ok());
+  ASSERT_EQ(notifications.Delivered().size(), 1u);
+  StartGame();
+  EXPECT_TRUE(notifications.Delivered().empty());
+}
+
 TEST_F(LoadAndSaveTest, StoredRecordIsReadAndShown) {
   StoreRecord(RecordWithMoney(128002));
   StartGame();
