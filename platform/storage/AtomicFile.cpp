@@ -113,6 +113,10 @@ bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 }  // namespace
 
 Status AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes) {
+  std::error_code ignored;
+  if (!target.has_filename() || std::filesystem::is_directory(target, ignored)) {
+    return Status::Error("cannot save '" + target.string() + "': it is a folder, not a file");
+  }
   const auto folder = FolderOf(target);
   std::string tempName = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
   FileDescriptor temp(::mkostemp(tempName.data(), O_CLOEXEC));

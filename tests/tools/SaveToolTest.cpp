@@ -157,8 +157,8 @@ TEST_F(SaveToolTest, BuildRefusesBadJsonAndLeavesNoOutputBehind) {
       {"unknown.json", "kept.bin", "unknown field 'gold'"},
       {"broken.json", "new.bin", "the text is not JSON"},
       {"missing.json", "new.bin", "cannot open"},
-      {"good.json", "no-such-dir/new.bin", "cannot create a file in"},
-      {"good.json", "", "is a directory, not a file"},
+      {"good.json", "no-such-dir/new.bin", "cannot create a temporary file"},
+      {"good.json", "", "it is a folder, not a file"},
   };
   const std::set<std::string> before = Files();
   for (const Case& c : cases) {

@@ -11,7 +11,7 @@
 #include "core/save/PlayerDataJson.h"
 #include "core/save/PlayerDataSerializer.h"
 #include "core/save/StoredFormReader.h"
-#include "tools/save/AtomicFileWriter.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace anvil {
 namespace {
@@ -96,8 +96,8 @@ int SaveToolCommands::Build(const std::string& jsonFile, const std::string& outF
   } else {
     bytes = PlayerDataSerializer::Serialize(data.value());
   }
-  if (const auto failure = AtomicFileWriter::Write(outFile, bytes)) {
-    err << "anvilheart-save: " << *failure << '\n';
+  if (const Status written = AtomicFile::Write(outFile, bytes); !written) {
+    err << "anvilheart-save: " << written.message() << '\n';
     return kFailure;
   }
   return kSuccess;

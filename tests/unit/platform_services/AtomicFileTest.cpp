@@ -54,11 +54,12 @@ TEST(AtomicFileTest, FailedWritesNameTheFileAndKeepTheOldOne) {
   ASSERT_FALSE(noFolder.ok());
   EXPECT_NE(noFolder.message().find(missingFolder.string()), std::string::npos) << noFolder.message();
 
-  // A folder standing where the file should go makes the final rename fail.
+  // A folder standing where the file should go is refused, and left as it is.
   std::filesystem::create_directories(dir.Path() / "slot.sav" / "inside");
   const Status overFolder = AtomicFile::Write(dir.Path() / "slot.sav", std::string_view("x"));
   ASSERT_FALSE(overFolder.ok());
-  EXPECT_NE(overFolder.message().find("rename"), std::string::npos) << overFolder.message();
+  EXPECT_NE(overFolder.message().find("a folder, not a file"), std::string::npos)
+      << overFolder.message();
   EXPECT_TRUE(TemporaryFilesIn(dir).empty());
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "slot.sav" / "inside"));
 }
