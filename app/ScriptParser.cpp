@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
+
+#include "platform/storage/AtomicFile.h"
 
 namespace anvil {
 
@@ -209,11 +210,9 @@ Result<Commands> ScriptParser::ParseText(std::string_view text, std::string_view
 }
 
 Result<Commands> ScriptParser::ParseFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Result<Commands>::Error("cannot read the script " + file.string());
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return ParseText(contents.str(), file.string());
+  const Result<std::string> contents = AtomicFile::ReadText(file);
+  if (!contents) return Result<Commands>::Error("cannot read the script " + file.string());
+  return ParseText(*contents, file.string());
 }
 
 std::string ScriptParser::Help() {

@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
+#include "platform/storage/AtomicFile.h"
 
 namespace anvil {
 
@@ -80,11 +79,9 @@ Result<SoundManifest> SoundManifest::Parse(const std::string& json,
 
 Result<SoundManifest> SoundManifest::Load(const std::filesystem::path& contentRoot) {
   const std::filesystem::path file = contentRoot / "sounds" / "sounds.json";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Result<SoundManifest>::Error("cannot read the sound manifest " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file, contentRoot);
+  const Result<std::string> text = AtomicFile::ReadText(file);
+  if (!text) return Result<SoundManifest>::Error("cannot read the sound manifest " + file.string());
+  return Parse(*text, file, contentRoot);
 }
 
 }  // namespace anvil

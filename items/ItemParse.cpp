@@ -5,28 +5,18 @@
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 #include "items/ItemInfo.h"
 #include "items/ItemManager.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace anvil {
 
 namespace {
 
 constexpr const char* kRootName = "Materials";
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
 
 std::optional<std::int32_t> ParseDecimal(std::string_view text) {
   std::int32_t value = 0;
@@ -104,7 +94,7 @@ void ItemParse::Start() { StartRoutine(Load()); }
 
 Routine ItemParse::Load() {
   const std::filesystem::path path = contentDir / m_strName;
-  const std::optional<std::string> text = ReadFile(path);
+  const Result<std::string> text = AtomicFile::ReadText(path);
   if (!text) {
     spdlog::error("the price sheet {} cannot be read; no prices are loaded", path.string());
     co_return;

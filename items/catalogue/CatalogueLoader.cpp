@@ -1,8 +1,6 @@
 #include "items/catalogue/CatalogueLoader.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -10,6 +8,7 @@
 #include "items/catalogue/CatalogueEntryReader.h"
 #include "items/catalogue/CatalogueLayout.h"
 #include "items/catalogue/CatalogueValidator.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace anvil {
 
@@ -17,15 +16,13 @@ namespace {
 
 std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path, const std::string& fileName,
                                            std::vector<CatalogueProblem>& problems) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const Result<std::string> text = AtomicFile::ReadText(path);
+    if (!text) {
         problems.push_back({fileName, "", "cannot be read (" + path.string() + ")"});
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& error) {
         problems.push_back({fileName, "", std::string("is not valid JSON: ") + error.what()});
         return std::nullopt;
