@@ -5,7 +5,7 @@
 namespace anvil {
 
 LocalPlatform::LocalPlatform(const DataDirectory& data, std::uint32_t seed)
-    : preferences(data), random(seed), gameServices(data, completions, overlays),
+    : preferences(data), random(seed), gameServices(data, completions, overlays, &localization),
       notifications(data, clock, completions) {}
 
 PlatformServices LocalPlatform::Services(SdlAudio& audio) {

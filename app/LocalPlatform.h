@@ -20,8 +20,9 @@ class SdlAudio;
 
 // The platform services of a played game: preferences and game services in files under the
 // player's data folder, the system clock, the game's one seeded random source, and the local
-// dialogs and game services, which show as overlays in the scene. Made by the launcher and
-// the frame benchmark; must outlive the game session it serves.
+// dialogs and game services, which show as overlays in the scene (the game services' own
+// texts in the player's language). Made by the launcher and the frame benchmark; must outlive
+// the game session it serves.
 class LocalPlatform {
  public:
   LocalPlatform(const DataDirectory& data, std::uint32_t seed);

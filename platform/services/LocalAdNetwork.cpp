@@ -11,7 +11,7 @@ void LocalAdNetwork::Initialize(std::string_view appId) {
 }
 
 std::shared_ptr<AdUnit> LocalAdNetwork::CreateAd(AdKind kind, std::string_view unitId) {
-  return std::make_shared<LocalAdUnit>(kind, std::string(unitId), overlays_, completions_);
+  return std::make_shared<LocalAdUnit>(kind, std::string(unitId), overlays_, completions_, texts_);
 }
 
 }  // namespace anvil

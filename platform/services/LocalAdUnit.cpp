@@ -3,8 +3,12 @@
 namespace anvil {
 
 LocalAdUnit::LocalAdUnit(AdKind kind, std::string unitId, OverlayQueue& overlays,
-                         ServiceQueue& completions)
-    : kind_(kind), unitId_(std::move(unitId)), overlays_(overlays), completions_(completions) {}
+                         ServiceQueue& completions, LocalOverlayTexts texts)
+    : kind_(kind),
+      unitId_(std::move(unitId)),
+      overlays_(overlays),
+      completions_(completions),
+      texts_(texts) {}
 
 void LocalAdUnit::Later(std::function<void(LocalAdUnit&)> event) {
   completions_.Post([self = weak_from_this(), event = std::move(event)] {
@@ -36,10 +40,12 @@ void LocalAdUnit::Show() {
     if (unit.handlers_.onOpening) unit.handlers_.onOpening();
   });
   const bool rewarded = kind_ == AdKind::Rewarded;
-  overlays_.Show(OverlayKind::Advertisement, "Advertisement",
-                 rewarded ? "A rewarded video would play here." : "An advertisement would show here.",
-                 rewarded ? std::vector<std::string>{"Watch to the end", "Skip"}
-                          : std::vector<std::string>{"Close"},
+  overlays_.Show(OverlayKind::Advertisement, texts_.Translate("UI_Ad_Title"),
+                 rewarded ? texts_.Translate("UI_Ad_RewardedMessage")
+                          : texts_.Translate("UI_Ad_Message"),
+                 rewarded ? std::vector<std::string>{texts_.Translate("UI_Ad_WatchToEnd"),
+                                                     texts_.Translate("UI_Ad_Skip")}
+                          : std::vector<std::string>{texts_.Translate("UI_Overlay_Close")},
                  [self = weak_from_this()](int button) {
                    if (const auto unit = self.lock()) unit->Closed(button);
                  });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/services/AdUnit.h"
+#include "platform/services/LocalOverlayTexts.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
 
@@ -12,7 +13,8 @@ namespace anvil {
 // One ad of LocalAdNetwork; see there.
 class LocalAdUnit final : public AdUnit, public std::enable_shared_from_this<LocalAdUnit> {
  public:
-  LocalAdUnit(AdKind kind, std::string unitId, OverlayQueue& overlays, ServiceQueue& completions);
+  LocalAdUnit(AdKind kind, std::string unitId, OverlayQueue& overlays, ServiceQueue& completions,
+              LocalOverlayTexts texts = LocalOverlayTexts());
 
   AdKind Kind() const override { return kind_; }
   const std::string& UnitId() const override { return unitId_; }
@@ -30,6 +32,7 @@ class LocalAdUnit final : public AdUnit, public std::enable_shared_from_this<Loc
   std::string unitId_;
   OverlayQueue& overlays_;
   ServiceQueue& completions_;
+  const LocalOverlayTexts texts_;
   AdEventHandlers handlers_;
   bool loaded_ = false;
   bool loading_ = false;

@@ -18,9 +18,10 @@ constexpr int kProgressFormat = 1;
 }  // namespace
 
 LocalGameServices::LocalGameServices(const DataDirectory& data, ServiceQueue& completions,
-                                     OverlayQueue& overlays)
+                                     OverlayQueue& overlays, const Localization* localization)
     : completions_(completions),
       overlays_(overlays),
+      texts_(localization),
       savesFolder_(data.Subfolder("saves")),
       progressFile_(data.File(kProgressFileName), "leaderboards and achievements") {
   if (!savesFolder_) {
@@ -175,7 +176,7 @@ void LocalGameServices::ShowSavedGamePicker(const SavedGamePickerRequest& reques
   std::vector<std::string> buttons = *names;
   buttons.resize(std::min<std::size_t>(buttons.size(), static_cast<std::size_t>(std::max(request.maxShown, 0))));
   const std::size_t choices = buttons.size();
-  buttons.push_back("Cancel");
+  buttons.push_back(texts_.Translate("UI_Overlay_Cancel"));
   auto chosen = [openSlots = openSlots_, done = std::move(done), buttons, choices](int button) {
     if (!done) {
       return;
@@ -187,7 +188,8 @@ void LocalGameServices::ShowSavedGamePicker(const SavedGamePickerRequest& reques
     const std::string& name = buttons[static_cast<std::size_t>(button)];
     done(Status::Ok(), {name, openSlots->count(name) > 0});
   };
-  overlays_.Show(OverlayKind::SavedGamePicker, request.title, "Choose a saved game.",
+  overlays_.Show(OverlayKind::SavedGamePicker, request.title,
+                 texts_.Translate("UI_SavedGames_Message"),
                  std::move(buttons), std::move(chosen));
 }
 
@@ -234,8 +236,9 @@ void LocalGameServices::ShowAchievements() {
   for (const auto& achievement : achievements_) {
     lines += (lines.empty() ? "" : "\n") + achievement;
   }
-  overlays_.Show(OverlayKind::Achievements, "Achievements",
-                 lines.empty() ? "No achievements unlocked yet." : lines, {"Close"}, nullptr);
+  overlays_.Show(OverlayKind::Achievements, texts_.Translate("UI_Achievements_Title"),
+                 lines.empty() ? texts_.Translate("UI_Achievements_Empty") : lines,
+                 {texts_.Translate("UI_Overlay_Close")}, nullptr);
 }
 
 void LocalGameServices::ShowLeaderboards() {
@@ -243,8 +246,9 @@ void LocalGameServices::ShowLeaderboards() {
   for (const auto& [leaderboard, best] : bestScores_) {
     lines += (lines.empty() ? "" : "\n") + leaderboard + ": " + std::to_string(best);
   }
-  overlays_.Show(OverlayKind::Leaderboards, "Leaderboards",
-                 lines.empty() ? "No scores yet." : lines, {"Close"}, nullptr);
+  overlays_.Show(OverlayKind::Leaderboards, texts_.Translate("UI_Leaderboards_Title"),
+                 lines.empty() ? texts_.Translate("UI_Leaderboards_Empty") : lines,
+                 {texts_.Translate("UI_Overlay_Close")}, nullptr);
 }
 
 void LocalGameServices::LoadProgress() {

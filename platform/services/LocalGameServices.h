@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/services/GameServices.h"
+#include "platform/services/LocalOverlayTexts.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
 #include "platform/storage/DataDirectory.h"
@@ -24,11 +25,14 @@ namespace anvil {
 // until then slots do not open, as with an online service. The achievements, leaderboards
 // and the saved-game picker are overlays; the picker lists the slots (at most maxShown) with a
 // "Cancel" button and offers no create or delete. Answers arrive through the service queue.
+// The overlays' own texts are in the language of `localization` when given, in English
+// otherwise; the picker's title is the caller's.
 class LocalGameServices final : public GameServices {
  public:
   static constexpr const char* kProgressFileName = "game_services.json";
 
-  LocalGameServices(const DataDirectory& data, ServiceQueue& completions, OverlayQueue& overlays);
+  LocalGameServices(const DataDirectory& data, ServiceQueue& completions, OverlayQueue& overlays,
+                    const Localization* localization = nullptr);
 
   // Sign-in.
   bool IsAuthenticated() const override { return signedIn_; }
@@ -65,6 +69,7 @@ class LocalGameServices final : public GameServices {
 
   ServiceQueue& completions_;
   OverlayQueue& overlays_;
+  const LocalOverlayTexts texts_;
   Result<std::filesystem::path> savesFolder_;
   JsonStateFile progressFile_;
   bool signedIn_ = false;

@@ -5,8 +5,12 @@
 namespace anvil {
 
 LocalInAppPurchases::LocalInAppPurchases(OverlayQueue& overlays, ServiceQueue& completions,
-                                         std::vector<std::string> productIds)
-    : overlays_(overlays), completions_(completions), productIds_(std::move(productIds)) {}
+                                         std::vector<std::string> productIds,
+                                         const Localization* localization)
+    : overlays_(overlays),
+      completions_(completions),
+      texts_(localization),
+      productIds_(std::move(productIds)) {}
 
 void LocalInAppPurchases::Initialize(std::function<void(const Status&)> done) {
   completions_.Post([this, alive = std::weak_ptr<int>(alive_), done = std::move(done)] {
@@ -50,9 +54,11 @@ void LocalInAppPurchases::Buy(std::string_view productId) {
       failed_.Emit(product, "cancelled by the player");
     }
   };
-  overlays_.Show(OverlayKind::Purchase, "Confirm purchase",
-                 "Buy " + product + "?\nThis is a test store: no real money is charged.",
-                 {"Buy", "Cancel"}, std::move(answered));
+  overlays_.Show(OverlayKind::Purchase, texts_.Translate("UI_Purchase_Title"),
+                 LocalOverlayTexts::Fill(texts_.Translate("UI_Purchase_Message"), "{product}",
+                                         product),
+                 {texts_.Translate("UI_Purchase_Buy"), texts_.Translate("UI_Overlay_Cancel")},
+                 std::move(answered));
 }
 
 }  // namespace anvil

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/services/InAppPurchases.h"
+#include "platform/services/LocalOverlayTexts.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
 #include "platform/services/StoreProducts.h"
@@ -12,11 +13,13 @@
 namespace anvil {
 
 // The store of the desktop game: no real money. Buying shows a confirmation overlay that says
-// so; "Buy" completes the purchase, "Cancel" or closing fails it. One purchase at a time.
+// so; "Buy" completes the purchase, "Cancel" or closing fails it. One purchase at a time. The
+// overlay's texts are in the language of `localization` when given, in English otherwise.
 class LocalInAppPurchases final : public InAppPurchases {
  public:
   LocalInAppPurchases(OverlayQueue& overlays, ServiceQueue& completions,
-                      std::vector<std::string> productIds = StoreProducts::All());
+                      std::vector<std::string> productIds = StoreProducts::All(),
+                      const Localization* localization = nullptr);
 
   void Initialize(std::function<void(const Status&)> done) override;
   bool IsInitialized() const override { return initialized_; }
@@ -28,6 +31,7 @@ class LocalInAppPurchases final : public InAppPurchases {
 
   OverlayQueue& overlays_;
   ServiceQueue& completions_;
+  const LocalOverlayTexts texts_;
   std::vector<std::string> productIds_;
   bool initialized_ = false;
   bool purchasing_ = false;

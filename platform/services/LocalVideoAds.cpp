@@ -21,9 +21,10 @@ void LocalVideoAds::Show(std::string_view placement, ResultCallback done) {
     return;
   }
   *showing_ = true;
-  overlays_.Show(OverlayKind::Advertisement, "Video",
-                 "A video ad (" + std::string(placement) + ") would play here.",
-                 {"Watch to the end", "Skip"},
+  overlays_.Show(OverlayKind::Advertisement, texts_.Translate("UI_Video_Title"),
+                 LocalOverlayTexts::Fill(texts_.Translate("UI_Video_Message"), "{placement}",
+                                         placement),
+                 {texts_.Translate("UI_Ad_WatchToEnd"), texts_.Translate("UI_Ad_Skip")},
                  [showing = showing_, done = std::move(done)](int button) {
                    *showing = false;
                    if (done) done(button == 0 ? VideoAdResult::Finished : VideoAdResult::Skipped);

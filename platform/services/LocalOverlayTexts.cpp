@@ -1,0 +1,54 @@
+#include "platform/services/LocalOverlayTexts.h"
+
+#include <algorithm>
+
+#include "platform/localization/Localization.h"
+
+namespace anvil {
+
+const LocalOverlayTexts::EnglishTable& LocalOverlayTexts::English() {
+  static const EnglishTable table{
+      {"UI_Overlay_Close", "Close"},
+      {"UI_Overlay_Cancel", "Cancel"},
+      {"UI_Ad_Title", "Advertisement"},
+      {"UI_Ad_Message", "An advertisement would show here."},
+      {"UI_Ad_RewardedMessage", "A rewarded video would play here."},
+      {"UI_Ad_WatchToEnd", "Watch to the end"},
+      {"UI_Ad_Skip", "Skip"},
+      {"UI_Video_Title", "Video"},
+      {"UI_Video_Message", "A video ad ({placement}) would play here."},
+      {"UI_Purchase_Title", "Confirm purchase"},
+      {"UI_Purchase_Message", "Buy {product}?\nThis is a test store: no real money is charged."},
+      {"UI_Purchase_Buy", "Buy"},
+      {"UI_SavedGames_Message", "Choose a saved game."},
+      {"UI_Achievements_Title", "Achievements"},
+      {"UI_Achievements_Empty", "No achievements unlocked yet."},
+      {"UI_Leaderboards_Title", "Leaderboards"},
+      {"UI_Leaderboards_Empty", "No scores yet."},
+  };
+  return table;
+}
+
+std::string LocalOverlayTexts::Translate(std::string_view key) const {
+  if (localization_ != nullptr) {
+    return localization_->Translate(key);
+  }
+  const auto& english = English();
+  const auto found = std::find_if(english.begin(), english.end(),
+                                  [key](const auto& entry) { return entry.first == key; });
+  return found != english.end() ? std::string(found->second) : "[" + std::string(key) + "]";
+}
+
+std::string LocalOverlayTexts::Fill(std::string text, std::string_view placeholder,
+                                    std::string_view value) {
+  if (placeholder.empty()) {
+    return text;
+  }
+  for (auto at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + value.size())) {
+    text.replace(at, placeholder.size(), value);
+  }
+  return text;
+}
+
+}  // namespace anvil
