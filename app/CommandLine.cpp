@@ -6,10 +6,10 @@
 #include <CLI/CLI.hpp>
 #pragma GCC diagnostic pop
 
-#include <algorithm>
 #include <charconv>
 #include <fstream>
 
+#include "app/AsciiCase.h"
 #include "app/ScriptParser.h"
 #include "platform/localization/Localization.h"
 
@@ -26,10 +26,7 @@ std::string LanguageList() {
 }
 
 bool EndsWithPng(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".png";
+  return ToLowerAscii(file.extension().string()) == ".png";
 }
 
 std::optional<int> WholeNumber(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/AsciiCase.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace anvil {
@@ -129,9 +130,7 @@ class LineParser {
 
   ScriptCommand Key() const {
     ExpectArguments(1, "NAME");
-    std::string name = words_[1];
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string name = ToLowerAscii(words_[1]);
     const auto& known = ScriptParser::KeyNames();
     if (std::find(known.begin(), known.end(), name) == known.end()) {
       std::string list;
@@ -164,9 +163,7 @@ class LineParser {
 
   ScriptCommand Screenshot() const {
     ExpectArguments(1, "FILE.png");
-    std::string lower = words_[1];
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = ToLowerAscii(words_[1]);
     if (!lower.ends_with(".png")) throw LineError{"screenshot files end in .png: " + words_[1]};
     ScriptCommand command = Make(ScriptCommand::Kind::Screenshot);
     command.names.push_back(words_[1]);

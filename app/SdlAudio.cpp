@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/AsciiCase.h"
 #include "platform/audio/Decibels.h"
 #include "platform/random/Random.h"
 
@@ -41,9 +42,7 @@ void SdlAudio::WarnOnce(const std::string& key, const std::string& message) {
 }
 
 bool SdlAudio::IsStreamed(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = ToLowerAscii(file.extension().string());
   return extension == ".ogg" || extension == ".mp3";
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 
+#include "app/AsciiCase.h"
 #include "app/Renderer.h"
 
 namespace anvil {
@@ -145,10 +146,7 @@ SDL_Point TextureCache::NaturalSize(const std::string& resource) {
 }
 
 bool TextureCache::IsSvg(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".svg";
+  return ToLowerAscii(file.extension().string()) == ".svg";
 }
 
 void TextureCache::ReportOnce(const std::string& resource, const std::string& problem) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/AsciiCase.h"
 #include "app/TextureCache.h"
 #include "platform/animation/Animator.h"
 
@@ -13,9 +14,7 @@ const std::vector<std::string>& AnimationFrames::FramesOf(const std::string& spr
                                                           TextureCache& textures) {
   const auto key = std::make_pair(sprite, state);
   if (const auto found = frames_.find(key); found != frames_.end()) return found->second;
-  std::string lower = state;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string lower = ToLowerAscii(state);
   std::vector<std::string> frames;
   const std::string still = sprite + "_" + lower;
   if (!lower.empty() && textures.Exists(still)) {

@@ -1,7 +1,8 @@
 #include "app/drawers/ParticleEffect.h"
 
-#include <algorithm>
 #include <string>
+
+#include "app/AsciiCase.h"
 
 namespace anvil {
 
@@ -106,9 +107,7 @@ ParticleEffect EnchantBurst() {
 }  // namespace
 
 ParticleEffect ParticleEffect::ForName(std::string_view effectName, bool* known) {
-  std::string name(effectName);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string name = ToLowerAscii(effectName);
   if (known) *known = true;
   if (Has(name, "smoke")) return Smoke();
   if (Has(name, "fire") || Has(name, "flame") || Has(name, "ember")) return Fire();
