@@ -48,26 +48,25 @@ void OverlayPresenter::Update(float /*deltaTime*/) {
 
 void OverlayPresenter::ShowModal(const OverlayItem& item) {
   UiFactory ui(scene());
-  UiFactory* factory = &ui;
   const Vector2 screen = Canvas::kScreenSize;
-  modal_ = factory->MakeObject("Overlay_" + std::to_string(item.id), &gameObject(),
-                               {0.0f, 0.0f, screen.x, screen.y});
+  modal_ = ui.MakeObject("Overlay_" + std::to_string(item.id), &gameObject(),
+                          {0.0f, 0.0f, screen.x, screen.y});
   // The dimmed screen takes every click that misses the panel.
-  factory->MakeImage("Dim", modal_, {0.0f, 0.0f, screen.x, screen.y}, "", {0.0f, 0.0f, 0.0f, 0.55f});
+  ui.MakeImage("Dim", modal_, {0.0f, 0.0f, screen.x, screen.y}, "", {0.0f, 0.0f, 0.0f, 0.55f});
   const Rect panelRect{(screen.x - kPanelWidth) * 0.5f, (screen.y - kPanelHeight) * 0.5f,
                        kPanelWidth, kPanelHeight};
-  Image* panel = factory->MakeImage("Panel", modal_, panelRect, "art/ui/dialog_box");
+  Image* panel = ui.MakeImage("Panel", modal_, panelRect, "art/ui/dialog_box");
   panel->type = Image::Type::Sliced;
   panel->border = {32.0f, 32.0f, 32.0f, 32.0f};
   GameObject* box = &panel->gameObject();
-  Text* title = factory->MakeText("Title", box, {30.0f, 34.0f, kPanelWidth - 60.0f, 40.0f}, 28,
-                                  {}, UiFactory::kInk);
+  Text* title = ui.MakeText("Title", box, {30.0f, 34.0f, kPanelWidth - 60.0f, 40.0f}, 28,
+                             {}, UiFactory::kInk);
   title->SetText(item.title);
   title->alignment = TextAnchor::MiddleCenter;
   title->bold = true;
   Text* message =
-      factory->MakeText("Message", box, {40.0f, 84.0f, kPanelWidth - 80.0f, 120.0f}, 22, {},
-                        UiFactory::kInk);
+      ui.MakeText("Message", box, {40.0f, 84.0f, kPanelWidth - 80.0f, 120.0f}, 22, {},
+                   UiFactory::kInk);
   message->SetText(item.message);
   message->alignment = TextAnchor::MiddleCenter;
   const float count = static_cast<float>(item.buttons.size());
@@ -77,12 +76,12 @@ void OverlayPresenter::ShowModal(const OverlayItem& item) {
     const float x = (kPanelWidth - rowWidth) * 0.5f + static_cast<float>(i) * (kButtonWidth + gap);
     const OverlayId id = item.id;
     const int button = static_cast<int>(i);
-    Button* pressed = factory->MakeTextButton(
+    Button* pressed = ui.MakeTextButton(
         "Button_" + std::to_string(i), box,
         {x, kPanelHeight - kButtonHeight - 28.0f, kButtonWidth, kButtonHeight}, {},
         [this, id, button] { overlays->Close(id, button); });
-    Text* label = factory->MakeText("Label", &pressed->gameObject(),
-                                    {0.0f, 0.0f, kButtonWidth, kButtonHeight}, 22);
+    Text* label = ui.MakeText("Label", &pressed->gameObject(),
+                               {0.0f, 0.0f, kButtonWidth, kButtonHeight}, 22);
     label->SetText(item.buttons[i]);
     label->alignment = TextAnchor::MiddleCenter;
   }
@@ -90,15 +89,14 @@ void OverlayPresenter::ShowModal(const OverlayItem& item) {
 
 void OverlayPresenter::ShowToasts(const std::vector<const OverlayItem*>& toasts) {
   UiFactory ui(scene());
-  UiFactory* factory = &ui;
   const Vector2 screen = Canvas::kScreenSize;
-  toastStrip_ = factory->MakeObject("Toasts", &gameObject(), {0.0f, 0.0f, screen.x, screen.y});
+  toastStrip_ = ui.MakeObject("Toasts", &gameObject(), {0.0f, 0.0f, screen.x, screen.y});
   float y = screen.y - 110.0f;
   for (auto it = toasts.rbegin(); it != toasts.rend(); ++it, y -= 60.0f) {
-    Image* back = factory->MakeImage("Toast", toastStrip_, {340.0f, y, 600.0f, 50.0f}, "",
-                                     {0.08f, 0.06f, 0.05f, 0.85f});
+    Image* back = ui.MakeImage("Toast", toastStrip_, {340.0f, y, 600.0f, 50.0f}, "",
+                                {0.08f, 0.06f, 0.05f, 0.85f});
     back->raycastTarget = false;
-    Text* text = factory->MakeText("Text", &back->gameObject(), {10.0f, 0.0f, 580.0f, 50.0f}, 22);
+    Text* text = ui.MakeText("Text", &back->gameObject(), {10.0f, 0.0f, 580.0f, 50.0f}, 22);
     text->SetText((*it)->message.empty() ? (*it)->title : (*it)->message);
     text->alignment = TextAnchor::MiddleCenter;
   }
