@@ -22,8 +22,6 @@ GameManager* GameManager::instance_ = nullptr;
 namespace {
 
 constexpr float kSnapshotSeconds = 0.01f;
-constexpr int kSkillCount = 10;
-constexpr int kQuestCount = 28;
 
 }  // namespace
 
@@ -82,7 +80,7 @@ void GameManager::InitSetting() {
 
 void GameManager::RestoreSkills() {
   PlayerData& record = dataController->playerData;
-  if (record.skillSet.empty()) record.skillSet.assign(kSkillCount, 0);
+  if (record.skillSet.empty()) record.skillSet.assign(PlayerData::kSkillCount, 0);
   int usedSkillPoint = 0;
   for (std::size_t i = 0; i < record.skillSet.size(); ++i) {
     if (restoreHooks.showSkillPoints) {
@@ -97,7 +95,7 @@ void GameManager::RestoreSkills() {
 
 void GameManager::RestoreQuests() {
   PlayerData& record = dataController->playerData;
-  if (record.quest.empty()) record.quest.assign(kQuestCount, false);
+  if (record.quest.empty()) record.quest.assign(PlayerData::kQuestCount, false);
   if (restoreHooks.syncQuestState) restoreHooks.syncQuestState();
   const int quest = ReputationQuest(record.reputation);
   if (quest != 0 && restoreHooks.questDone && !restoreHooks.questDone(quest) &&
