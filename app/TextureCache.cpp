@@ -59,7 +59,7 @@ SDL_Texture* TextureCache::Get(const std::string& resource, int pixelWidth, int 
   const Key key{resource, std::clamp(pixelWidth, 1, 4096), std::clamp(pixelHeight, 1, 4096)};
   if (const auto found = textures_.find(key); found != textures_.end()) return found->second.get();
   const auto file = locator_.Find(resource);
-  TexturePtr loaded = Load(resource, std::get<1>(key), std::get<2>(key));
+  TexturePtr loaded = Load(resource, file, std::get<1>(key), std::get<2>(key));
   if (!loaded) {
     fixedSize_[resource] = placeholder_.get();
     return placeholder_.get();
@@ -84,8 +84,9 @@ void TextureCache::Remember(const Key& key, TexturePtr texture) {
   textures_.emplace(key, std::move(texture));
 }
 
-TexturePtr TextureCache::Load(const std::string& resource, int pixelWidth, int pixelHeight) {
-  const auto file = locator_.Find(resource);
+TexturePtr TextureCache::Load(const std::string& resource,
+                               const std::optional<std::filesystem::path>& file, int pixelWidth,
+                               int pixelHeight) {
   if (!file) {
     ReportOnce(resource, "no such picture under " + locator_.contentRoot().string());
     return nullptr;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -53,7 +54,10 @@ class TextureCache {
  private:
   using Key = std::tuple<std::string, int, int>;
 
-  TexturePtr Load(const std::string& resource, int pixelWidth, int pixelHeight);
+  // Loads the picture from `file`, the locator's answer for `resource` (nothing when it found
+  // none, which is reported once).
+  TexturePtr Load(const std::string& resource, const std::optional<std::filesystem::path>& file,
+                  int pixelWidth, int pixelHeight);
   SurfacePtr Rasterize(const std::filesystem::path& file, int pixelWidth, int pixelHeight);
   TexturePtr MakeTexture(SDL_Surface& surface) const;
   void Remember(const Key& key, TexturePtr texture);
