@@ -118,6 +118,11 @@ class GameManager : public Component {
   void HideTooltip();
   void Notification(Noti noti);
 
+  // The inventory grids 1 to 3 (nothing for another number), and whether a grid's tab can be
+  // used: the first grid always, the others while their tab is interactable.
+  Assign* Grid(int grid) const;
+  bool GridTabUsable(int grid) const;
+
   // Pure rules of the restore, shared with the tests.
   static int ReputationQuest(int reputation);  // 0 for none
   static int LevelFrame(int level);            // 0 for none
@@ -137,8 +142,6 @@ class GameManager : public Component {
   void RestoreQuests();
   void RestoreVisitors();
   bool GridUnlocked(int grid) const;
-  bool GridTabUsable(int grid) const;
-  Assign* Grid(int grid) const;
   Routine BirdSong();
 
   static GameManager* instance_;

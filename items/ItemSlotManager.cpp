@@ -21,7 +21,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
 #include "platform/ui/TooltipBox.h"
 
 namespace anvil {
@@ -444,13 +443,9 @@ int ItemSlotManager::GridOfTab(const std::string& tag) {
 void ItemSlotManager::MoveToGrid(int grid) {
   GameManager* game = Manager();
   if (!game || !IsAssigned()) return;
-  anvil::Assign* const grids[] = {game->slot_1Assign, game->slot_2Assign, game->slot_3Assign};
-  anvil::Assign* target = grids[grid - 1];
+  anvil::Assign* target = game->Grid(grid);
   if (!target || (target->m_Container && target->m_Container->activeSelf())) return;
-  if (grid > 1) {
-    const Toggle* tab = game->slotToggle[static_cast<std::size_t>(grid - 2)];
-    if (!tab || !tab->interactable) return;
-  }
+  if (!game->GridTabUsable(grid)) return;
   MA_Item* item = GetInfo();
   if (target->IsFull() && !(item->IsMaterial() && target->CheckItemStock(item, 1))) {
     game->Notification(Noti::FullInventory);
