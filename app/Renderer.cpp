@@ -96,14 +96,6 @@ void Renderer::FillRect(const Rect& logical, const Color& color) {
   SDL_RenderFillRectF(renderer_, &out);
 }
 
-void Renderer::OutlineRect(const Rect& logical, const Color& color, float thickness) {
-  const float t = thickness;
-  FillRect({logical.x, logical.y, logical.width, t}, color);
-  FillRect({logical.x, logical.y + logical.height - t, logical.width, t}, color);
-  FillRect({logical.x, logical.y + t, t, logical.height - 2.0f * t}, color);
-  FillRect({logical.x + logical.width - t, logical.y + t, t, logical.height - 2.0f * t}, color);
-}
-
 void Renderer::DrawTexture(SDL_Texture* texture, const Rect& logical, const Color& tint,
                            float degrees, SDL_RendererFlip flip) {
   if (!texture || tint.a <= 0.0f) return;

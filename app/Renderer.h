@@ -29,7 +29,6 @@ class Renderer {
 
   // Shapes.
   void FillRect(const Rect& logical, const Color& color);
-  void OutlineRect(const Rect& logical, const Color& color, float thickness = 1.0f);
 
   // Textures: stretched into `logical`, tinted (colour and alpha), turned by `degrees`
   // around the rectangle's centre.
