@@ -40,8 +40,8 @@ class TextString {
   explicit TextString(const Localization& localization);
 
  private:
-  const Localization* localization_;
-  std::uint64_t source_;
+  const Localization* const localization_;
+  const std::uint64_t source_;  // the instance of the localization the texts were filled from
 };
 
 }  // namespace anvil
