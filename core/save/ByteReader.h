@@ -41,6 +41,16 @@ class ByteReader {
   // Skips bytes whose length the caller has already checked against Remaining().
   void Skip(std::size_t count) { offset_ += count; }
 
+  // Skips `expected` when the next bytes are exactly it; otherwise stays where it is.
+  [[nodiscard]] bool SkipIfNext(std::span<const std::uint8_t> expected) {
+    if (Remaining() < expected.size() ||
+        std::memcmp(Here(), expected.data(), expected.size()) != 0) {
+      return false;
+    }
+    Skip(expected.size());
+    return true;
+  }
+
   // A little-endian int32 at a pointer the caller knows to be in bounds.
   static std::int32_t LoadInt32(const std::uint8_t* at) {
     std::uint32_t bits = 0;

@@ -1,7 +1,6 @@
 #include "core/save/CanonicalStreamReader.h"
 
 #include <bit>
-#include <cstring>
 #include <string_view>
 
 #include "core/save/ByteReader.h"
@@ -22,14 +21,7 @@ class Expectation {
  public:
   explicit Expectation(std::span<const std::uint8_t> bytes) : reader_(bytes) {}
 
-  bool Block(std::span<const std::uint8_t> block) {
-    if (reader_.Remaining() < block.size() ||
-        std::memcmp(reader_.Here(), block.data(), block.size()) != 0) {
-      return false;
-    }
-    reader_.Skip(block.size());
-    return true;
-  }
+  bool Block(std::span<const std::uint8_t> block) { return reader_.SkipIfNext(block); }
   bool Byte(std::uint8_t expected) {
     std::uint8_t value = 0;
     return reader_.Byte(value) && value == expected;

@@ -3,7 +3,6 @@
 #include "core/save/NrbfRecordBlockBytes.h"
 
 #include <algorithm>
-#include <cstring>
 #include <spdlog/fmt/fmt.h>
 
 namespace anvil {
@@ -494,23 +493,15 @@ std::optional<RecordClass> NrbfRecordParser::SkipKnownMetadata(NrbfRecordType ty
       libraries_.end()) {
     return std::nullopt;
   }
-  const auto skipIfNext = [&](const auto& block) {
-    if (reader_.Remaining() < block.size() ||
-        std::memcmp(reader_.Here(), block.data(), block.size()) != 0) {
-      return false;
-    }
-    reader_.Skip(block.size());
-    return true;
-  };
   if (type == NrbfRecordType::ClassWithMembersAndTypes) {
-    if (skipIfNext(NrbfRecordBlockBytes::kItemListMetadata)) {
+    if (reader_.SkipIfNext(NrbfRecordBlockBytes::kItemListMetadata)) {
       return RecordClass::ItemList;
     }
-    if (skipIfNext(NrbfRecordBlockBytes::kPlayerDataMetadata)) {
+    if (reader_.SkipIfNext(NrbfRecordBlockBytes::kPlayerDataMetadata)) {
       return RecordClass::PlayerData;
     }
   } else if (type == NrbfRecordType::SystemClassWithMembersAndTypes &&
-             skipIfNext(NrbfRecordBlockBytes::kListMetadata)) {
+             reader_.SkipIfNext(NrbfRecordBlockBytes::kListMetadata)) {
     return RecordClass::ItemListList;
   }
   return std::nullopt;
