@@ -1,7 +1,8 @@
 #include "scenes/SceneValues.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/AtomicFile.h"
 
 namespace anvil {
 
@@ -33,9 +34,9 @@ Vector2 ReadPoint(const json& document, const std::string& pointer, const std::s
 Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   const std::filesystem::path path = contentDir / "scene" / "game.json";
   const std::string file = path.string();
-  std::ifstream in(path);
-  if (!in) return Result<SceneValues>::Error(file + ": cannot be opened");
-  const json document = json::parse(in, nullptr, false);
+  const Result<std::string> text = AtomicFile::ReadText(path);
+  if (!text) return Result<SceneValues>::Error(file + ": cannot be opened");
+  const json document = json::parse(*text, nullptr, false);
   if (document.is_discarded()) return Result<SceneValues>::Error(file + ": is not valid JSON");
   try {
     SceneValues values;

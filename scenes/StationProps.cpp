@@ -1,7 +1,8 @@
 #include "scenes/StationProps.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/AtomicFile.h"
 
 namespace anvil {
 
@@ -22,9 +23,9 @@ Vector2 Pair(const json& value) {
 
 Result<StationProps> StationProps::Load(const std::filesystem::path& contentDir) {
   const std::filesystem::path path = contentDir / "art" / "art.json";
-  std::ifstream in(path);
-  if (!in) return Result<StationProps>::Error(path.string() + ": cannot be opened");
-  const json manifest = json::parse(in, nullptr, false);
+  const Result<std::string> text = AtomicFile::ReadText(path);
+  if (!text) return Result<StationProps>::Error(path.string() + ": cannot be opened");
+  const json manifest = json::parse(*text, nullptr, false);
   if (manifest.is_discarded()) {
     return Result<StationProps>::Error(path.string() + ": is not valid JSON");
   }
