@@ -1,4 +1,6 @@
 // The item, stock and money operations of the game manager, and the save of slot positions.
+#include <tuple>
+
 #include "core/DataController.h"
 #include "core/GameManager.h"
 #include "core/TextString.h"
