@@ -24,14 +24,6 @@ constexpr float kOpenRetryForLoad = 0.3f;
 constexpr float kOpenRetryForSave = 0.4f;
 constexpr const char* kLocalCopyKey = "SaveLocal";
 
-std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
-  for (std::size_t at = text.find(what); at != std::string::npos;
-       at = text.find(what, at + with.size())) {
-    text.replace(at, what.size(), with);
-  }
-  return text;
-}
-
 }  // namespace
 
 void DataController::Awake() {
@@ -150,7 +142,7 @@ void DataController::TellUnreadable(const std::string& keptName) {
   const Localization& texts = *services.localization;
   services.dialogs->ShowTwoButtonDialog(
       TwoButtonDialog{texts.Translate("UI_SaveUnreadable_Title"),
-                      ReplaceAll(texts.Translate("UI_SaveUnreadable_Message"), "{path}", keptName),
+                      Localization::Fill(texts.Translate("UI_SaveUnreadable_Message"), "{path}", keptName),
                       texts.Translate("UI_Common_Ok"), texts.Translate("UI_Common_Close")},
       {});
 }

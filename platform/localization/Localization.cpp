@@ -99,4 +99,14 @@ std::vector<std::string> Localization::AvailableKeys(std::string_view code) cons
   return keys;
 }
 
+std::string Localization::Fill(std::string text, std::string_view placeholder,
+                               std::string_view value) {
+  if (placeholder.empty()) return text;
+  for (auto at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + value.size())) {
+    text.replace(at, placeholder.size(), value);
+  }
+  return text;
+}
+
 }  // namespace anvil

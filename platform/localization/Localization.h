@@ -61,6 +61,9 @@ class Localization {
 
   // Translating.
   std::string Translate(std::string_view key) const;
+
+  // Puts `value` wherever a translated text holds `placeholder` (such as "{path}").
+  static std::string Fill(std::string text, std::string_view placeholder, std::string_view value);
   bool HasText(std::string_view code, std::string_view key) const;
   // Every key that has a text in that language, sorted.
   std::vector<std::string> AvailableKeys(std::string_view code) const;

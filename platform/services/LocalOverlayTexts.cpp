@@ -41,14 +41,7 @@ std::string LocalOverlayTexts::Translate(std::string_view key) const {
 
 std::string LocalOverlayTexts::Fill(std::string text, std::string_view placeholder,
                                     std::string_view value) {
-  if (placeholder.empty()) {
-    return text;
-  }
-  for (auto at = text.find(placeholder); at != std::string::npos;
-       at = text.find(placeholder, at + value.size())) {
-    text.replace(at, placeholder.size(), value);
-  }
-  return text;
+  return Localization::Fill(std::move(text), placeholder, value);
 }
 
 }  // namespace anvil
