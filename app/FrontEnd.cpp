@@ -22,10 +22,11 @@ Result<std::unique_ptr<FrontEnd>> FrontEnd::Start(const Options& options) {
   if (!fonts) return Outcome::FromStatus(fonts.status());
   front->fonts_ = std::move(fonts).value();
   SDL_Renderer* sdl = front->window_->sdlRenderer();
-  front->renderer_ = std::make_unique<Renderer>(sdl);
+  front->renderer_ = std::make_unique<Renderer>(sdl, front->window_->software());
   front->textures_ = std::make_unique<TextureCache>(
       sdl, ResourceLocator(options.contentDir),
-      options.pictureCacheDir ? std::make_unique<RasterCache>(*options.pictureCacheDir) : nullptr);
+      options.pictureCacheDir ? std::make_unique<RasterCache>(*options.pictureCacheDir) : nullptr,
+      front->window_->software());
   front->text_ = std::make_unique<TextRenderer>(sdl, *front->fonts_);
   front->scene_ = std::make_unique<SceneRenderer>(*front->renderer_, *front->textures_, *front->text_);
   return front;

@@ -1,5 +1,7 @@
 #include "app/Renderer.h"
 
+#include "app/FrameDamage.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,8 +18,8 @@ void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
                          Channel(color.a));
 }
 
-// The address marks opaque textures in their user data.
-constexpr char kOpaqueMark = 'o';
+// What a texture marked opaque by MarkOpaque is known by.
+const TexturePixels kOpaqueOnly{.opaque = true, .surface = nullptr};
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{0, 0, 0, 0};
@@ -27,19 +29,20 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-void Renderer::MarkOpaque(SDL_Texture* texture) {
-  SDL_SetTextureUserData(texture, const_cast<char*>(&kOpaqueMark));
+void Renderer::Describe(SDL_Texture* texture, const TexturePixels* pixels) {
+  SDL_SetTextureUserData(texture, const_cast<TexturePixels*>(pixels));
 }
+
+void Renderer::MarkOpaque(SDL_Texture* texture) { Describe(texture, &kOpaqueOnly); }
 
 bool Renderer::IsOpaque(SDL_Texture* texture) {
-  return SDL_GetTextureUserData(texture) == &kOpaqueMark;
+  const auto* pixels = static_cast<const TexturePixels*>(SDL_GetTextureUserData(texture));
+  return pixels && pixels->opaque;
 }
 
-void Renderer::ApplyTint(SDL_Texture* texture, const Color& tint) {
-  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-  const bool copy = tint.a >= 1.0f && IsOpaque(texture);
-  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+SDL_Surface* Renderer::PixelsOf(SDL_Texture* texture) {
+  const auto* pixels = static_cast<const TexturePixels*>(SDL_GetTextureUserData(texture));
+  return pixels ? pixels->surface.get() : nullptr;
 }
 
 // A texture made for this size (within rounding) is placed on whole pixels at its own size, so
@@ -57,55 +60,159 @@ SDL_FRect Renderer::SnapToTexture(SDL_FRect out, SDL_Texture* texture) {
   return {x, y, static_cast<float>(width), static_cast<float>(height)};
 }
 
-Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer), letterbox_(Letterbox::kLogicalSize) {}
+Renderer::Renderer(SDL_Renderer* renderer, bool keepsPixels)
+    : renderer_(renderer), keepsPixels_(keepsPixels), letterbox_(Letterbox::kLogicalSize) {}
 
 void Renderer::BeginFrame(const Color& background) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (width != outputSize_.x || height != outputSize_.y || !(background == background_)) {
+    repaintAll_ = true;
+  }
+  outputSize_ = {width, height};
+  background_ = background;
   letterbox_ = Letterbox({static_cast<float>(width), static_cast<float>(height)});
   clips_.clear();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  const Rect& picture = letterbox_.viewport();
-  const bool fills = picture.x <= 0.0f && picture.y <= 0.0f &&
-                     picture.width >= static_cast<float>(width) &&
-                     picture.height >= static_cast<float>(height);
-  // Clearing is the cheapest fill; the picture's background needs its own only with bars.
-  SetDrawColor(renderer_, fills ? Color{background.r, background.g, background.b, 1.0f} : Color::Black());
-  SDL_RenderClear(renderer_);
-  if (!fills) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    FillRect({0.0f, 0.0f, Letterbox::kLogicalSize.x, Letterbox::kLogicalSize.y}, background);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  }
+  recorded_.clear();
   PushClip({0.0f, 0.0f, Letterbox::kLogicalSize.x, Letterbox::kLogicalSize.y});
 }
 
+void Renderer::EndFrame() {
+  if (SdlDeleter::texturesFreed != texturesFreedAtLastFrame_) repaintAll_ = true;
+  texturesFreedAtLastFrame_ = SdlDeleter::texturesFreed;
+  repaint_ = {.whole = true, .commands = recorded_.size(), .rects = 1, .pixels = 0};
+  screen_ = DirectSurface();
+  std::vector<SDL_Rect> changed;
+  if (keepsPixels_ && !repaintAll_) {
+    changed = FrameDamage::Between(lastFrame_, recorded_);
+    // Past half the picture one repaint of everything costs less than pieces.
+    const long long picture = static_cast<long long>(outputSize_.x) * outputSize_.y;
+    repaint_.whole = FrameDamage::Area(changed) * 2 > picture;
+  }
+  if (repaint_.whole) {
+    RepaintAll();
+    repaint_.pixels = static_cast<long long>(outputSize_.x) * outputSize_.y;
+  } else {
+    for (const SDL_Rect& rect : changed) RepaintWithin(rect);
+    repaint_.rects = changed.size();
+    repaint_.pixels = FrameDamage::Area(changed);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  screen_ = nullptr;
+  repaintAll_ = false;
+  std::swap(lastFrame_, recorded_);
+}
+
+void Renderer::RepaintAll() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const Rect& picture = letterbox_.viewport();
+  const bool fills = picture.x <= 0.0f && picture.y <= 0.0f &&
+                     picture.width >= static_cast<float>(outputSize_.x) &&
+                     picture.height >= static_cast<float>(outputSize_.y);
+  // Clearing is the cheapest fill; the picture's background needs its own only with bars.
+  SetDrawColor(renderer_, fills ? Color{background_.r, background_.g, background_.b, 1.0f}
+                                : Color::Black());
+  SDL_RenderClear(renderer_);
+  if (!fills) FillBackground(clips_.empty() ? PictureClip() : clips_.front());
+  for (const DrawCommand& command : recorded_) command.Run(renderer_, command.bounds, screen_);
+}
+
+SDL_Surface* Renderer::DirectSurface() const {
+  // Only a software renderer draws into the window's surface; it is the one kept between
+  // frames, and the only one whose layout (one 32-bit word a pixel) the kept pixels share.
+  if (!keepsPixels_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!surface || surface->w != outputSize_.x || surface->h != outputSize_.y) return nullptr;
+  const Uint32 format = surface->format->format;
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
+}
+
+void Renderer::RepaintWithin(const SDL_Rect& rect) {
+  // Whatever lies under the last command that paints over all of the rectangle is hidden.
+  std::size_t first = recorded_.size();
+  while (first > 0 && !recorded_[first - 1].Covers(rect)) --first;
+  if (first == 0) {
+    FillBackground(rect);
+  } else {
+    --first;
+  }
+  for (std::size_t i = first; i < recorded_.size(); ++i) {
+    SDL_Rect part{};
+    if (SDL_IntersectRect(&recorded_[i].bounds, &rect, &part) == SDL_TRUE) {
+      recorded_[i].Run(renderer_, part, screen_);
+    }
+  }
+}
+
+void Renderer::FillBackground(const SDL_Rect& rect) {
+  SDL_RenderSetClipRect(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SetDrawColor(renderer_, {background_.r, background_.g, background_.b, 1.0f});
+  SDL_RenderFillRect(renderer_, &rect);
+}
+
 void Renderer::Present() { SDL_RenderPresent(renderer_); }
+
+SDL_Rect Renderer::PictureClip() const {
+  const SDL_FRect out = ToOutput({0.0f, 0.0f, Letterbox::kLogicalSize.x, Letterbox::kLogicalSize.y});
+  return {static_cast<int>(std::floor(out.x)), static_cast<int>(std::floor(out.y)),
+          static_cast<int>(std::ceil(out.w)), static_cast<int>(std::ceil(out.h))};
+}
 
 SDL_FRect Renderer::ToOutput(const Rect& logical) const {
   const Rect out = letterbox_.ToOutput(logical);
   return {out.x, out.y, out.width, out.height};
 }
 
+void Renderer::Record(DrawCommand command) {
+  command.clip = PictureClip();
+  if (!clips_.empty()) command.clip = clips_.back();
+  if (command.Seal()) recorded_.push_back(std::move(command));
+}
+
+DrawCommand Renderer::TextureCommand(DrawCommand::Kind kind, SDL_Texture* texture,
+                                     const Color& tint) const {
+  DrawCommand command;
+  command.kind = kind;
+  command.texture = texture;
+  command.color = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+  // Textures without transparent pixels are copied, not blended, at full alpha.
+  command.blend = tint.a >= 1.0f && IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  // Kept pixels stand in for the texture only where the texture would be copied unchanged.
+  const bool untinted = command.color.r == 255 && command.color.g == 255 && command.color.b == 255 &&
+                        command.color.a == 255;
+  if (untinted && kind == DrawCommand::Kind::Copy) command.pixels = PixelsOf(texture);
+  return command;
+}
+
 void Renderer::FillRect(const Rect& logical, const Color& color) {
   if (color.a <= 0.0f) return;
-  SetDrawColor(renderer_, color);
-  const SDL_FRect out = ToOutput(logical);
-  SDL_RenderFillRectF(renderer_, &out);
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Fill;
+  command.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  // A fill at full alpha leaves the same pixels without blending.
+  command.blend = command.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  command.target = ToOutput(logical);
+  Record(std::move(command));
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Rect& logical, const Color& tint,
                            float degrees, SDL_RendererFlip flip) {
   if (!texture || tint.a <= 0.0f) return;
-  ApplyTint(texture, tint);
-  const SDL_FRect out = SnapToTexture(ToOutput(logical), texture);
-  if (degrees == 0.0f && flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(renderer_, texture, nullptr, &out);
-  } else {
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &out, degrees, nullptr, flip);
+  const bool straight = degrees == 0.0f && flip == SDL_FLIP_NONE;
+  DrawCommand command = TextureCommand(
+      straight ? DrawCommand::Kind::Copy : DrawCommand::Kind::CopyTurned, texture, tint);
+  command.target = SnapToTexture(ToOutput(logical), texture);
+  command.degrees = degrees;
+  command.flip = flip;
+  if (command.pixels && (command.target.w != static_cast<float>(command.pixels->w) ||
+                         command.target.h != static_cast<float>(command.pixels->h))) {
+    command.pixels = nullptr;  // stretched: the renderer scales it
   }
+  Record(std::move(command));
 }
 
 void Renderer::DrawFan(SDL_Texture* texture, Vector2 centre, Vector2 centreUv,
@@ -116,28 +223,25 @@ void Renderer::DrawFan(SDL_Texture* texture, Vector2 centre, Vector2 centreUv,
     const Vector2 out = letterbox_.ToOutput(logical);
     return SDL_Vertex{{out.x, out.y}, color, {uv.x, uv.y}};
   };
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve((rim.size() - 1) * 3);
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Fan;
+  command.texture = texture;  // the vertices carry the tint
+  command.vertices.reserve((rim.size() - 1) * 3);
   for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
-    vertices.push_back(vertex(centre, centreUv));
-    vertices.push_back(vertex(rim[i].first, rim[i].second));
-    vertices.push_back(vertex(rim[i + 1].first, rim[i + 1].second));
+    command.vertices.push_back(vertex(centre, centreUv));
+    command.vertices.push_back(vertex(rim[i].first, rim[i].second));
+    command.vertices.push_back(vertex(rim[i + 1].first, rim[i + 1].second));
   }
-  if (texture) {
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  }
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                     nullptr, 0);
+  Record(std::move(command));
 }
 
 void Renderer::DrawTexturePart(SDL_Texture* texture, const SDL_Rect& source, const Rect& logical,
                                const Color& tint) {
   if (!texture || tint.a <= 0.0f) return;
-  ApplyTint(texture, tint);
-  const SDL_FRect out = ToOutput(logical);
-  SDL_RenderCopyF(renderer_, texture, &source, &out);
+  DrawCommand command = TextureCommand(DrawCommand::Kind::CopyPart, texture, tint);
+  command.source = source;
+  command.target = ToOutput(logical);
+  Record(std::move(command));
 }
 
 TexturePtr Renderer::Compose(int width, int height,
@@ -148,13 +252,13 @@ TexturePtr Renderer::Compose(int width, int height,
   if (!target) return target;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, target.get()) != 0) return nullptr;
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   paint(renderer_);
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  ApplyClip();
   SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
   return target;
 }
@@ -164,20 +268,10 @@ void Renderer::PushClip(const Rect& logical) {
   const SDL_Rect pixels{static_cast<int>(std::floor(out.x)), static_cast<int>(std::floor(out.y)),
                         static_cast<int>(std::ceil(out.w)), static_cast<int>(std::ceil(out.h))};
   clips_.push_back(clips_.empty() ? pixels : Intersect(clips_.back(), pixels));
-  ApplyClip();
 }
 
 void Renderer::PopClip() {
   if (clips_.size() > 1) clips_.pop_back();
-  ApplyClip();
-}
-
-void Renderer::ApplyClip() {
-  if (clips_.empty()) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-  } else {
-    SDL_RenderSetClipRect(renderer_, &clips_.back());
-  }
 }
 
 bool Renderer::Visible(const Rect& logical) const {

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "app/DrawCommand.h"
 #include "app/Letterbox.h"
 #include "app/SdlDeleter.h"
+#include "app/TexturePixels.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 
@@ -16,13 +19,34 @@ namespace anvil {
 // Draws in the game's logical coordinates (1280×720, y down) onto the window's renderer,
 // through the letterbox of the current frame. The scene renderer and its drawers call it for
 // every rectangle, texture and clip; it knows nothing of widgets.
+//
+// A frame's drawing is recorded and run at EndFrame. A renderer that keeps its pixels between
+// frames (the software one: its target is the window's own surface) then repaints only where
+// this frame's commands differ from the last frame's, which is what makes a busy but mostly
+// still shop cheap to draw without a graphics card. Everything else (the first frame, a new
+// output size or background, a texture freed since the last frame, Invalidate) repaints all.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* renderer);
+  // `keepsPixels`: whether the target keeps the last frame's pixels, so that unchanged parts
+  // need no repaint.
+  explicit Renderer(SDL_Renderer* renderer, bool keepsPixels = false);
 
-  // A frame: BeginFrame refits the letterbox to the output size and clears; Present shows.
+  // A frame: BeginFrame refits the letterbox to the output size and starts recording; EndFrame
+  // paints what changed; Present shows.
   void BeginFrame(const Color& background);
+  void EndFrame();
   void Present();
+  // The next frame repaints everything (after the window's pixels may have been lost).
+  void Invalidate() { repaintAll_ = true; }
+
+  // What the last EndFrame painted.
+  struct Repaint {
+    bool whole = true;
+    std::size_t commands = 0;  // recorded this frame
+    std::size_t rects = 0;     // repainted rectangles (one for a whole repaint)
+    long long pixels = 0;      // output pixels repainted
+  };
+  const Repaint& lastRepaint() const { return repaint_; }
   const Letterbox& letterbox() const { return letterbox_; }
   // How many output pixels one logical pixel covers this frame.
   float pixelScale() const { return letterbox_.scale(); }
@@ -57,6 +81,11 @@ class Renderer {
   // Textures without transparent pixels are copied without blending while drawn at full alpha.
   static void MarkOpaque(SDL_Texture* texture);
   static bool IsOpaque(SDL_Texture* texture);
+  // Tells the renderer what `pixels` says of `texture`; the texture's owner keeps `pixels` for
+  // the texture's life.
+  static void Describe(SDL_Texture* texture, const TexturePixels* pixels);
+  // The texture's own pixels, if its owner kept them; none otherwise.
+  static SDL_Surface* PixelsOf(SDL_Texture* texture);
 
   // The drawn frame as a surface (RGBA), for screenshots and tests.
   SurfacePtr ReadPixels() const;
@@ -65,13 +94,30 @@ class Renderer {
 
  private:
   SDL_FRect ToOutput(const Rect& logical) const;
+  // The whole picture in output pixels: the clip of drawing outside any pushed clip.
+  SDL_Rect PictureClip() const;
   static SDL_FRect SnapToTexture(SDL_FRect out, SDL_Texture* texture);
-  static void ApplyTint(SDL_Texture* texture, const Color& tint);
-  void ApplyClip();
+  // A command for `texture` tinted by `tint`, in the current clip.
+  DrawCommand TextureCommand(DrawCommand::Kind kind, SDL_Texture* texture, const Color& tint) const;
+  void Record(DrawCommand command);
+  void RepaintAll();
+  void RepaintWithin(const SDL_Rect& rect);
+  void FillBackground(const SDL_Rect& rect);
+  // The window's own surface, when this frame can copy kept pixels straight into it.
+  SDL_Surface* DirectSurface() const;
 
   SDL_Renderer* renderer_;
+  bool keepsPixels_;
   Letterbox letterbox_;
   std::vector<SDL_Rect> clips_;
+  std::vector<DrawCommand> recorded_;
+  std::vector<DrawCommand> lastFrame_;
+  Color background_ = Color::Black();
+  SDL_Point outputSize_{0, 0};
+  bool repaintAll_ = true;
+  std::uint64_t texturesFreedAtLastFrame_ = 0;
+  SDL_Surface* screen_ = nullptr;  // this frame's direct surface
+  Repaint repaint_;
 };
 
 }  // namespace anvil

@@ -26,6 +26,7 @@ void SceneRenderer::Draw(Engine& engine) {
   stats_ = {};
   stats_.sprites = world_.Draw(context);
   DrawCanvases(context);
+  renderer_.EndFrame();
   text_.EndFrame();
 }
 

@@ -43,53 +43,86 @@ SurfacePtr StretchedTo(SurfacePtr surface, int width, int height) {
   return exact;
 }
 
+// The picture turned over as `flip` says, by moving its pixels once.
+SurfacePtr Mirrored(SurfacePtr surface, SDL_RendererFlip flip) {
+  if (!surface || flip == SDL_FLIP_NONE) return surface;
+  SurfacePtr plain(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  SurfacePtr turned(SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
+                                                   SDL_PIXELFORMAT_ARGB8888));
+  if (!plain || !turned) return surface;
+  const bool across = (flip & SDL_FLIP_HORIZONTAL) != 0;
+  const bool down = (flip & SDL_FLIP_VERTICAL) != 0;
+  for (int y = 0; y < plain->h; ++y) {
+    const auto* from = static_cast<const Uint32*>(plain->pixels) +
+                       static_cast<std::ptrdiff_t>(down ? plain->h - 1 - y : y) * (plain->pitch / 4);
+    auto* to = static_cast<Uint32*>(turned->pixels) + static_cast<std::ptrdiff_t>(y) * (turned->pitch / 4);
+    for (int x = 0; x < plain->w; ++x) to[x] = from[across ? plain->w - 1 - x : x];
+  }
+  return turned;
+}
+
+// The picture's pixels as the renderer copies them into the window: one 32-bit word a pixel,
+// run-length coded when some are transparent.
+SurfacePtr KeptPixels(SDL_Surface& surface, bool opaque) {
+  SurfacePtr kept(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!kept) return kept;
+  SDL_SetSurfaceBlendMode(kept.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!opaque) SDL_SetSurfaceRLE(kept.get(), 1);
+  return kept;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, ResourceLocator locator,
-                           std::unique_ptr<RasterCache> rasterCache)
+                           std::unique_ptr<RasterCache> rasterCache, bool keepPixels)
     : renderer_(renderer),
       locator_(std::move(locator)),
       rasterCache_(std::move(rasterCache)),
+      keepPixels_(keepPixels),
       placeholder_(MakePlaceholder()) {}
 
-SDL_Texture* TextureCache::Get(const std::string& resource, int pixelWidth, int pixelHeight) {
-  if (const auto fixed = fixedSize_.find(resource); fixed != fixedSize_.end()) {
+SDL_Texture* TextureCache::Get(const std::string& resource, int pixelWidth, int pixelHeight,
+                               SDL_RendererFlip flip) {
+  const Fixed fixedKey{resource, flip};
+  if (const auto fixed = fixedSize_.find(fixedKey); fixed != fixedSize_.end()) {
     return fixed->second;
   }
-  const Key key{resource, std::clamp(pixelWidth, 1, 4096), std::clamp(pixelHeight, 1, 4096)};
-  if (const auto found = textures_.find(key); found != textures_.end()) return found->second.get();
+  const Key key{resource, std::clamp(pixelWidth, 1, 4096), std::clamp(pixelHeight, 1, 4096), flip};
+  if (const auto found = textures_.find(key); found != textures_.end()) {
+    return found->second.texture.get();
+  }
   const auto file = locator_.Find(resource);
-  TexturePtr loaded = Load(resource, file, std::get<1>(key), std::get<2>(key));
-  if (!loaded) {
-    fixedSize_[resource] = placeholder_.get();
+  Entry loaded = Load(resource, file, std::get<1>(key), std::get<2>(key), flip);
+  if (!loaded.texture) {
+    fixedSize_[fixedKey] = placeholder_.get();
     return placeholder_.get();
   }
-  SDL_Texture* raw = loaded.get();
+  SDL_Texture* raw = loaded.texture.get();
   if (file && !IsSvg(*file)) {
-    fixedSize_[resource] = raw;
-    textures_.emplace(Key{resource, 0, 0}, std::move(loaded));
+    fixedSize_[fixedKey] = raw;
+    textures_.emplace(Key{resource, 0, 0, flip}, std::move(loaded));
   } else {
     Remember(key, std::move(loaded));
   }
   return raw;
 }
 
-void TextureCache::Remember(const Key& key, TexturePtr texture) {
+void TextureCache::Remember(const Key& key, Entry entry) {
   std::deque<Key>& sizes = sizesOf_[std::get<0>(key)];
   if (sizes.size() >= kSizesPerPicture) {
     textures_.erase(sizes.front());
     sizes.pop_front();
   }
   sizes.push_back(key);
-  textures_.emplace(key, std::move(texture));
+  textures_.emplace(key, std::move(entry));
 }
 
-TexturePtr TextureCache::Load(const std::string& resource,
+TextureCache::Entry TextureCache::Load(const std::string& resource,
                                const std::optional<std::filesystem::path>& file, int pixelWidth,
-                               int pixelHeight) {
+                               int pixelHeight, SDL_RendererFlip flip) {
   if (!file) {
     ReportOnce(resource, "no such picture under " + locator_.contentRoot().string());
-    return nullptr;
+    return {};
   }
   const auto start = std::chrono::steady_clock::now();
   SurfacePtr surface = IsSvg(*file) ? Rasterize(*file, pixelWidth, pixelHeight)
@@ -97,9 +130,10 @@ TexturePtr TextureCache::Load(const std::string& resource,
   ++loads_;
   if (!surface) {
     ReportOnce(resource, file->string() + " does not load: " + IMG_GetError());
-    return nullptr;
+    return {};
   }
-  TexturePtr texture = MakeTexture(*surface);
+  surface = Mirrored(std::move(surface), flip);
+  Entry texture = MakeTexture(*surface);
   spdlog::debug("picture {} at {}x{} loaded in {:.1f} ms", resource, pixelWidth, pixelHeight,
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   return texture;
@@ -122,12 +156,16 @@ SurfacePtr TextureCache::Rasterize(const std::filesystem::path& file, int pixelW
   return surface;
 }
 
-TexturePtr TextureCache::MakeTexture(SDL_Surface& surface) const {
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, &surface));
-  if (!texture) return texture;
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  if (HasNoTransparency(surface)) Renderer::MarkOpaque(texture.get());
-  return texture;
+TextureCache::Entry TextureCache::MakeTexture(SDL_Surface& surface) const {
+  Entry entry;
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, &surface));
+  if (!entry.texture) return entry;
+  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  entry.pixels = std::make_unique<TexturePixels>();
+  entry.pixels->opaque = HasNoTransparency(surface);
+  if (keepPixels_) entry.pixels->surface = KeptPixels(surface, entry.pixels->opaque);
+  Renderer::Describe(entry.texture.get(), entry.pixels.get());
+  return entry;
 }
 
 void TextureCache::EndFrame() {

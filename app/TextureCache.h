@@ -11,10 +11,12 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "app/RasterCache.h"
 #include "app/ResourceLocator.h"
 #include "app/SdlDeleter.h"
+#include "app/TexturePixels.h"
 
 namespace anvil {
 
@@ -26,14 +28,19 @@ namespace anvil {
 // without blending. Large rasterized SVGs are also kept on disk by the raster cache, when one is
 // given, so later starts skip rasterizing them. A picture that is missing or does not load is
 // logged once and drawn as a magenta-and-black checker, so it is visible and never fatal.
-// Used by the scene renderer's drawers.
+// A picture drawn mirrored (a walker facing the other way) is kept mirrored too, so it is never
+// turned while drawn. Used by the scene renderer's drawers.
 class TextureCache {
  public:
+  // `keepPixels`: the window is drawn in software, so each picture's pixels are kept for the
+  // renderer to copy directly (see TexturePixels).
   TextureCache(SDL_Renderer* renderer, ResourceLocator locator,
-               std::unique_ptr<RasterCache> rasterCache = nullptr);
+               std::unique_ptr<RasterCache> rasterCache = nullptr, bool keepPixels = false);
 
-  // The texture for a resource drawn `pixelWidth`×`pixelHeight` output pixels large; never null.
-  SDL_Texture* Get(const std::string& resource, int pixelWidth, int pixelHeight);
+  // The texture for a resource drawn `pixelWidth`×`pixelHeight` output pixels large, mirrored
+  // as `flip` says; never null.
+  SDL_Texture* Get(const std::string& resource, int pixelWidth, int pixelHeight,
+                   SDL_RendererFlip flip = SDL_FLIP_NONE);
   // Whether a resource names a picture file (without loading it).
   bool Exists(const std::string& resource) const { return locator_.Find(resource).has_value(); }
   // The picture's own size in its pixels (an SVG's document size); 0×0 when it is missing.
@@ -52,15 +59,22 @@ class TextureCache {
   static constexpr std::size_t kSizesPerPicture = 6;
 
  private:
-  using Key = std::tuple<std::string, int, int>;
+  using Key = std::tuple<std::string, int, int, int>;  // resource, size, flip
+  using Fixed = std::pair<std::string, int>;            // resource, flip
 
   // Loads the picture from `file`, the locator's answer for `resource` (nothing when it found
   // none, which is reported once).
-  TexturePtr Load(const std::string& resource, const std::optional<std::filesystem::path>& file,
-                  int pixelWidth, int pixelHeight);
+  // A texture with what the renderer is told of it.
+  struct Entry {
+    TexturePtr texture;
+    std::unique_ptr<TexturePixels> pixels;
+  };
+
+  Entry Load(const std::string& resource, const std::optional<std::filesystem::path>& file,
+             int pixelWidth, int pixelHeight, SDL_RendererFlip flip);
   SurfacePtr Rasterize(const std::filesystem::path& file, int pixelWidth, int pixelHeight);
-  TexturePtr MakeTexture(SDL_Surface& surface) const;
-  void Remember(const Key& key, TexturePtr texture);
+  Entry MakeTexture(SDL_Surface& surface) const;
+  void Remember(const Key& key, Entry entry);
   void ReportOnce(const std::string& resource, const std::string& problem);
   static bool IsSvg(const std::filesystem::path& file);
   TexturePtr MakePlaceholder() const;
@@ -68,9 +82,10 @@ class TextureCache {
   SDL_Renderer* renderer_;
   ResourceLocator locator_;
   std::unique_ptr<RasterCache> rasterCache_;
-  std::map<Key, TexturePtr> textures_;
+  bool keepPixels_;
+  std::map<Key, Entry> textures_;
   std::map<std::string, std::deque<Key>> sizesOf_;  // the SVG sizes kept, oldest first
-  std::map<std::string, SDL_Texture*> fixedSize_;  // PNGs and failures, by resource
+  std::map<Fixed, SDL_Texture*> fixedSize_;  // PNGs and failures
   std::set<std::string> reported_;
   std::map<std::string, SDL_Point> naturalSizes_;
   TexturePtr placeholder_;

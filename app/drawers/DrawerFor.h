@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/drawers/ComponentDrawer.h"
+#include "platform/scene/ComponentCast.h"
 
 namespace anvil {
 
@@ -9,7 +10,7 @@ template <class T>
 class DrawerFor : public ComponentDrawer {
  public:
   bool TryDraw(const Component& component, DrawContext& context) final {
-    const auto* typed = dynamic_cast<const T*>(&component);
+    const auto* typed = ComponentCast<const T>(&component);
     if (!typed) return false;
     Draw(*typed, context);
     return true;

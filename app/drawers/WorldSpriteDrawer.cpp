@@ -67,10 +67,11 @@ void WorldSpriteDrawer::DrawSprite(const SpriteRenderer& sprite, const Camera& c
   const Animator* animator = sprite.gameObject().GetComponent<Animator>();
   const std::string& picture =
       animator ? frames_.FrameFor(sprite.sprite, *animator, context.textures) : sprite.sprite;
-  SDL_Texture* texture = context.textures.Get(picture, width, height);
+  // Mirrored pictures are kept mirrored: turning one while drawing costs far more.
+  SDL_Texture* texture =
+      context.textures.Get(picture, width, height, static_cast<SDL_RendererFlip>(flip));
   context.renderer.DrawTexture(texture, screen, sprite.color,
-                               sprite.gameObject().transform.localEulerAngles.z,
-                               static_cast<SDL_RendererFlip>(flip));
+                               sprite.gameObject().transform.localEulerAngles.z);
 }
 
 }  // namespace anvil

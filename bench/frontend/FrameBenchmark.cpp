@@ -33,6 +33,7 @@
 #include "platform/ui/TooltipBox.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/GameSession.h"
+#include "StreetWalker.h"
 
 namespace anvil {
 namespace {
@@ -75,10 +76,22 @@ Timing Measure(int runs, Work&& work) {
           std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size())};
 }
 
-// Fills the shop the way a player sees it at its busiest: time for walkers to come, the
+// The street at its busiest: a buyer at each counter and four walkers crossing, two each way.
+void FillTheStreet(Scene& scene) {
+  constexpr float kFeet = 700.0f;
+  StreetWalker::Place(scene, "villager_merchant", {330.0f, kFeet, 0.0f}, 0.0f);
+  StreetWalker::Place(scene, "villager_maid", {950.0f, kFeet, 0.0f}, 0.0f);
+  StreetWalker::Place(scene, "villager_farmer", {150.0f, kFeet, 0.0f}, 110.0f);
+  StreetWalker::Place(scene, "villager_guard", {700.0f, kFeet, 0.0f}, 90.0f);
+  StreetWalker::Place(scene, "villager_elder", {1100.0f, kFeet, 0.0f}, -70.0f);
+  StreetWalker::Place(scene, "royal", {500.0f, kFeet, 0.0f}, -120.0f);
+}
+
+// Fills the shop the way a player sees it at its busiest: the street full of walkers, the
 // inventory open with goods in it, the tooltip of one of them shown.
 void MakeTheShopBusy(GameSession& session) {
   session.Run(20.0f);
+  FillTheStreet(session.gameScene());
   EventSystem* input = EventSystem::Find(session.engine());
   if (GameObject* bag = session.gameScene().Find(GameSceneBuilder::kInventoryButton)) {
     input->Click(*bag);
@@ -167,6 +180,7 @@ int Run() {
   const Timing busy = Measure(300, [&front] { front.Frame(1.0f / 60.0f); });
   const Timing busyDraw = Measure(300, [&front] { front.DrawOnly(); });
   const auto& stats = front.sceneRenderer().lastFrame();
+  const Renderer::Repaint repaint = front.renderer().lastRepaint();
   if (const char* shot = std::getenv("ANVILHEART_BENCH_SCREENSHOT")) {
     SurfacePtr frame = front.Capture();
     if (!ScreenshotWriter::Save(frame.get(), shot).ok()) std::fprintf(stderr, "no screenshot\n");
@@ -183,6 +197,9 @@ int Run() {
   std::printf("busiest scene: %zu sprites, %zu widgets, %zu walkers, tooltip %s\n", stats.sprites,
               stats.widgets, CountWalkers(session.gameScene()),
               TooltipShown(session.gameScene()) ? "shown" : "not shown");
+  std::printf("last busiest frame repainted %s: %zu commands, %zu rects, %lld pixels\n",
+              repaint.whole ? "everything" : "the changes", repaint.commands, repaint.rects,
+              repaint.pixels);
   std::printf("busiest frame (game step + draw + present): median %.3f ms, mean %.3f ms\n",
               busy.median, busy.mean);
   std::printf("busiest frame (draw + present only):      median %.3f ms, mean %.3f ms\n",

@@ -8,6 +8,7 @@
 
 #include "platform/math/Rect.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Transform.h"
 
 namespace anvil {
@@ -67,7 +68,7 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = ComponentCast<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -108,14 +109,21 @@ class GameObject {
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy()) return;
+    CollectBelow(found, includeInactive, firstOnly);
+  }
+
+  // The search below an object already known to be included (active, or inactive ones wanted).
+  template <class T>
+  void CollectBelow(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) {
+      if (auto* match = ComponentCast<T>(component.get())) {
         found.push_back(match);
         if (firstOnly) return;
       }
     }
     for (const auto& child : children_) {
-      child->CollectInChildren(found, includeInactive, firstOnly);
+      if (!includeInactive && !child->activeSelf_) continue;
+      child->CollectBelow(found, includeInactive, firstOnly);
       if (firstOnly && !found.empty()) return;
     }
   }

@@ -27,7 +27,7 @@ void Raycaster::RaycastCanvases(Engine& engine, Vector2 screenPoint,
     const std::vector<GameObject*> order = (*canvas)->DrawOrder();
     for (auto object = order.rbegin(); object != order.rend(); ++object) {
       for (const auto& component : (*object)->components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = ComponentCast<Graphic>(component.get());
         if (!graphic || !graphic->IsRaycastHit(screenPoint)) continue;
         hits.push_back({*object, graphic, *canvas, nullptr});
         break;

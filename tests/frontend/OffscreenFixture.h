@@ -30,7 +30,7 @@ class OffscreenFixture : public ::testing::Test {
     auto opened = Window::Open({.width = width, .height = height, .headless = true});
     ASSERT_TRUE(opened.ok()) << opened.error();
     window = std::move(opened).value();
-    renderer = std::make_unique<Renderer>(window->sdlRenderer());
+    renderer = std::make_unique<Renderer>(window->sdlRenderer(), window->software());
   }
 
   // The colour of one output pixel of the last drawn frame, as 0xRRGGBB.

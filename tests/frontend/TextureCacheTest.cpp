@@ -34,6 +34,7 @@ class TextureCacheTest : public testing::OffscreenFixture {
   unsigned MiddleOf(SDL_Texture* texture) {
     renderer->BeginFrame(Color::Black());
     renderer->DrawTexture(texture, {0, 0, 600, 600}, Color::White());
+    renderer->EndFrame();
     const SurfacePtr frame = renderer->ReadPixels();
     return PixelAt(*frame, 300, 300);
   }

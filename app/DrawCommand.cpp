@@ -1,0 +1,215 @@
+#include "app/DrawCommand.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+
+namespace anvil {
+
+namespace {
+
+class Hasher {
+ public:
+  void Add(std::uint64_t value) {
+    state_ ^= value + 0x9e3779b97f4a7c15ull + (state_ << 6) + (state_ >> 2);
+  }
+  void Add(float value) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+  void Add(int value) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
+  void Add(const SDL_Color& c) {
+    Add(static_cast<std::uint64_t>(c.r) | static_cast<std::uint64_t>(c.g) << 8 |
+        static_cast<std::uint64_t>(c.b) << 16 | static_cast<std::uint64_t>(c.a) << 24);
+  }
+  void Add(const SDL_Rect& r) {
+    Add(r.x);
+    Add(r.y);
+    Add(r.w);
+    Add(r.h);
+  }
+  void Add(const SDL_FRect& r) {
+    Add(r.x);
+    Add(r.y);
+    Add(r.w);
+    Add(r.h);
+  }
+  std::size_t value() const { return static_cast<std::size_t>(state_); }
+
+ private:
+  std::uint64_t state_ = 0;
+};
+
+// The whole pixels a float rectangle can reach, one to spare on every side: the software
+// renderer rounds target positions and sizes its own way.
+SDL_Rect Reach(float left, float top, float right, float bottom) {
+  const int x0 = static_cast<int>(std::floor(left)) - 1;
+  const int y0 = static_cast<int>(std::floor(top)) - 1;
+  const int x1 = static_cast<int>(std::ceil(right)) + 1;
+  const int y1 = static_cast<int>(std::ceil(bottom)) + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The whole pixels a float rectangle surely covers, one short on every side.
+SDL_Rect Inside(float left, float top, float right, float bottom) {
+  const int x0 = static_cast<int>(std::ceil(left)) + 1;
+  const int y0 = static_cast<int>(std::ceil(top)) + 1;
+  const int x1 = static_cast<int>(std::floor(right)) - 1;
+  const int y1 = static_cast<int>(std::floor(bottom)) - 1;
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool SameRect(const SDL_FRect& a, const SDL_FRect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+bool DrawCommand::Seal() {
+  SDL_Rect extent{0, 0, 0, 0};
+  switch (kind) {
+    case Kind::Fill:
+    case Kind::Copy:
+    case Kind::CopyPart:
+      extent = Reach(target.x, target.y, target.x + target.w, target.y + target.h);
+      break;
+    case Kind::CopyTurned: {
+      const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+      const float c = std::fabs(std::cos(radians));
+      const float s = std::fabs(std::sin(radians));
+      const float halfW = (target.w * c + target.h * s) * 0.5f + 1.0f;
+      const float halfH = (target.w * s + target.h * c) * 0.5f + 1.0f;
+      const float cx = target.x + target.w * 0.5f;
+      const float cy = target.y + target.h * 0.5f;
+      extent = Reach(cx - halfW, cy - halfH, cx + halfW, cy + halfH);
+      break;
+    }
+    case Kind::Fan: {
+      if (vertices.empty()) return false;
+      float left = vertices.front().position.x;
+      float right = left;
+      float top = vertices.front().position.y;
+      float bottom = top;
+      for (const SDL_Vertex& v : vertices) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+      }
+      extent = Reach(left, top, right, bottom);
+      break;
+    }
+  }
+  if (SDL_IntersectRect(&extent, &clip, &bounds) == SDL_FALSE) return false;
+  covers = {0, 0, 0, 0};
+  const bool opaque = blend == SDL_BLENDMODE_NONE && (kind == Kind::Fill || kind == Kind::Copy);
+  if (opaque) {
+    const SDL_Rect inner = Inside(target.x, target.y, target.x + target.w, target.y + target.h);
+    if (SDL_IntersectRect(&inner, &clip, &covers) == SDL_FALSE) covers = {0, 0, 0, 0};
+  }
+
+  Hasher h;
+  h.Add(static_cast<std::uint64_t>(kind));
+  h.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(texture)));
+  h.Add(static_cast<std::uint64_t>(blend));
+  h.Add(color);
+  h.Add(source);
+  h.Add(target);
+  h.Add(degrees);
+  h.Add(static_cast<std::uint64_t>(flip));
+  h.Add(clip);
+  for (const SDL_Vertex& v : vertices) {
+    h.Add(v.position.x);
+    h.Add(v.position.y);
+    h.Add(v.color);
+    h.Add(v.tex_coord.x);
+    h.Add(v.tex_coord.y);
+  }
+  hash = h.value();
+  return true;
+}
+
+void DrawCommand::CopyPixels(SDL_Renderer* renderer, const SDL_Rect& within,
+                             SDL_Surface& screen) const {
+  // The renderer's queued drawing lands first; the surface's clip is left as the renderer set it.
+  SDL_RenderFlush(renderer);
+  const SDL_Rect at{static_cast<int>(target.x), static_cast<int>(target.y), pixels->w, pixels->h};
+  SDL_Rect part{};
+  if (SDL_IntersectRect(&at, &within, &part) == SDL_FALSE) return;
+  if (blend == SDL_BLENDMODE_NONE && !SDL_MUSTLOCK(pixels) && !SDL_MUSTLOCK(&screen)) {
+    // Opaque: rows copied as they are (both hold one 32-bit word a pixel, the same layout).
+    const auto* from = static_cast<const Uint8*>(pixels->pixels) +
+                       static_cast<std::ptrdiff_t>(part.y - at.y) * pixels->pitch + (part.x - at.x) * 4;
+    auto* to = static_cast<Uint8*>(screen.pixels) + static_cast<std::ptrdiff_t>(part.y) * screen.pitch +
+               part.x * 4;
+    for (int row = 0; row < part.h; ++row) {
+      std::memcpy(to, from, static_cast<std::size_t>(part.w) * 4);
+      from += pixels->pitch;
+      to += screen.pitch;
+    }
+    return;
+  }
+  SDL_Rect kept{};
+  SDL_GetClipRect(&screen, &kept);
+  SDL_SetClipRect(&screen, &part);
+  SDL_Rect to = at;
+  SDL_BlitSurface(pixels, nullptr, &screen, &to);
+  SDL_SetClipRect(&screen, &kept);
+}
+
+bool DrawCommand::Covers(const SDL_Rect& rect) const {
+  return covers.w > 0 && covers.h > 0 && rect.x >= covers.x && rect.y >= covers.y &&
+         rect.x + rect.w <= covers.x + covers.w && rect.y + rect.h <= covers.y + covers.h;
+}
+
+bool DrawCommand::SameAs(const DrawCommand& other) const {
+  return hash == other.hash && kind == other.kind && texture == other.texture &&
+         blend == other.blend && SameColor(color, other.color) && SameRect(source, other.source) &&
+         SameRect(target, other.target) && degrees == other.degrees && flip == other.flip &&
+         SameRect(clip, other.clip) && vertices.size() == other.vertices.size() &&
+         (vertices.empty() ||
+          std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+void DrawCommand::Run(SDL_Renderer* renderer, const SDL_Rect& within, SDL_Surface* screen) const {
+  if (screen && pixels) {
+    CopyPixels(renderer, within, *screen);
+    return;
+  }
+  SDL_RenderSetClipRect(renderer, &within);
+  if (texture) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_SetTextureBlendMode(texture, blend);
+  }
+  switch (kind) {
+    case Kind::Fill:
+      SDL_SetRenderDrawBlendMode(renderer, blend);
+      SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRectF(renderer, &target);
+      break;
+    case Kind::Copy:
+      SDL_RenderCopyF(renderer, texture, nullptr, &target);
+      break;
+    case Kind::CopyPart:
+      SDL_RenderCopyF(renderer, texture, &source, &target);
+      break;
+    case Kind::CopyTurned:
+      SDL_RenderCopyExF(renderer, texture, nullptr, &target, degrees, nullptr, flip);
+      break;
+    case Kind::Fan:
+      SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                         nullptr, 0);
+      break;
+  }
+}
+
+}  // namespace anvil
