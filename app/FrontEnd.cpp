@@ -38,6 +38,7 @@ void FrontEnd::Attach(Engine& engine, Step step) {
   engine_ = &engine;
   step_ = step ? std::move(step) : Step([&engine](float seconds) { engine.Advance(seconds); });
   input_ = std::make_unique<InputTranslator>(engine);
+  input_->onWindowChanged = [this] { renderer_->Invalidate(); };
 }
 
 Result<SdlAudio*> FrontEnd::OpenAudio(Random& random) {

@@ -28,6 +28,8 @@ class InputTranslator {
   std::function<void()> onFocusLost;
   std::function<void()> onFocusGained;
   std::function<void()> onCloseRequested;
+  // The window was resized, shown again or uncovered: its pixels may need drawing anew.
+  std::function<void()> onWindowChanged;
 
   // Handles one event with the frame's letterbox (window points to logical).
   void Handle(const SDL_Event& event, const Letterbox& letterbox);

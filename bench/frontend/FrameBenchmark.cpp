@@ -179,6 +179,12 @@ int Run() {
   for (int i = 0; i < 30; ++i) front.Frame(1.0f / 60.0f);
   const Timing busy = Measure(300, [&front] { front.Frame(1.0f / 60.0f); });
   const Timing busyDraw = Measure(300, [&front] { front.DrawOnly(); });
+  long long px = 0; std::size_t rects = 0; int wholes = 0;
+  const Timing again = Measure(3000, [&] { front.Frame(1.0f / 60.0f); px += front.renderer().lastRepaint().pixels; rects += front.renderer().lastRepaint().rects; wholes += front.renderer().lastRepaint().whole; });
+  std::printf("TMP frame again %.3f; px/frame %lld rects/frame %zu wholes %d\n", again.median, px/3000, rects/3000, wholes);
+  const Timing drawOnlyNoPresent = Measure(300, [&front] { front.sceneRenderer().Draw(front.engine()); });
+  const Timing presentOnly = Measure(300, [&front] { front.renderer().Present(); });
+  std::printf("TMP draw no present %.3f, present only %.3f\n", drawOnlyNoPresent.median, presentOnly.median);
   const auto& stats = front.sceneRenderer().lastFrame();
   const Renderer::Repaint repaint = front.renderer().lastRepaint();
   if (const char* shot = std::getenv("ANVILHEART_BENCH_SCREENSHOT")) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/FrontEnd.h"
 #include "app/GameLauncher.h"
@@ -8,6 +12,8 @@
 #include "app/ScriptParser.h"
 #include "app/SdlAudio.h"
 #include "core/GameManager.h"
+#include "items/ItemDatabase.h"
+#include "items/ItemSlotManager.h"
 #include "platform/clock/FakeClock.h"
 #include "platform/localization/Localization.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -16,6 +22,8 @@
 #include "platform/services/LocalNativeDialogs.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/GameSceneBuilder.h"
 #include "scenes/GameSession.h"
 
 namespace anvil {
@@ -117,6 +125,63 @@ TEST_F(GameWindowTest, TheBackKeyAsksToQuitAndTheDialogAnswersThroughThePointer)
   EXPECT_TRUE(overlays.Items().empty());
   EXPECT_FALSE(GameManager::Instance()->IsPaused());
   EXPECT_FALSE(session->engine().quitRequested());
+}
+
+// While the game is played, every frame drawn by repainting only its changes shows exactly what
+// a whole repaint of the same moment shows: the inventory opening, a tooltip, the camera moving.
+TEST_F(GameWindowTest, FramesRepaintedInPartsMatchWholeRepaintsWhilePlaying) {
+  ASSERT_TRUE(front->window().software());
+  EventSystem* input = EventSystem::Find(session->engine());
+  ASSERT_NE(input, nullptr);
+  Scene& scene = session->gameScene();
+  const auto click = [&](const char* name) {
+    GameObject* target = scene.Find(name);
+    ASSERT_NE(target, nullptr) << name;
+    input->Click(*target);
+  };
+  GameManager* game = GameManager::Instance();
+  ASSERT_NE(game, nullptr);
+  for (int id = 1, added = 0; id < 500 && added < 6; ++id) {
+    if (MA_Item* item = ItemDatabase::Instance()->GetByItemID(id)) {
+      game->AddItem(item, 2);
+      ++added;
+    }
+  }
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"inventory opens", [&] { click(GameSceneBuilder::kInventoryButton); }},
+      {"a tooltip shows",
+       [&] {
+         for (ItemSlotManager* slot : scene.root().GetComponentsInChildren<ItemSlotManager>()) {
+           if (slot->IsAssigned()) {
+             input->Click(slot->gameObject());
+             break;
+           }
+         }
+       }},
+      {"inventory closes", [&] { click(GameSceneBuilder::kInventoryButton); }},
+      {"camera moves right", [&] { click(GameSceneBuilder::kRightButton); }},
+      {"camera comes home", [&] { click(GameSceneBuilder::kHomeButton); }},
+  };
+  int partial = 0;
+  for (const auto& [name, act] : steps) {
+    SCOPED_TRACE(name);
+    act();
+    for (int frame = 0; frame < 45; ++frame) {
+      const SurfacePtr stepped = front->Frame(GameRun::kHeadlessFrameSeconds, true);
+      if (!front->renderer().lastRepaint().whole) ++partial;
+      if (frame % 5 != 0) continue;
+      front->renderer().Invalidate();
+      const SurfacePtr whole = front->Capture();
+      ASSERT_EQ(stepped->h, whole->h);
+      for (int y = 0; y < stepped->h; ++y) {
+        const auto* a = static_cast<const Uint8*>(stepped->pixels) + y * stepped->pitch;
+        const auto* b = static_cast<const Uint8*>(whole->pixels) + y * whole->pitch;
+        ASSERT_EQ(std::memcmp(a, b, static_cast<std::size_t>(stepped->w) * 4), 0)
+            << "frame " << frame << " differs on row " << y;
+      }
+    }
+  }
+  EXPECT_GT(partial, 0);
 }
 
 }  // namespace

@@ -84,6 +84,27 @@ TEST_F(TextureCacheTest, TransparentPicturesAreNotMarkedOpaque) {
   EXPECT_FALSE(Renderer::IsOpaque(cache->Get("art/ring", 20, 20)));
 }
 
+TEST_F(TextureCacheTest, AMirroredPictureIsKeptMirroredBesideTheOriginal) {
+  // Red on the left half, blue on the right.
+  content.Write("art/half.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                                R"(<rect width="5" height="10" fill="#ff0000"/>)"
+                                R"(<rect x="5" width="5" height="10" fill="#0000ff"/></svg>)");
+  auto cache = MakeCache(false);
+  SDL_Texture* plain = cache->Get("art/half", 100, 100);
+  SDL_Texture* mirrored = cache->Get("art/half", 100, 100, SDL_FLIP_HORIZONTAL);
+  ASSERT_NE(plain, mirrored);
+  EXPECT_EQ(cache->Get("art/half", 100, 100, SDL_FLIP_HORIZONTAL), mirrored);
+  const auto leftAndRight = [this](SDL_Texture* texture) {
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawTexture(texture, {0, 0, 100, 100}, Color::White());
+    renderer->EndFrame();
+    const SurfacePtr frame = renderer->ReadPixels();
+    return std::pair{PixelAt(*frame, 10, 50), PixelAt(*frame, 90, 50)};
+  };
+  EXPECT_EQ(leftAndRight(plain), std::pair(0xFF0000u, 0x0000FFu));
+  EXPECT_EQ(leftAndRight(mirrored), std::pair(0x0000FFu, 0xFF0000u));
+}
+
 TEST_F(TextureCacheTest, PngLoadsOnceAtItsOwnSize) {
   SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32));
   SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 0, 0, 255, 255));
