@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "app/TexturePixels.h"
+
 namespace anvil {
 
 // One drawing call of a frame, in output pixels, with everything that decides the pixels it
@@ -25,9 +27,10 @@ struct DrawCommand {
   SDL_RendererFlip flip = SDL_FLIP_NONE;
   std::vector<SDL_Vertex> vertices;     // Fan: a triangle list
   SDL_Rect clip{0, 0, 0, 0};
-  // Copy, drawn at the texture's own size without tint: the texture's kept pixels, copied
-  // straight into the window's surface when there is one (see TexturePixels).
-  SDL_Surface* pixels = nullptr;
+  // Copy, drawn at the texture's own size on whole pixels without tint: what the texture's owner
+  // kept of its pixels, copied straight into the window's surface when there is one (see
+  // TexturePixels), and whose visible bands say which pixels the copy can change.
+  const TexturePixels* kept = nullptr;
 
   // The pixels the command can touch: its extent (with a pixel to spare for rounding) within
   // its clip. Set by Seal, with `covers` and the hash.
@@ -44,6 +47,9 @@ struct DrawCommand {
   // surface the renderer draws into, kept pixels are copied there directly.
   void Run(SDL_Renderer* renderer, const SDL_Rect& within, SDL_Surface* screen = nullptr) const;
 
+  // Adds the pixels the command can change to `marked`: its bounds, or for a kept copy only its
+  // visible bands.
+  void Mark(std::vector<SDL_Rect>& marked) const;
   // Whether the command paints over every pixel of `rect`.
   bool Covers(const SDL_Rect& rect) const;
   // Whether the two draw the same pixels (everything but the derived fields compares).

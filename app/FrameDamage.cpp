@@ -7,18 +7,13 @@ namespace anvil {
 
 namespace {
 
-// More changed commands than this are not worth sorting into separate repaints.
-constexpr std::size_t kMostRects = 64;
-
-bool OverlapOrTouch(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
-}
-
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect both{};
-  SDL_UnionRect(&a, &b, &both);
-  return both;
-}
+// A band's marked columns, with the rows they reach.
+struct Piece {
+  int left;
+  int right;  // one past
+  int top;
+  int bottom;  // one past
+};
 
 }  // namespace
 
@@ -51,40 +46,46 @@ std::vector<SDL_Rect> FrameDamage::Between(const std::vector<DrawCommand>& befor
         }
       }
       if (match == before.size()) {
-        marked.push_back(command.bounds);
+        command.Mark(marked);
         continue;
       }
-      for (; next < match; ++next) marked.push_back(before[next].bounds);
+      for (; next < match; ++next) before[next].Mark(marked);
       next = match + 1;
     }
   }
-  for (; next < before.size(); ++next) marked.push_back(before[next].bounds);
-  if (marked.size() > kMostRects) {
-    // A frame that changed nearly everywhere: one box round it all.
-    SDL_Rect all = marked.front();
-    for (const SDL_Rect& r : marked) all = Union(all, r);
-    return {all};
-  }
-  return Merge(std::move(marked));
+  for (; next < before.size(); ++next) before[next].Mark(marked);
+  return Spans(marked);
 }
 
-std::vector<SDL_Rect> FrameDamage::Merge(std::vector<SDL_Rect> rects) {
-  std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
-      for (std::size_t j = i + 1; j < rects.size(); ++j) {
-        if (OverlapOrTouch(rects[i], rects[j])) {
-          rects[i] = Union(rects[i], rects[j]);
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-          break;
-        }
-      }
+std::vector<SDL_Rect> FrameDamage::Spans(const std::vector<SDL_Rect>& marked) {
+  // Each marked rectangle gives a piece to every band it reaches.
+  std::vector<std::pair<int, Piece>> pieces;  // band, piece
+  pieces.reserve(marked.size() * 2);
+  for (const SDL_Rect& r : marked) {
+    if (r.w <= 0 || r.h <= 0) continue;
+    const int bottom = r.y + r.h;
+    for (int band = r.y / kBandRows; band * kBandRows < bottom; ++band) {
+      const int top = std::max(r.y, band * kBandRows);
+      pieces.push_back({band, {r.x, r.x + r.w, top, std::min(bottom, (band + 1) * kBandRows)}});
     }
   }
-  return rects;
+  std::sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second.left < b.second.left;
+  });
+  // Within a band, pieces whose columns overlap or touch join into one span.
+  std::vector<SDL_Rect> spans;
+  for (std::size_t i = 0; i < pieces.size();) {
+    const int band = pieces[i].first;
+    Piece span = pieces[i].second;
+    for (++i; i < pieces.size() && pieces[i].first == band && pieces[i].second.left <= span.right; ++i) {
+      const Piece& next = pieces[i].second;
+      span.right = std::max(span.right, next.right);
+      span.top = std::min(span.top, next.top);
+      span.bottom = std::max(span.bottom, next.bottom);
+    }
+    spans.push_back({span.left, span.top, span.right - span.left, span.bottom - span.top});
+  }
+  return spans;
 }
 
 long long FrameDamage::Area(const std::vector<SDL_Rect>& rects) {

@@ -18,8 +18,6 @@ void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
                          Channel(color.a));
 }
 
-// What a texture marked opaque by MarkOpaque is known by.
-const TexturePixels kOpaqueOnly{.opaque = true, .surface = nullptr};
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{0, 0, 0, 0};
@@ -33,16 +31,14 @@ void Renderer::Describe(SDL_Texture* texture, const TexturePixels* pixels) {
   SDL_SetTextureUserData(texture, const_cast<TexturePixels*>(pixels));
 }
 
-void Renderer::MarkOpaque(SDL_Texture* texture) { Describe(texture, &kOpaqueOnly); }
-
 bool Renderer::IsOpaque(SDL_Texture* texture) {
   const auto* pixels = static_cast<const TexturePixels*>(SDL_GetTextureUserData(texture));
   return pixels && pixels->opaque;
 }
 
-SDL_Surface* Renderer::PixelsOf(SDL_Texture* texture) {
+const TexturePixels* Renderer::KeptPixelsOf(SDL_Texture* texture) {
   const auto* pixels = static_cast<const TexturePixels*>(SDL_GetTextureUserData(texture));
-  return pixels ? pixels->surface.get() : nullptr;
+  return pixels && pixels->kept ? pixels : nullptr;
 }
 
 // A texture made for this size (within rounding) is placed on whole pixels at its own size, so
@@ -94,7 +90,7 @@ void Renderer::EndFrame() {
     RepaintAll();
     repaint_.pixels = static_cast<long long>(outputSize_.x) * outputSize_.y;
   } else {
-    for (const SDL_Rect& rect : changed) RepaintWithin(rect);
+    RepaintSpans(changed);
     repaint_.rects = changed.size();
     repaint_.pixels = FrameDamage::Area(changed);
   }
@@ -125,24 +121,44 @@ SDL_Surface* Renderer::DirectSurface() const {
   if (!keepsPixels_ || SDL_GetRenderTarget(renderer_)) return nullptr;
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
   SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
-  if (!surface || surface->w != outputSize_.x || surface->h != outputSize_.y) return nullptr;
+  if (!surface || surface->w != outputSize_.x || surface->h != outputSize_.y || SDL_MUSTLOCK(surface)) {
+    return nullptr;
+  }
   const Uint32 format = surface->format->format;
   return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
 }
 
-void Renderer::RepaintWithin(const SDL_Rect& rect) {
+void Renderer::RepaintSpans(const std::vector<SDL_Rect>& spans) {
+  std::vector<std::size_t> reaching;  // the commands reaching the band's spans
+  for (std::size_t first = 0; first < spans.size();) {
+    const int band = spans[first].y / FrameDamage::kBandRows;
+    std::size_t end = first;
+    SDL_Rect reach = spans[first];
+    for (; end < spans.size() && spans[end].y / FrameDamage::kBandRows == band; ++end) {
+      SDL_UnionRect(&reach, &spans[end], &reach);
+    }
+    reaching.clear();
+    for (std::size_t i = 0; i < recorded_.size(); ++i) {
+      if (SDL_HasIntersection(&recorded_[i].bounds, &reach) == SDL_TRUE) reaching.push_back(i);
+    }
+    for (; first < end; ++first) RepaintWithin(spans[first], reaching);
+  }
+}
+
+void Renderer::RepaintWithin(const SDL_Rect& rect, const std::vector<std::size_t>& reaching) {
   // Whatever lies under the last command that paints over all of the rectangle is hidden.
-  std::size_t first = recorded_.size();
-  while (first > 0 && !recorded_[first - 1].Covers(rect)) --first;
-  if (first == 0) {
+  std::size_t from = reaching.size();
+  while (from > 0 && !recorded_[reaching[from - 1]].Covers(rect)) --from;
+  if (from == 0) {
     FillBackground(rect);
   } else {
-    --first;
+    --from;
   }
-  for (std::size_t i = first; i < recorded_.size(); ++i) {
+  for (std::size_t i = from; i < reaching.size(); ++i) {
+    const DrawCommand& command = recorded_[reaching[i]];
     SDL_Rect part{};
-    if (SDL_IntersectRect(&recorded_[i].bounds, &rect, &part) == SDL_TRUE) {
-      recorded_[i].Run(renderer_, part, screen_);
+    if (SDL_IntersectRect(&command.bounds, &rect, &part) == SDL_TRUE) {
+      command.Run(renderer_, part, screen_);
     }
   }
 }
@@ -184,7 +200,7 @@ DrawCommand Renderer::TextureCommand(DrawCommand::Kind kind, SDL_Texture* textur
   // Kept pixels stand in for the texture only where the texture would be copied unchanged.
   const bool untinted = command.color.r == 255 && command.color.g == 255 && command.color.b == 255 &&
                         command.color.a == 255;
-  if (untinted && kind == DrawCommand::Kind::Copy) command.pixels = PixelsOf(texture);
+  if (untinted && kind == DrawCommand::Kind::Copy) command.kept = KeptPixelsOf(texture);
   return command;
 }
 
@@ -208,9 +224,12 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& logical, const Colo
   command.target = SnapToTexture(ToOutput(logical), texture);
   command.degrees = degrees;
   command.flip = flip;
-  if (command.pixels && (command.target.w != static_cast<float>(command.pixels->w) ||
-                         command.target.h != static_cast<float>(command.pixels->h))) {
-    command.pixels = nullptr;  // stretched: the renderer scales it
+  if (command.kept) {
+    const TexturePixels& kept = *command.kept;
+    const SDL_FRect& at = command.target;
+    const bool asItIs = at.w == static_cast<float>(kept.width) && at.h == static_cast<float>(kept.height) &&
+                        at.x == std::floor(at.x) && at.y == std::floor(at.y);
+    if (!asItIs) command.kept = nullptr;  // stretched or between pixels: SDL draws it
   }
   Record(std::move(command));
 }
@@ -244,23 +263,32 @@ void Renderer::DrawTexturePart(SDL_Texture* texture, const SDL_Rect& source, con
   Record(std::move(command));
 }
 
-TexturePtr Renderer::Compose(int width, int height,
-                             const std::function<void(SDL_Renderer*)>& paint) {
-  TexturePtr target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_TARGET, std::max(1, width),
-                                      std::max(1, height)));
-  if (!target) return target;
+Renderer::Composed Renderer::Compose(int width, int height,
+                                    const std::function<void(SDL_Renderer*)>& paint) {
+  Composed composed;
+  width = std::max(1, width);
+  height = std::max(1, height);
+  composed.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!composed.texture) return composed;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, target.get()) != 0) return nullptr;
+  if (SDL_SetRenderTarget(renderer_, composed.texture.get()) != 0) return {};
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   paint(renderer_);
+  // The composed pixels, read once, tell whether it is opaque (and are its kept copy).
+  SurfacePtr drawn(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (drawn && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, drawn->pixels,
+                                    drawn->pitch) == 0) {
+    composed.pixels = TexturePixels::Of(*drawn, keepsPixels_);
+  }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
-  return target;
+  SDL_SetTextureBlendMode(composed.texture.get(), SDL_BLENDMODE_BLEND);
+  Describe(composed.texture.get(), composed.pixels.get());
+  return composed;
 }
 
 void Renderer::PushClip(const Rect& logical) {

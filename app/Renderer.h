@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -75,17 +76,21 @@ class Renderer {
 
   // A new texture of `width`×`height` pixels, cleared to transparent, that `paint` draws into
   // with plain SDL calls in pixel coordinates; drawing then goes back to the window. Used to
-  // compose a picture once that would otherwise take many copies every frame.
-  TexturePtr Compose(int width, int height, const std::function<void(SDL_Renderer*)>& paint);
+  // compose a picture once that would otherwise take many copies every frame. The picture comes
+  // with what the renderer is told of it, which its owner keeps with it.
+  struct Composed {
+    TexturePtr texture;
+    std::unique_ptr<TexturePixels> pixels;
+  };
+  Composed Compose(int width, int height, const std::function<void(SDL_Renderer*)>& paint);
 
   // Textures without transparent pixels are copied without blending while drawn at full alpha.
-  static void MarkOpaque(SDL_Texture* texture);
   static bool IsOpaque(SDL_Texture* texture);
   // Tells the renderer what `pixels` says of `texture`; the texture's owner keeps `pixels` for
   // the texture's life.
   static void Describe(SDL_Texture* texture, const TexturePixels* pixels);
-  // The texture's own pixels, if its owner kept them; none otherwise.
-  static SDL_Surface* PixelsOf(SDL_Texture* texture);
+  // The texture's kept pixels, if its owner kept a copy; none otherwise.
+  static const TexturePixels* KeptPixelsOf(SDL_Texture* texture);
 
   // The drawn frame as a surface (RGBA), for screenshots and tests.
   SurfacePtr ReadPixels() const;
@@ -101,7 +106,9 @@ class Renderer {
   DrawCommand TextureCommand(DrawCommand::Kind kind, SDL_Texture* texture, const Color& tint) const;
   void Record(DrawCommand command);
   void RepaintAll();
-  void RepaintWithin(const SDL_Rect& rect);
+  // Repaints the changed spans (FrameDamage's, by band), each from the commands reaching it.
+  void RepaintSpans(const std::vector<SDL_Rect>& spans);
+  void RepaintWithin(const SDL_Rect& rect, const std::vector<std::size_t>& reaching);
   void FillBackground(const SDL_Rect& rect);
   // The window's own surface, when this frame can copy kept pixels straight into it.
   SDL_Surface* DirectSurface() const;

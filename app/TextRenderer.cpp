@@ -4,12 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "app/Renderer.h"
 #include "app/TextLayout.h"
 
 namespace anvil {
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts) {}
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, bool keepPixels)
+    : renderer_(renderer), fonts_(fonts), keepPixels_(keepPixels) {}
 
 std::string TextRenderer::KeyFor(std::string_view markup, const TextStyle& style) {
   const auto channel = [](float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
@@ -62,7 +63,10 @@ TextRenderer::Entry TextRenderer::Rasterize(std::string_view markup, const TextS
     }
   }
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
-  if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  if (!entry.texture) return entry;
+  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  entry.pixels = TexturePixels::Of(*canvas, keepPixels_);
+  Renderer::Describe(entry.texture.get(), entry.pixels.get());
   entry.block.texture = entry.texture.get();
   return entry;
 }

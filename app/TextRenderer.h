@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "app/FontLibrary.h"
 #include "app/SdlDeleter.h"
 #include "app/TextStyle.h"
+#include "app/TexturePixels.h"
 
 namespace anvil {
 
@@ -26,7 +28,9 @@ class TextRenderer {
     int height = 0;
   };
 
-  TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+  // `keepPixels`: the window is drawn in software; each block's pixels are kept for the
+  // renderer to copy directly (see TexturePixels).
+  TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, bool keepPixels = false);
 
   // The rasterized block for a text with colour tags.
   const Block& Render(std::string_view markup, const TextStyle& style);
@@ -48,6 +52,7 @@ class TextRenderer {
  private:
   struct Entry {
     TexturePtr texture;
+    std::unique_ptr<TexturePixels> pixels;
     Block block;
     std::uint64_t lastUsed = 0;
   };
@@ -57,6 +62,7 @@ class TextRenderer {
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
+  bool keepPixels_;
   std::unordered_map<std::string, Entry> blocks_;
   std::uint64_t frame_ = 0;
   std::size_t hits_ = 0;

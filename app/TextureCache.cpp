@@ -14,23 +14,6 @@ namespace anvil {
 
 namespace {
 
-bool HasNoTransparency(SDL_Surface& surface) {
-  if (!surface.format->Amask) return true;
-  if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
-  bool opaque = true;
-  for (int y = 0; y < surface.h && opaque; ++y) {
-    const auto* row = static_cast<const Uint32*>(surface.pixels) + y * (surface.pitch / 4);
-    for (int x = 0; x < surface.w; ++x) {
-      if ((row[x] & surface.format->Amask) != surface.format->Amask) {
-        opaque = false;
-        break;
-      }
-    }
-  }
-  if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
-  return opaque;
-}
-
 // The rasterizer keeps the picture's aspect; a picture drawn stretched into another shape is
 // stretched here once, so every frame copies it without scaling.
 SurfacePtr StretchedTo(SurfacePtr surface, int width, int height) {
@@ -59,16 +42,6 @@ SurfacePtr Mirrored(SurfacePtr surface, SDL_RendererFlip flip) {
     for (int x = 0; x < plain->w; ++x) to[x] = from[across ? plain->w - 1 - x : x];
   }
   return turned;
-}
-
-// The picture's pixels as the renderer copies them into the window: one 32-bit word a pixel,
-// run-length coded when some are transparent.
-SurfacePtr KeptPixels(SDL_Surface& surface, bool opaque) {
-  SurfacePtr kept(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!kept) return kept;
-  SDL_SetSurfaceBlendMode(kept.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (!opaque) SDL_SetSurfaceRLE(kept.get(), 1);
-  return kept;
 }
 
 }  // namespace
@@ -161,9 +134,7 @@ TextureCache::Entry TextureCache::MakeTexture(SDL_Surface& surface) const {
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, &surface));
   if (!entry.texture) return entry;
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-  entry.pixels = std::make_unique<TexturePixels>();
-  entry.pixels->opaque = HasNoTransparency(surface);
-  if (keepPixels_) entry.pixels->surface = KeptPixels(surface, entry.pixels->opaque);
+  entry.pixels = TexturePixels::Of(surface, keepPixels_);
   Renderer::Describe(entry.texture.get(), entry.pixels.get());
   return entry;
 }

@@ -92,7 +92,9 @@ SDL_Texture* ImageDrawer::ComposedSlices(const Image& image, int width, int heig
   const float scale = context.renderer.pixelScale();
   const SliceKey key{image.sprite, width, height, hundredths(b.left * scale), hundredths(b.top * scale),
                      hundredths(b.right * scale), hundredths(b.bottom * scale)};
-  if (const auto found = composed_.find(key); found != composed_.end()) return found->second.get();
+  if (const auto found = composed_.find(key); found != composed_.end()) {
+    return found->second.texture.get();
+  }
   const SDL_Point natural = context.textures.NaturalSize(image.sprite);
   if (natural.x <= 0 || natural.y <= 0) return nullptr;
   SDL_Texture* source =
@@ -111,7 +113,7 @@ SDL_Texture* ImageDrawer::ComposedSlices(const Image& image, int width, int heig
   const int dy[4] = {0, px(b.top * scale * shrinkY), height - px(b.bottom * scale * shrinkY), height};
   const int sx[4] = {0, px(b.left * toSource), size.x - px(b.right * toSource), size.x};
   const int sy[4] = {0, px(b.top * toSource), size.y - px(b.bottom * toSource), size.y};
-  TexturePtr panel = context.renderer.Compose(width, height, [&](SDL_Renderer* sdl) {
+  Renderer::Composed panel = context.renderer.Compose(width, height, [&](SDL_Renderer* sdl) {
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
@@ -124,14 +126,13 @@ SDL_Texture* ImageDrawer::ComposedSlices(const Image& image, int width, int heig
     }
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
   });
-  if (!panel) return nullptr;
-  if (Renderer::IsOpaque(source)) Renderer::MarkOpaque(panel.get());
+  if (!panel.texture) return nullptr;
   if (composedOrder_.size() >= kComposedPanels) {
     composed_.erase(composedOrder_.front());
     composedOrder_.pop_front();
   }
   composedOrder_.push_back(key);
-  return composed_.emplace(key, std::move(panel)).first->second.get();
+  return composed_.emplace(key, std::move(panel)).first->second.texture.get();
 }
 
 void ImageDrawer::DrawLinearFill(const Image& image, const Rect& rect, const Color& color,

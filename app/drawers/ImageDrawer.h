@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/Renderer.h"
 #include "app/SdlDeleter.h"
 #include "app/drawers/DrawerFor.h"
 #include "platform/ui/Image.h"
@@ -32,7 +33,7 @@ class ImageDrawer : public DrawerFor<Image> {
 
   using SliceKey = std::tuple<std::string, int, int, int, int, int, int>;
   static constexpr std::size_t kComposedPanels = 64;
-  std::map<SliceKey, TexturePtr> composed_;
+  std::map<SliceKey, Renderer::Composed> composed_;
   std::deque<SliceKey> composedOrder_;  // oldest first
 };
 

@@ -22,14 +22,14 @@ DrawCommand Fill(SDL_Rect rect, Uint8 shade) {
   return command;
 }
 
+// Whether the rectangles (which do not overlap) cover all of `inner`.
 bool Inside(const SDL_Rect& inner, const std::vector<SDL_Rect>& rects) {
+  long long covered = 0;
   for (const SDL_Rect& r : rects) {
-    if (inner.x >= r.x && inner.y >= r.y && inner.x + inner.w <= r.x + r.w &&
-        inner.y + inner.h <= r.y + r.h) {
-      return true;
-    }
+    SDL_Rect part{};
+    if (SDL_IntersectRect(&inner, &r, &part) == SDL_TRUE) covered += static_cast<long long>(part.w) * part.h;
   }
-  return false;
+  return covered == static_cast<long long>(inner.w) * inner.h;
 }
 
 const SDL_Rect kA{10, 10, 100, 100};
@@ -80,23 +80,48 @@ INSTANTIATE_TEST_SUITE_P(
                    {Fill(kA, 1), Fill(kC, 5), Fill(kB, 2)}, {kC}, 60 * 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FrameDamageTest, AFrameThatChangedEverywhereIsOneRepaint) {
-  std::vector<DrawCommand> before;
-  std::vector<DrawCommand> now;
-  for (int i = 0; i < 100; ++i) {
-    before.push_back(Fill({i * 12, (i % 10) * 70, 10, 10}, 1));
-    now.push_back(Fill({i * 12, (i % 10) * 70, 10, 10}, 2));
+TEST(FrameDamageTest, SpansJoinWithinABandAndAreCutAtBands) {
+  constexpr int kBand = FrameDamage::kBandRows;
+  const std::vector<SDL_Rect> spans = FrameDamage::Spans({
+      {100, 4, 50, 10},                // band 0
+      {140, 8, 40, 10},                // band 0, overlapping the first
+      {180, 2, 10, 5},                 // band 0, touching the second
+      {400, 4, 20, 10},                // band 0, apart
+      {10, kBand - 6, 30, 12},         // bands 0 and 1
+  });
+  const std::vector<SDL_Rect> expected = {
+      {10, kBand - 6, 30, 6}, {100, 2, 90, 16}, {400, 4, 20, 10}, {10, kBand, 30, 6}};
+  ASSERT_EQ(spans.size(), expected.size());
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    EXPECT_TRUE(SDL_RectEquals(&spans[i], &expected[i]))
+        << i << ": " << spans[i].x << "," << spans[i].y << " " << spans[i].w << "x" << spans[i].h;
   }
-  const std::vector<SDL_Rect> damage = FrameDamage::Between(before, now);
-  ASSERT_EQ(damage.size(), 1u);
-  EXPECT_TRUE(Inside({0, 0, 1198, 640}, damage));
 }
 
-TEST(FrameDamageTest, MergeJoinsOverlappingRectanglesAndKeepsApartOnes) {
-  const std::vector<SDL_Rect> merged = FrameDamage::Merge({kA, kC, kB, {0, 0, 0, 5}});
-  ASSERT_EQ(merged.size(), 2u);
-  EXPECT_TRUE(Inside({10, 10, 150, 150}, merged));
-  EXPECT_TRUE(Inside(kC, merged));
+TEST(FrameDamageTest, AKeptCopyMarksOnlyItsVisibleBands) {
+  // 40×64 pixels, clear but for a 4-pixel column at x 10..13 in the top 16 rows and at x 30..33
+  // in rows 32..47.
+  SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 40, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(picture.get(), nullptr, 0);
+  SDL_Rect top{10, 0, 4, 16};
+  SDL_Rect lower{30, 32, 4, 16};
+  SDL_FillRect(picture.get(), &top, 0x80FF0000u);
+  SDL_FillRect(picture.get(), &lower, 0xFF00FF00u);
+  const auto kept = TexturePixels::Of(*picture, true);
+  ASSERT_FALSE(kept->opaque);
+  DrawCommand copy;
+  copy.kind = DrawCommand::Kind::Copy;
+  copy.target = {200.0f, 100.0f, 40.0f, 64.0f};
+  copy.clip = {0, 0, 1280, 720};
+  copy.kept = kept.get();
+  ASSERT_TRUE(copy.Seal());
+  std::vector<SDL_Rect> marked;
+  copy.Mark(marked);
+  ASSERT_EQ(marked.size(), 2u);
+  const SDL_Rect first{210, 100, 4, 16};
+  const SDL_Rect second{230, 132, 4, 16};
+  EXPECT_TRUE(SDL_RectEquals(&marked[0], &first));
+  EXPECT_TRUE(SDL_RectEquals(&marked[1], &second));
 }
 
 TEST(FrameDamageTest, OnlyOpaqueCommandsCoverWhatIsBelow) {

@@ -34,7 +34,7 @@ class SceneFixture : public OffscreenFixture {
     textures.reset();
     textures = std::make_unique<TextureCache>(window->sdlRenderer(), ResourceLocator(content.Path()),
                                               nullptr, window->software());
-    text = std::make_unique<TextRenderer>(window->sdlRenderer(), *fonts);
+    text = std::make_unique<TextRenderer>(window->sdlRenderer(), *fonts, window->software());
     scene = std::make_unique<SceneRenderer>(*renderer, *textures, *text);
     scene->background = Color::Black();
   }
