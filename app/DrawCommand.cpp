@@ -114,6 +114,11 @@ bool DrawCommand::Seal() {
   if (opaque) {
     const SDL_Rect inner = Inside(target.x, target.y, target.x + target.w, target.y + target.h);
     if (SDL_IntersectRect(&inner, &clip, &covers) == SDL_FALSE) covers = {0, 0, 0, 0};
+  } else if (kept && kept->solid.w > 0) {
+    // A kept copy lands on whole pixels at its own size, its solid middle exactly.
+    const SDL_Rect solid{static_cast<int>(target.x) + kept->solid.x,
+                         static_cast<int>(target.y) + kept->solid.y, kept->solid.w, kept->solid.h};
+    if (SDL_IntersectRect(&solid, &clip, &covers) == SDL_FALSE) covers = {0, 0, 0, 0};
   }
 
   Hasher h;

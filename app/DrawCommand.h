@@ -35,8 +35,8 @@ struct DrawCommand {
   // The pixels the command can touch: its extent (with a pixel to spare for rounding) within
   // its clip. Set by Seal, with `covers` and the hash.
   SDL_Rect bounds{0, 0, 0, 0};
-  // The pixels it surely paints over whatever was below, for an opaque fill or copy (a pixel
-  // short of its extent on every side); empty for anything that blends.
+  // The pixels it surely paints over whatever was below: for an opaque fill or copy a pixel
+  // short of its extent on every side, for a kept copy its solid middle; empty otherwise.
   SDL_Rect covers{0, 0, 0, 0};
   std::size_t hash = 0;
 

@@ -1,24 +1,71 @@
 #include "app/FrameDamage.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace anvil {
 
 namespace {
 
-// A band's marked columns, with the rows they reach.
-struct Piece {
-  int left;
-  int right;  // one past
-  int top;
-  int bottom;  // one past
-};
+// Covers smaller than this hide too little to be worth asking about.
+constexpr int kLeastCover = 32 * 32;
 
 }  // namespace
 
-std::vector<SDL_Rect> FrameDamage::Between(const std::vector<DrawCommand>& before,
-                                           const std::vector<DrawCommand>& now) {
+void FrameDamage::CoversOf(const std::vector<DrawCommand>& frame, Covers& covers) {
+  covers.clear();
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    const SDL_Rect& c = frame[i].covers;
+    if (c.w * c.h >= kLeastCover) covers.emplace_back(i, c);
+  }
+}
+
+// Cuts from `rect` what a command drawn after the `index`th hides: all of it, or an end a cover
+// reaches across the whole of. True when nothing is left.
+bool FrameDamage::Hidden(SDL_Rect& rect, const Covers& covers, std::size_t index) {
+  auto it = std::upper_bound(covers.begin(), covers.end(), index,
+                             [](std::size_t i, const auto& cover) { return i < cover.first; });
+  for (; it != covers.end(); ++it) {
+    const SDL_Rect& c = it->second;
+    if (c.x >= rect.x + rect.w || c.x + c.w <= rect.x || c.y >= rect.y + rect.h || c.y + c.h <= rect.y) {
+      continue;
+    }
+    const bool rows = c.y <= rect.y && c.y + c.h >= rect.y + rect.h;
+    const bool columns = c.x <= rect.x && c.x + c.w >= rect.x + rect.w;
+    if (rows && columns) return true;
+    if (rows && c.x <= rect.x) {
+      const int right = rect.x + rect.w;
+      rect.x = c.x + c.w;
+      rect.w = right - rect.x;
+    } else if (rows && c.x + c.w >= rect.x + rect.w) {
+      rect.w = c.x - rect.x;
+    } else if (columns && c.y <= rect.y) {
+      const int bottom = rect.y + rect.h;
+      rect.y = c.y + c.h;
+      rect.h = bottom - rect.y;
+    } else if (columns && c.y + c.h >= rect.y + rect.h) {
+      rect.h = c.y - rect.y;
+    }
+  }
+  return false;
+}
+
+// Marks what the `index`th command of `frame` can change and no later command hides.
+void FrameDamage::MarkVisible(const std::vector<DrawCommand>& frame, const Covers& covers,
+                              std::size_t index) {
+  const std::size_t first = marked_.size();
+  frame[index].Mark(marked_);
+  for (std::size_t m = first; m < marked_.size();) {
+    if (Hidden(marked_[m], covers, index)) {
+      marked_[m] = marked_.back();
+      marked_.pop_back();
+    } else {
+      ++m;
+    }
+  }
+}
+
+const std::vector<SDL_Rect>& FrameDamage::Between(const std::vector<DrawCommand>& before,
+                                                  const std::vector<DrawCommand>& now) {
   // Most frames repeat most of the last one in order: walk the common start first, and index
   // the old frame only if something differs.
   std::size_t next = 0;  // old commands before this one are matched or marked
@@ -27,65 +74,67 @@ std::vector<SDL_Rect> FrameDamage::Between(const std::vector<DrawCommand>& befor
     ++next;
     ++current;
   }
-  std::vector<SDL_Rect> marked;
+  marked_.clear();
+  if (current == now.size() && next == before.size()) return Spans(marked_);
+  // A changed pixel that an unchanged opaque command drawn later paints over shows no change;
+  // a changed opaque command marks what it covers itself.
+  CoversOf(before, coversBefore_);
+  CoversOf(now, coversNow_);
   if (current < now.size()) {
     // Where each hash occurs in the rest of the old frame, in order.
-    std::unordered_map<std::size_t, std::vector<std::size_t>> positions;
-    positions.reserve(before.size() - next);
-    for (std::size_t i = next; i < before.size(); ++i) positions[before[i].hash].push_back(i);
+    positions_.clear();
+    for (std::size_t i = next; i < before.size(); ++i) positions_.emplace_back(before[i].hash, i);
+    std::sort(positions_.begin(), positions_.end());
     for (; current < now.size(); ++current) {
       const DrawCommand& command = now[current];
       std::size_t match = before.size();
-      if (const auto found = positions.find(command.hash); found != positions.end()) {
-        const std::vector<std::size_t>& at = found->second;
-        for (auto it = std::lower_bound(at.begin(), at.end(), next); it != at.end(); ++it) {
-          if (before[*it].SameAs(command)) {
-            match = *it;
-            break;
-          }
+      for (auto it = std::lower_bound(positions_.begin(), positions_.end(),
+                                      std::pair{command.hash, next});
+           it != positions_.end() && it->first == command.hash; ++it) {
+        if (it->second >= next && before[it->second].SameAs(command)) {
+          match = it->second;
+          break;
         }
       }
       if (match == before.size()) {
-        command.Mark(marked);
+        MarkVisible(now, coversNow_, current);
         continue;
       }
-      for (; next < match; ++next) before[next].Mark(marked);
+      for (; next < match; ++next) MarkVisible(before, coversBefore_, next);
       next = match + 1;
     }
   }
-  for (; next < before.size(); ++next) before[next].Mark(marked);
-  return Spans(marked);
+  for (; next < before.size(); ++next) MarkVisible(before, coversBefore_, next);
+  return Spans(marked_);
 }
 
-std::vector<SDL_Rect> FrameDamage::Spans(const std::vector<SDL_Rect>& marked) {
+const std::vector<SDL_Rect>& FrameDamage::Spans(const std::vector<SDL_Rect>& marked) {
   // Each marked rectangle gives a piece to every band it reaches.
-  std::vector<std::pair<int, Piece>> pieces;  // band, piece
-  pieces.reserve(marked.size() * 2);
+  pieces_.clear();
   for (const SDL_Rect& r : marked) {
     if (r.w <= 0 || r.h <= 0) continue;
     const int bottom = r.y + r.h;
     for (int band = r.y / kBandRows; band * kBandRows < bottom; ++band) {
       const int top = std::max(r.y, band * kBandRows);
-      pieces.push_back({band, {r.x, r.x + r.w, top, std::min(bottom, (band + 1) * kBandRows)}});
+      pieces_.push_back({band, r.x, r.x + r.w, top, std::min(bottom, (band + 1) * kBandRows)});
     }
   }
-  std::sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first < b.first : a.second.left < b.second.left;
+  std::sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) {
+    return a.band != b.band ? a.band < b.band : a.left < b.left;
   });
   // Within a band, pieces whose columns overlap or touch join into one span.
-  std::vector<SDL_Rect> spans;
-  for (std::size_t i = 0; i < pieces.size();) {
-    const int band = pieces[i].first;
-    Piece span = pieces[i].second;
-    for (++i; i < pieces.size() && pieces[i].first == band && pieces[i].second.left <= span.right; ++i) {
-      const Piece& next = pieces[i].second;
+  spans_.clear();
+  for (std::size_t i = 0; i < pieces_.size();) {
+    Piece span = pieces_[i];
+    for (++i; i < pieces_.size() && pieces_[i].band == span.band && pieces_[i].left <= span.right; ++i) {
+      const Piece& next = pieces_[i];
       span.right = std::max(span.right, next.right);
       span.top = std::min(span.top, next.top);
       span.bottom = std::max(span.bottom, next.bottom);
     }
-    spans.push_back({span.left, span.top, span.right - span.left, span.bottom - span.top});
+    spans_.push_back({span.left, span.top, span.right - span.left, span.bottom - span.top});
   }
-  return spans;
+  return spans_;
 }
 
 long long FrameDamage::Area(const std::vector<SDL_Rect>& rects) {

@@ -17,19 +17,43 @@ namespace anvil {
 // The marked pixels come back as spans of screen bands: the picture is cut into bands of
 // kBandRows rows, and within each band the marked columns are joined into spans (each only as
 // tall as what marked it). The spans never overlap and come ordered by band, then from the
-// left; a renderer repaints each on its own and looks at a band's commands once. Used by the
-// renderer.
+// left; a renderer repaints each on its own and looks at a band's commands once. The working
+// lists are kept from frame to frame, so a frame's comparison allocates nothing once the lists
+// have grown. Used by the renderer.
 class FrameDamage {
  public:
   static constexpr int kBandRows = 32;
 
-  static std::vector<SDL_Rect> Between(const std::vector<DrawCommand>& before,
+  // The spans to repaint (valid until the next call).
+  const std::vector<SDL_Rect>& Between(const std::vector<DrawCommand>& before,
                                        const std::vector<DrawCommand>& now);
 
   // Marked rectangles cut into band spans, as Between returns them.
-  static std::vector<SDL_Rect> Spans(const std::vector<SDL_Rect>& marked);
+  const std::vector<SDL_Rect>& Spans(const std::vector<SDL_Rect>& marked);
 
   static long long Area(const std::vector<SDL_Rect>& rects);
+
+ private:
+  using Covers = std::vector<std::pair<std::size_t, SDL_Rect>>;
+  // A band's marked columns, with the rows they reach.
+  struct Piece {
+    int band;
+    int left;
+    int right;  // one past
+    int top;
+    int bottom;  // one past
+  };
+
+  static void CoversOf(const std::vector<DrawCommand>& frame, Covers& covers);
+  static bool Hidden(SDL_Rect& rect, const Covers& covers, std::size_t index);
+  void MarkVisible(const std::vector<DrawCommand>& frame, const Covers& covers, std::size_t index);
+
+  std::vector<std::pair<std::size_t, std::size_t>> positions_;  // (hash, index) of the old frame
+  Covers coversBefore_;
+  Covers coversNow_;
+  std::vector<SDL_Rect> marked_;
+  std::vector<Piece> pieces_;
+  std::vector<SDL_Rect> spans_;
 };
 
 }  // namespace anvil

@@ -79,20 +79,20 @@ void Renderer::EndFrame() {
   texturesFreedAtLastFrame_ = SdlDeleter::texturesFreed;
   repaint_ = {.whole = true, .commands = recorded_.size(), .rects = 1, .pixels = 0};
   screen_ = DirectSurface();
-  std::vector<SDL_Rect> changed;
+  const std::vector<SDL_Rect>* changed = nullptr;
   if (keepsPixels_ && !repaintAll_) {
-    changed = FrameDamage::Between(lastFrame_, recorded_);
+    changed = &damage_.Between(lastFrame_, recorded_);
     // Past half the picture one repaint of everything costs less than pieces.
     const long long picture = static_cast<long long>(outputSize_.x) * outputSize_.y;
-    repaint_.whole = FrameDamage::Area(changed) * 2 > picture;
+    repaint_.whole = FrameDamage::Area(*changed) * 2 > picture;
   }
   if (repaint_.whole) {
     RepaintAll();
     repaint_.pixels = static_cast<long long>(outputSize_.x) * outputSize_.y;
   } else {
-    RepaintSpans(changed);
-    repaint_.rects = changed.size();
-    repaint_.pixels = FrameDamage::Area(changed);
+    RepaintSpans(*changed);
+    repaint_.rects = changed->size();
+    repaint_.pixels = FrameDamage::Area(*changed);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -129,7 +129,7 @@ SDL_Surface* Renderer::DirectSurface() const {
 }
 
 void Renderer::RepaintSpans(const std::vector<SDL_Rect>& spans) {
-  std::vector<std::size_t> reaching;  // the commands reaching the band's spans
+  std::vector<std::size_t>& reaching = reaching_;  // the commands reaching the band's spans
   for (std::size_t first = 0; first < spans.size();) {
     const int band = spans[first].y / FrameDamage::kBandRows;
     std::size_t end = first;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/DrawCommand.h"
+#include "app/FrameDamage.h"
 #include "app/Letterbox.h"
 #include "app/SdlDeleter.h"
 #include "app/TexturePixels.h"
@@ -125,6 +126,8 @@ class Renderer {
   std::uint64_t texturesFreedAtLastFrame_ = 0;
   SDL_Surface* screen_ = nullptr;  // this frame's direct surface
   Repaint repaint_;
+  FrameDamage damage_;
+  std::vector<std::size_t> reaching_;
 };
 
 }  // namespace anvil

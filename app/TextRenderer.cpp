@@ -1,6 +1,7 @@
 #include "app/TextRenderer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -12,26 +13,36 @@ namespace anvil {
 TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, bool keepPixels)
     : renderer_(renderer), fonts_(fonts), keepPixels_(keepPixels) {}
 
-std::string TextRenderer::KeyFor(std::string_view markup, const TextStyle& style) {
+void TextRenderer::KeyFor(std::string_view markup, const TextStyle& style, std::string& key) {
+  // Written into a kept buffer: drawing a cached text allocates nothing.
   const auto channel = [](float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
-  std::string key(markup);
+  const auto number = [&key](long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    key.append(digits, end);
+    key += ',';
+  };
+  key.assign(markup);
   key += '\x1f';
-  key += std::to_string(style.pixelSize) + ',' + std::to_string(static_cast<int>(style.weight)) +
-         ',' + std::to_string(channel(style.color.r)) + ',' + std::to_string(channel(style.color.g)) +
-         ',' + std::to_string(channel(style.color.b)) + ',' + std::to_string(style.wrapWidth) + ',' +
-         std::to_string(static_cast<int>(style.align)) + ',' +
-         std::to_string(std::lround(style.lineSpacing * 100.0f)) + (style.richText ? ",r" : ",p");
-  return key;
+  number(style.pixelSize);
+  number(static_cast<long>(style.weight));
+  number(channel(style.color.r));
+  number(channel(style.color.g));
+  number(channel(style.color.b));
+  number(style.wrapWidth);
+  number(static_cast<long>(style.align));
+  number(std::lround(style.lineSpacing * 100.0f));
+  key += style.richText ? 'r' : 'p';
 }
 
 const TextRenderer::Block& TextRenderer::Render(std::string_view markup, const TextStyle& style) {
-  std::string key = KeyFor(markup, style);
-  auto found = blocks_.find(key);
+  KeyFor(markup, style, key_);
+  auto found = blocks_.find(key_);
   if (found != blocks_.end()) {
     ++hits_;
   } else {
     ++misses_;
-    found = blocks_.emplace(std::move(key), Rasterize(markup, style)).first;
+    found = blocks_.emplace(key_, Rasterize(markup, style)).first;
   }
   found->second.lastUsed = frame_;
   return found->second.block;

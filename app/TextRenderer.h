@@ -57,13 +57,14 @@ class TextRenderer {
     std::uint64_t lastUsed = 0;
   };
 
-  static std::string KeyFor(std::string_view markup, const TextStyle& style);
+  static void KeyFor(std::string_view markup, const TextStyle& style, std::string& key);
   Entry Rasterize(std::string_view markup, const TextStyle& style);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   bool keepPixels_;
   std::unordered_map<std::string, Entry> blocks_;
+  std::string key_;  // the key of the text being drawn
   std::uint64_t frame_ = 0;
   std::size_t hits_ = 0;
   std::size_t misses_ = 0;

@@ -33,6 +33,9 @@ struct TexturePixels {
   int height = 0;
   SurfacePtr surface;       // kept and opaque: the whole picture
   std::vector<Band> bands;  // kept and transparent: the visible bands, from the top
+  // A rectangle of fully opaque pixels around the middle of a transparent picture (a window's
+  // body inside its soft edge), which hides what lies below it; empty when the middle is clear.
+  SDL_Rect solid{0, 0, 0, 0};
 
   // What `surface` says of a picture; with `keepCopy`, a copy of its pixels as well.
   static std::unique_ptr<TexturePixels> Of(SDL_Surface& surface, bool keepCopy);

@@ -49,7 +49,8 @@ class FrameDamageCases : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(FrameDamageCases, RepaintsWhatChangedAndLittleElse) {
   const DamageCase& c = GetParam();
-  const std::vector<SDL_Rect> damage = FrameDamage::Between(c.before, c.now);
+  FrameDamage frames;
+  const std::vector<SDL_Rect> damage = frames.Between(c.before, c.now);
   for (const SDL_Rect& wanted : c.mustRepaint) {
     EXPECT_TRUE(Inside(wanted, damage)) << "not repainted: " << wanted.x << "," << wanted.y;
   }
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FrameDamageTest, SpansJoinWithinABandAndAreCutAtBands) {
   constexpr int kBand = FrameDamage::kBandRows;
-  const std::vector<SDL_Rect> spans = FrameDamage::Spans({
+  FrameDamage frames;
+  const std::vector<SDL_Rect> spans = frames.Spans({
       {100, 4, 50, 10},                // band 0
       {140, 8, 40, 10},                // band 0, overlapping the first
       {180, 2, 10, 5},                 // band 0, touching the second
