@@ -74,20 +74,27 @@ const std::vector<SDL_Rect>& FrameDamage::Between(const std::vector<DrawCommand>
     ++next;
     ++current;
   }
+  // And the common end: the interface drawn over a changing street is mostly the same.
+  std::size_t beforeEnd = before.size();
+  std::size_t nowEnd = now.size();
+  while (beforeEnd > next && nowEnd > current && before[beforeEnd - 1].SameAs(now[nowEnd - 1])) {
+    --beforeEnd;
+    --nowEnd;
+  }
   marked_.clear();
-  if (current == now.size() && next == before.size()) return Spans(marked_);
+  if (current == nowEnd && next == beforeEnd) return Spans(marked_);
   // A changed pixel that an unchanged opaque command drawn later paints over shows no change;
   // a changed opaque command marks what it covers itself.
   CoversOf(before, coversBefore_);
   CoversOf(now, coversNow_);
-  if (current < now.size()) {
-    // Where each hash occurs in the rest of the old frame, in order.
+  if (current < nowEnd) {
+    // Where each hash occurs in the rest of the old frame's middle, in order.
     positions_.clear();
-    for (std::size_t i = next; i < before.size(); ++i) positions_.emplace_back(before[i].hash, i);
+    for (std::size_t i = next; i < beforeEnd; ++i) positions_.emplace_back(before[i].hash, i);
     std::sort(positions_.begin(), positions_.end());
-    for (; current < now.size(); ++current) {
+    for (; current < nowEnd; ++current) {
       const DrawCommand& command = now[current];
-      std::size_t match = before.size();
+      std::size_t match = beforeEnd;
       for (auto it = std::lower_bound(positions_.begin(), positions_.end(),
                                       std::pair{command.hash, next});
            it != positions_.end() && it->first == command.hash; ++it) {
@@ -96,7 +103,7 @@ const std::vector<SDL_Rect>& FrameDamage::Between(const std::vector<DrawCommand>
           break;
         }
       }
-      if (match == before.size()) {
+      if (match == beforeEnd) {
         MarkVisible(now, coversNow_, current);
         continue;
       }
@@ -104,7 +111,7 @@ const std::vector<SDL_Rect>& FrameDamage::Between(const std::vector<DrawCommand>
       next = match + 1;
     }
   }
-  for (; next < before.size(); ++next) MarkVisible(before, coversBefore_, next);
+  for (; next < beforeEnd; ++next) MarkVisible(before, coversBefore_, next);
   return Spans(marked_);
 }
 

@@ -22,7 +22,7 @@ namespace anvil {
 // have grown. Used by the renderer.
 class FrameDamage {
  public:
-  static constexpr int kBandRows = 32;
+  static constexpr int kBandRows = 64;
 
   // The spans to repaint (valid until the next call).
   const std::vector<SDL_Rect>& Between(const std::vector<DrawCommand>& before,

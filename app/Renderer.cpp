@@ -43,10 +43,10 @@ const TexturePixels* Renderer::KeptPixelsOf(SDL_Texture* texture) {
 
 // A texture made for this size (within rounding) is placed on whole pixels at its own size, so
 // it is copied without scaling.
-SDL_FRect Renderer::SnapToTexture(SDL_FRect out, SDL_Texture* texture) {
-  int width = 0;
-  int height = 0;
-  if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return out;
+SDL_FRect Renderer::SnapToTexture(SDL_FRect out, SDL_Texture* texture, const TexturePixels* kept) {
+  int width = kept ? kept->width : 0;
+  int height = kept ? kept->height : 0;
+  if (!kept && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return out;
   if (std::fabs(out.w - static_cast<float>(width)) > 1.5f ||
       std::fabs(out.h - static_cast<float>(height)) > 1.5f) {
     return out;
@@ -184,8 +184,7 @@ SDL_FRect Renderer::ToOutput(const Rect& logical) const {
 }
 
 void Renderer::Record(DrawCommand command) {
-  command.clip = PictureClip();
-  if (!clips_.empty()) command.clip = clips_.back();
+  command.clip = clips_.empty() ? PictureClip() : clips_.back();
   if (command.Seal()) recorded_.push_back(std::move(command));
 }
 
@@ -195,12 +194,14 @@ DrawCommand Renderer::TextureCommand(DrawCommand::Kind kind, SDL_Texture* textur
   command.kind = kind;
   command.texture = texture;
   command.color = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+  const auto* known = static_cast<const TexturePixels*>(SDL_GetTextureUserData(texture));
   // Textures without transparent pixels are copied, not blended, at full alpha.
-  command.blend = tint.a >= 1.0f && IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  const bool opaque = known && known->opaque;
+  command.blend = tint.a >= 1.0f && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   // Kept pixels stand in for the texture only where the texture would be copied unchanged.
   const bool untinted = command.color.r == 255 && command.color.g == 255 && command.color.b == 255 &&
                         command.color.a == 255;
-  if (untinted && kind == DrawCommand::Kind::Copy) command.kept = KeptPixelsOf(texture);
+  if (untinted && kind == DrawCommand::Kind::Copy && known && known->kept) command.kept = known;
   return command;
 }
 
@@ -221,7 +222,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& logical, const Colo
   const bool straight = degrees == 0.0f && flip == SDL_FLIP_NONE;
   DrawCommand command = TextureCommand(
       straight ? DrawCommand::Kind::Copy : DrawCommand::Kind::CopyTurned, texture, tint);
-  command.target = SnapToTexture(ToOutput(logical), texture);
+  command.target = SnapToTexture(ToOutput(logical), texture, command.kept);
   command.degrees = degrees;
   command.flip = flip;
   if (command.kept) {

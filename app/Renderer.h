@@ -102,7 +102,8 @@ class Renderer {
   SDL_FRect ToOutput(const Rect& logical) const;
   // The whole picture in output pixels: the clip of drawing outside any pushed clip.
   SDL_Rect PictureClip() const;
-  static SDL_FRect SnapToTexture(SDL_FRect out, SDL_Texture* texture);
+  // `kept`, when known, saves asking SDL the texture's size.
+  static SDL_FRect SnapToTexture(SDL_FRect out, SDL_Texture* texture, const TexturePixels* kept);
   // A command for `texture` tinted by `tint`, in the current clip.
   DrawCommand TextureCommand(DrawCommand::Kind kind, SDL_Texture* texture, const Color& tint) const;
   void Record(DrawCommand command);

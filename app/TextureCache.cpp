@@ -46,6 +46,14 @@ SurfacePtr Mirrored(SurfacePtr surface, SDL_RendererFlip flip) {
 
 }  // namespace
 
+std::size_t TextureCache::KeyHash::operator()(const KeyView& key) const {
+  std::size_t hash = std::hash<std::string_view>{}(std::get<0>(key));
+  for (const int part : {std::get<1>(key), std::get<2>(key), std::get<3>(key)}) {
+    hash ^= static_cast<std::size_t>(part) + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+  }
+  return hash;
+}
+
 TextureCache::TextureCache(SDL_Renderer* renderer, ResourceLocator locator,
                            std::unique_ptr<RasterCache> rasterCache, bool keepPixels)
     : renderer_(renderer),
@@ -56,14 +64,15 @@ TextureCache::TextureCache(SDL_Renderer* renderer, ResourceLocator locator,
 
 SDL_Texture* TextureCache::Get(const std::string& resource, int pixelWidth, int pixelHeight,
                                SDL_RendererFlip flip) {
-  const Fixed fixedKey{resource, flip};
-  if (const auto fixed = fixedSize_.find(fixedKey); fixed != fixedSize_.end()) {
+  if (const auto fixed = fixedSize_.find(FixedView{resource, flip}); fixed != fixedSize_.end()) {
     return fixed->second;
   }
-  const Key key{resource, std::clamp(pixelWidth, 1, 4096), std::clamp(pixelHeight, 1, 4096), flip};
-  if (const auto found = textures_.find(key); found != textures_.end()) {
+  const KeyView wanted{resource, std::clamp(pixelWidth, 1, 4096), std::clamp(pixelHeight, 1, 4096), flip};
+  if (const auto found = textures_.find(wanted); found != textures_.end()) {
     return found->second.texture.get();
   }
+  const Key key{resource, std::get<1>(wanted), std::get<2>(wanted), flip};
+  const Fixed fixedKey{resource, flip};
   const auto file = locator_.Find(resource);
   Entry loaded = Load(resource, file, std::get<1>(key), std::get<2>(key), flip);
   if (!loaded.texture) {

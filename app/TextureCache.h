@@ -10,7 +10,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "app/RasterCache.h"
@@ -60,7 +62,26 @@ class TextureCache {
 
  private:
   using Key = std::tuple<std::string, int, int, int>;  // resource, size, flip
-  using Fixed = std::pair<std::string, int>;            // resource, flip
+  using Fixed = std::tuple<std::string, int>;           // resource, flip
+  // Keys as looked up, without copying the resource's name.
+  using KeyView = std::tuple<std::string_view, int, int, int>;
+  using FixedView = std::tuple<std::string_view, int>;
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const KeyView& key) const;
+    std::size_t operator()(const Key& key) const {
+      return (*this)(KeyView{std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)});
+    }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::get<1>(a) == std::get<1>(b) && std::get<2>(a) == std::get<2>(b) &&
+             std::get<3>(a) == std::get<3>(b) &&
+             std::string_view(std::get<0>(a)) == std::string_view(std::get<0>(b));
+    }
+  };
 
   // Loads the picture from `file`, the locator's answer for `resource` (nothing when it found
   // none, which is reported once).
@@ -83,9 +104,9 @@ class TextureCache {
   ResourceLocator locator_;
   std::unique_ptr<RasterCache> rasterCache_;
   bool keepPixels_;
-  std::map<Key, Entry> textures_;
+  std::unordered_map<Key, Entry, KeyHash, KeyEqual> textures_;
   std::map<std::string, std::deque<Key>> sizesOf_;  // the SVG sizes kept, oldest first
-  std::map<Fixed, SDL_Texture*> fixedSize_;  // PNGs and failures
+  std::map<Fixed, SDL_Texture*, std::less<>> fixedSize_;  // PNGs and failures
   std::set<std::string> reported_;
   std::map<std::string, SDL_Point> naturalSizes_;
   TexturePtr placeholder_;

@@ -12,8 +12,10 @@ namespace anvil {
 const std::vector<std::string>& AnimationFrames::FramesOf(const std::string& sprite,
                                                           const std::string& state,
                                                           TextureCache& textures) {
-  const auto key = std::make_pair(sprite, state);
-  if (const auto found = frames_.find(key); found != frames_.end()) return found->second;
+  if (const auto found = frames_.find(std::tuple<std::string_view, std::string_view>(sprite, state));
+      found != frames_.end()) {
+    return found->second;
+  }
   const std::string lower = ToLowerAscii(state);
   std::vector<std::string> frames;
   const std::string still = sprite + "_" + lower;
@@ -24,7 +26,7 @@ const std::vector<std::string>& AnimationFrames::FramesOf(const std::string& spr
       frames.push_back(still + "_" + std::to_string(i));
     }
   }
-  return frames_.emplace(key, std::move(frames)).first->second;
+  return frames_.emplace(std::tuple{sprite, state}, std::move(frames)).first->second;
 }
 
 const std::string& AnimationFrames::FrameFor(const std::string& sprite, const Animator& animator,

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,7 +29,8 @@ class AnimationFrames {
   const std::vector<std::string>& FramesOf(const std::string& sprite, const std::string& state,
                                            TextureCache& textures);
 
-  std::map<std::pair<std::string, std::string>, std::vector<std::string>> frames_;
+  // By sprite and state; looked up without copying either.
+  std::map<std::tuple<std::string, std::string>, std::vector<std::string>, std::less<>> frames_;
 };
 
 }  // namespace anvil

@@ -177,16 +177,19 @@ int Run() {
 
   MakeTheShopBusy(session);
   for (int i = 0; i < 30; ++i) front.Frame(1.0f / 60.0f);
-  const Timing busy = Measure(300, [&front] { front.Frame(1.0f / 60.0f); });
-  const Timing busyDraw = Measure(300, [&front] { front.DrawOnly(); });
-  long long px = 0; std::size_t rects = 0; int wholes = 0;
-  const Timing again = Measure(3000, [&] { front.Frame(1.0f / 60.0f); px += front.renderer().lastRepaint().pixels; rects += front.renderer().lastRepaint().rects; wholes += front.renderer().lastRepaint().whole; });
-  std::printf("TMP frame again %.3f; px/frame %lld rects/frame %zu wholes %d\n", again.median, px/3000, rects/3000, wholes);
-  const Timing drawOnlyNoPresent = Measure(300, [&front] { front.sceneRenderer().Draw(front.engine()); });
-  const Timing presentOnly = Measure(300, [&front] { front.renderer().Present(); });
-  std::printf("TMP draw no present %.3f, present only %.3f\n", drawOnlyNoPresent.median, presentOnly.median);
+  // Ten seconds of play at 60 frames a second: the walkers step, turn and cycle their frames.
+  constexpr int kBusyFrames = 600;
+  long long repaintedPixels = 0;
+  std::size_t wholeRepaints = 0;
+  const Timing busy = Measure(kBusyFrames, [&front, &repaintedPixels, &wholeRepaints] {
+    front.Frame(1.0f / 60.0f);
+    repaintedPixels += front.renderer().lastRepaint().pixels;
+    wholeRepaints += front.renderer().lastRepaint().whole ? 1 : 0;
+  });
   const auto& stats = front.sceneRenderer().lastFrame();
-  const Renderer::Repaint repaint = front.renderer().lastRepaint();
+  const std::size_t commands = front.renderer().lastRepaint().commands;
+  // The same scene standing still: everything is drawn, nothing has changed.
+  const Timing still = Measure(300, [&front] { front.DrawOnly(); });
   if (const char* shot = std::getenv("ANVILHEART_BENCH_SCREENSHOT")) {
     SurfacePtr frame = front.Capture();
     if (!ScreenshotWriter::Save(frame.get(), shot).ok()) std::fprintf(stderr, "no screenshot\n");
@@ -200,20 +203,19 @@ int Run() {
 
   std::printf("frame benchmark, software renderer, 1280x720 (%s)\n",
               front.window().software() ? "software" : "accelerated");
-  std::printf("busiest scene: %zu sprites, %zu widgets, %zu walkers, tooltip %s\n", stats.sprites,
-              stats.widgets, CountWalkers(session.gameScene()),
-              TooltipShown(session.gameScene()) ? "shown" : "not shown");
-  std::printf("last busiest frame repainted %s: %zu commands, %zu rects, %lld pixels\n",
-              repaint.whole ? "everything" : "the changes", repaint.commands, repaint.rects,
-              repaint.pixels);
-  std::printf("busiest frame (game step + draw + present): median %.3f ms, mean %.3f ms\n",
+  std::printf("busiest scene: %zu sprites, %zu widgets, %zu walkers, tooltip %s, %zu draw commands\n",
+              stats.sprites, stats.widgets, CountWalkers(session.gameScene()),
+              TooltipShown(session.gameScene()) ? "shown" : "not shown", commands);
+  std::printf("busiest frame, walkers moving (game step + draw + present): median %.3f ms, mean %.3f ms\n",
               busy.median, busy.mean);
-  std::printf("busiest frame (draw + present only):      median %.3f ms, mean %.3f ms\n",
-              busyDraw.median, busyDraw.mean);
-  std::printf("empty frame (clear + present):            median %.3f ms, mean %.3f ms\n",
+  std::printf("  repainted a frame: %lld of %d pixels on average; %zu of %d frames repainted whole\n",
+              repaintedPixels / kBusyFrames, 1280 * 720, wholeRepaints, kBusyFrames);
+  std::printf("busiest scene standing still (draw + present):              median %.3f ms, mean %.3f ms\n",
+              still.median, still.mean);
+  std::printf("empty frame (clear + present):                              median %.3f ms, mean %.3f ms\n",
               empty.median, empty.mean);
   std::printf("ratio busiest / empty: %.2f (goal at most 1.5)\n", busy.median / empty.median);
-  std::printf("ratio busiest draw / empty: %.2f\n", busyDraw.median / empty.median);
+  std::printf("ratio still busiest / empty: %.2f\n", still.median / empty.median);
   std::printf("process start to first frame drawn: %.0f ms (goal within 300 ms)\n", firstFrame * 1000.0);
   std::printf("text cache: %zu blocks, %zu hits, %zu misses; textures: %zu loads\n",
               front.text().entries(), front.text().hits(), front.text().misses(),

@@ -1,6 +1,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/scene/Scene.h"
 
@@ -75,7 +76,22 @@ bool GameObject::activeInHierarchy() const {
 
 Vector3 GameObject::WorldPosition() const {
   if (!parent_) return transform.localPosition;
-  return parent_->WorldPosition() + transform.localPosition.Scaled(parent_->WorldScale());
+  // From the root down, in one pass: each level's offset scaled by the scale above it (the same
+  // sums, in the same order, as asking each parent in turn).
+  constexpr std::size_t kDepth = 32;
+  std::array<const GameObject*, kDepth> chain{};
+  std::size_t depth = 0;
+  for (const GameObject* object = this; object; object = object->parent_) {
+    if (depth == kDepth) return parent_->WorldPosition() + transform.localPosition.Scaled(parent_->WorldScale());
+    chain[depth++] = object;
+  }
+  Vector3 position = chain[depth - 1]->transform.localPosition;
+  Vector3 scale = chain[depth - 1]->transform.localScale;
+  for (std::size_t i = depth - 1; i-- > 0;) {
+    position = position + chain[i]->transform.localPosition.Scaled(scale);
+    scale = scale.Scaled(chain[i]->transform.localScale);
+  }
+  return position;
 }
 
 Vector3 GameObject::WorldScale() const {

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                    160 * 160},
         DamageCase{"ChangedInTheMiddle", {Fill(kA, 1), Fill(kC, 3), Fill(kB, 2)},
                    {Fill(kA, 1), Fill(kC, 5), Fill(kB, 2)}, {kC}, 60 * 60}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(FrameDamageTest, SpansJoinWithinABandAndAreCutAtBands) {
   constexpr int kBand = FrameDamage::kBandRows;
