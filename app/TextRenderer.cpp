@@ -1,7 +1,6 @@
 #include "app/TextRenderer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -13,36 +12,36 @@ namespace anvil {
 TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, bool keepPixels)
     : renderer_(renderer), fonts_(fonts), keepPixels_(keepPixels) {}
 
-void TextRenderer::KeyFor(std::string_view markup, const TextStyle& style, std::string& key) {
-  // Written into a kept buffer: drawing a cached text allocates nothing.
+TextRenderer::Settings TextRenderer::SettingsOf(const TextStyle& style) {
   const auto channel = [](float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
-  const auto number = [&key](long value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    key.append(digits, end);
-    key += ',';
-  };
-  key.assign(markup);
-  key += '\x1f';
-  number(style.pixelSize);
-  number(static_cast<long>(style.weight));
-  number(channel(style.color.r));
-  number(channel(style.color.g));
-  number(channel(style.color.b));
-  number(style.wrapWidth);
-  number(static_cast<long>(style.align));
-  number(std::lround(style.lineSpacing * 100.0f));
-  key += style.richText ? 'r' : 'p';
+  return {style.pixelSize,
+          static_cast<long>(style.weight),
+          channel(style.color.r),
+          channel(style.color.g),
+          channel(style.color.b),
+          style.wrapWidth,
+          static_cast<long>(style.align),
+          std::lround(style.lineSpacing * 100.0f),
+          style.richText ? 1L : 0L};
+}
+
+std::size_t TextRenderer::KeyHash::operator()(const KeyView& key) const {
+  std::size_t hash = std::hash<std::string_view>{}(key.markup);
+  for (const long setting : key.settings) {
+    hash ^= static_cast<std::size_t>(setting) + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+  }
+  return hash;
 }
 
 const TextRenderer::Block& TextRenderer::Render(std::string_view markup, const TextStyle& style) {
-  KeyFor(markup, style, key_);
-  auto found = blocks_.find(key_);
+  // Looked up by a view of the text: drawing a cached text copies and allocates nothing.
+  const KeyView key{markup, SettingsOf(style)};
+  auto found = blocks_.find(key);
   if (found != blocks_.end()) {
     ++hits_;
   } else {
     ++misses_;
-    found = blocks_.emplace(key_, Rasterize(markup, style)).first;
+    found = blocks_.emplace(Key{std::string(markup), key.settings}, Rasterize(markup, style)).first;
   }
   found->second.lastUsed = frame_;
   return found->second.block;

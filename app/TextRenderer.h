@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,14 +58,36 @@ class TextRenderer {
     std::uint64_t lastUsed = 0;
   };
 
-  static void KeyFor(std::string_view markup, const TextStyle& style, std::string& key);
+  // What tells blocks apart: the text and the style's settings as whole numbers.
+  using Settings = std::array<long, 9>;
+  struct KeyView {
+    std::string_view markup;
+    Settings settings;
+  };
+  struct Key {
+    std::string markup;
+    Settings settings;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const KeyView& key) const;
+    std::size_t operator()(const Key& key) const { return (*this)(KeyView{key.markup, key.settings}); }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return a.settings == b.settings && std::string_view(a.markup) == std::string_view(b.markup);
+    }
+  };
+
+  static Settings SettingsOf(const TextStyle& style);
   Entry Rasterize(std::string_view markup, const TextStyle& style);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   bool keepPixels_;
-  std::unordered_map<std::string, Entry> blocks_;
-  std::string key_;  // the key of the text being drawn
+  std::unordered_map<Key, Entry, KeyHash, KeyEqual> blocks_;
   std::uint64_t frame_ = 0;
   std::size_t hits_ = 0;
   std::size_t misses_ = 0;
