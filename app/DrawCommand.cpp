@@ -144,48 +144,20 @@ bool DrawCommand::Seal() {
 
 void DrawCommand::CopyPixels(SDL_Renderer* renderer, const SDL_Rect& within,
                              SDL_Surface& screen) const {
-  // The renderer's queued drawing lands first; the surface's clip is left as the renderer set it.
+  // The renderer's queued drawing lands first.
   SDL_RenderFlush(renderer);
-  const int x = static_cast<int>(target.x);
-  const int y = static_cast<int>(target.y);
-  if (kept->surface) {
-    // Opaque: rows copied as they are (both hold one 32-bit word a pixel, the same layout).
-    const SDL_Surface& whole = *kept->surface;
-    const SDL_Rect at{x, y, whole.w, whole.h};
-    SDL_Rect part{};
-    if (SDL_IntersectRect(&at, &within, &part) == SDL_FALSE) return;
-    const auto* from = static_cast<const Uint8*>(whole.pixels) +
-                       static_cast<std::ptrdiff_t>(part.y - y) * whole.pitch + (part.x - x) * 4;
-    auto* to = static_cast<Uint8*>(screen.pixels) + static_cast<std::ptrdiff_t>(part.y) * screen.pitch +
-               part.x * 4;
-    for (int row = 0; row < part.h; ++row) {
-      std::memcpy(to, from, static_cast<std::size_t>(part.w) * 4);
-      from += whole.pitch;
-      to += screen.pitch;
-    }
-    return;
-  }
-  SDL_Rect rendererClip{};
-  SDL_GetClipRect(&screen, &rendererClip);
-  SDL_SetClipRect(&screen, &within);
-  for (const TexturePixels::Band& band : kept->bands) {
-    SDL_Rect at{x + band.area.x, y + band.area.y, band.area.w, band.area.h};
-    if (at.y >= within.y + within.h) break;
-    if (SDL_HasIntersection(&at, &within) == SDL_FALSE) continue;
-    SDL_BlitSurface(band.surface.get(), nullptr, &screen, &at);
-  }
-  SDL_SetClipRect(&screen, &rendererClip);
+  kept->picture->DrawInto(screen, static_cast<int>(target.x), static_cast<int>(target.y), within);
 }
 
 void DrawCommand::Mark(std::vector<SDL_Rect>& marked) const {
-  if (!kept || kept->surface) {
+  if (!kept) {
     marked.push_back(bounds);
     return;
   }
   const int x = static_cast<int>(target.x);
   const int y = static_cast<int>(target.y);
-  for (const TexturePixels::Band& band : kept->bands) {
-    const SDL_Rect placed{x + band.area.x, y + band.area.y, band.area.w, band.area.h};
+  for (const SDL_Rect& band : kept->visibleBands) {
+    const SDL_Rect placed{x + band.x, y + band.y, band.w, band.h};
     SDL_Rect part{};
     if (SDL_IntersectRect(&placed, &clip, &part) == SDL_TRUE) marked.push_back(part);
   }

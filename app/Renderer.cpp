@@ -38,7 +38,7 @@ bool Renderer::IsOpaque(SDL_Texture* texture) {
 
 const TexturePixels* Renderer::KeptPixelsOf(SDL_Texture* texture) {
   const auto* pixels = static_cast<const TexturePixels*>(SDL_GetTextureUserData(texture));
-  return pixels && pixels->kept ? pixels : nullptr;
+  return pixels && pixels->kept() ? pixels : nullptr;
 }
 
 // A texture made for this size (within rounding) is placed on whole pixels at its own size, so
@@ -201,7 +201,7 @@ DrawCommand Renderer::TextureCommand(DrawCommand::Kind kind, SDL_Texture* textur
   // Kept pixels stand in for the texture only where the texture would be copied unchanged.
   const bool untinted = command.color.r == 255 && command.color.g == 255 && command.color.b == 255 &&
                         command.color.a == 255;
-  if (untinted && kind == DrawCommand::Kind::Copy && known && known->kept) command.kept = known;
+  if (untinted && kind == DrawCommand::Kind::Copy && known && known->kept()) command.kept = known;
   return command;
 }
 

@@ -5,39 +5,33 @@
 #include <memory>
 #include <vector>
 
-#include "app/SdlDeleter.h"
+#include "app/RunLengthPicture.h"
 
 namespace anvil {
 
 // What the renderer knows of a texture beyond SDL's handle, kept by the texture's owner for as
 // long as the texture lives: whether it has no transparent pixel (copied without blending),
-// and, when the window is drawn in software, a copy of its pixels that the renderer copies
-// straight into the window.
-//
-// An opaque picture's copy is one surface, copied row by row. A transparent one is cut into
-// bands of kBandRows rows, each cropped to the columns where it has a visible pixel and
-// run-length coded, so that drawing it skips its clear pixels and copies its solid ones (a
-// walker drawn that way costs a fraction of a blended copy), a repaint of a few rows touches
-// only the bands there, and a moving walker marks only the pixels it can change.
+// and, when the window is drawn in software, the picture as runs of pixels (RunLengthPicture)
+// that the renderer draws straight into the window: a walker drawn that way costs a fraction
+// of a blended copy. Its visible bands, band by band of kBandRows rows, let a moving walker
+// mark only the pixels it can change; its solid middle hides what lies below.
 struct TexturePixels {
   static constexpr int kBandRows = 16;
 
-  struct Band {
-    SDL_Rect area;  // in the picture's pixels
-    SurfacePtr surface;
-  };
-
   bool opaque = false;
-  bool kept = false;  // whether a copy of the pixels is kept
   int width = 0;
   int height = 0;
-  SurfacePtr surface;       // kept and opaque: the whole picture
-  std::vector<Band> bands;  // kept and transparent: the visible bands, from the top
+  std::unique_ptr<RunLengthPicture> picture;  // kept for software drawing, or none
+  // With `picture`: for each band of kBandRows rows from the top, the columns holding a pixel
+  // that is not fully transparent ({x, top row, width, rows}); bands without any are left out.
+  std::vector<SDL_Rect> visibleBands;
   // A rectangle of fully opaque pixels around the middle of a transparent picture (a window's
   // body inside its soft edge), which hides what lies below it; empty when the middle is clear.
   SDL_Rect solid{0, 0, 0, 0};
 
-  // What `surface` says of a picture; with `keepCopy`, a copy of its pixels as well.
+  bool kept() const { return picture != nullptr; }
+
+  // What `surface` says of a picture; with `keepCopy`, its pixels as well.
   static std::unique_ptr<TexturePixels> Of(SDL_Surface& surface, bool keepCopy);
 };
 

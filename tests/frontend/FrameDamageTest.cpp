@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/SdlDeleter.h"
+#include "app/TexturePixels.h"
+
 namespace anvil {
 namespace {
 

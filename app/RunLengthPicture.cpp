@@ -1,0 +1,100 @@
+#include "app/RunLengthPicture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/SdlDeleter.h"
+
+namespace anvil {
+
+namespace {
+
+std::uint32_t AlphaOf(std::uint32_t pixel) { return pixel >> 24; }
+
+// `over` (straight alpha) blended onto `under`, each channel (c·a + u·(255 − a)) / 255.
+std::uint32_t Blend(std::uint32_t over, std::uint32_t under) {
+  const std::uint32_t a = AlphaOf(over);
+  const std::uint32_t na = 255 - a;
+  std::uint32_t rb = (over & 0x00FF00FFu) * a + (under & 0x00FF00FFu) * na;
+  std::uint32_t g = (over & 0x0000FF00u) * a + (under & 0x0000FF00u) * na;
+  // Dividing each lane by 255: x / 255 == (x + 1 + (x >> 8)) >> 8 for x ≤ 255·255.
+  rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  g = ((g + 0x00000100u + ((g >> 8) & 0x00FFFF00u)) >> 8) & 0x0000FF00u;
+  return 0xFF000000u | rb | g;
+}
+
+}  // namespace
+
+RunLengthPicture::RunLengthPicture(SDL_Surface& surface) {
+  SurfacePtr plain(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!plain) return;
+  width_ = std::min(plain->w, 65535);
+  height_ = plain->h;
+  rowStarts_.reserve(static_cast<std::size_t>(height_) + 1);
+  for (int y = 0; y < height_; ++y) {
+    rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
+    const auto* row = static_cast<const std::uint32_t*>(plain->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * (plain->pitch / 4);
+    for (int x = 0; x < width_;) {
+      const std::uint32_t alpha = AlphaOf(row[x]);
+      if (alpha == 0) {
+        opaque_ = false;
+        ++x;
+        continue;
+      }
+      const bool solid = alpha == 0xFF;
+      if (!solid) opaque_ = false;
+      int end = x + 1;
+      while (end < width_ && AlphaOf(row[end]) != 0 && (AlphaOf(row[end]) == 0xFF) == solid) ++end;
+      runs_.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(end - x), solid,
+                       static_cast<std::uint32_t>(pixels_.size())});
+      pixels_.insert(pixels_.end(), row + x, row + end);
+      x = end;
+    }
+  }
+  rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
+}
+
+void RunLengthPicture::DrawInto(SDL_Surface& target, int x, int y, const SDL_Rect& clip) const {
+  const int top = std::max({y, clip.y, 0});
+  const int bottom = std::min({y + height_, clip.y + clip.h, target.h});
+  const int left = std::max({clip.x, 0});
+  const int right = std::min(clip.x + clip.w, target.w);
+  if (top >= bottom || left >= right) return;
+  for (int screenY = top; screenY < bottom; ++screenY) {
+    const int row = screenY - y;
+    auto* line = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target.pixels) +
+                                                  static_cast<std::ptrdiff_t>(screenY) * target.pitch);
+    for (std::uint32_t r = rowStarts_[static_cast<std::size_t>(row)];
+         r < rowStarts_[static_cast<std::size_t>(row) + 1]; ++r) {
+      const Run& run = runs_[r];
+      const int from = std::max(x + run.x, left);
+      const int to = std::min(x + run.x + run.length, right);
+      if (from >= to) continue;
+      const std::uint32_t* source = pixels_.data() + run.first + (from - x - run.x);
+      std::uint32_t* destination = line + from;
+      if (run.solid) {
+        std::memcpy(destination, source, static_cast<std::size_t>(to - from) * 4);
+      } else {
+        for (int i = 0; i < to - from; ++i) destination[i] = Blend(source[i], destination[i]);
+      }
+    }
+  }
+}
+
+SDL_Rect RunLengthPicture::VisibleColumns(int top, int rows) const {
+  int left = width_;
+  int right = 0;
+  const int bottom = std::min(top + rows, height_);
+  for (int row = std::max(top, 0); row < bottom; ++row) {
+    const std::uint32_t first = rowStarts_[static_cast<std::size_t>(row)];
+    const std::uint32_t last = rowStarts_[static_cast<std::size_t>(row) + 1];
+    if (first == last) continue;
+    left = std::min(left, static_cast<int>(runs_[first].x));
+    right = std::max(right, static_cast<int>(runs_[last - 1].x + runs_[last - 1].length));
+  }
+  if (right <= left) return {0, top, 0, rows};
+  return {left, top, right - left, bottom - top};
+}
+
+}  // namespace anvil

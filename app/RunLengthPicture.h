@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace anvil {
+
+// A picture kept for drawing straight into the window's pixels, row by row as runs: each row
+// lists its runs of solid pixels (copied as they are) and of see-through ones (blended over
+// what is there); clear pixels are not kept at all. Drawing a walker this way copies its body
+// and blends only its soft edge. Any part of a row can be drawn, so a repaint of a few rows or
+// columns touches only those. Pixels are 32-bit words (alpha, red, green, blue from the top
+// byte), the layout of the window's surface.
+class RunLengthPicture {
+ public:
+  // The picture's pixels (converted to that layout if need be).
+  explicit RunLengthPicture(SDL_Surface& surface);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool opaque() const { return opaque_; }
+
+  // Draws the picture with its top-left corner at (x, y) of `target` (32-bit pixels, no
+  // locking needed), only within `clip`.
+  void DrawInto(SDL_Surface& target, int x, int y, const SDL_Rect& clip) const;
+
+  // The columns of rows [top, top + rows) holding any pixel that is not clear, as {x, top,
+  // width, rows}; empty (zero width) when they are all clear.
+  SDL_Rect VisibleColumns(int top, int rows) const;
+
+ private:
+  struct Run {
+    std::uint16_t x;
+    std::uint16_t length;
+    bool solid;
+    std::uint32_t first;  // index of its first pixel in pixels_
+  };
+
+  int width_ = 0;
+  int height_ = 0;
+  bool opaque_ = true;
+  std::vector<std::uint32_t> pixels_;  // the runs' pixels, run after run
+  std::vector<Run> runs_;
+  std::vector<std::uint32_t> rowStarts_;  // index of each row's first run; one more at the end
+};
+
+}  // namespace anvil

@@ -1,0 +1,95 @@
+#include "app/RunLengthPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "app/SdlDeleter.h"
+
+namespace anvil {
+namespace {
+
+SurfacePtr Canvas(int width, int height, std::uint32_t fill) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(surface.get(), nullptr, fill);
+  return surface;
+}
+
+std::uint32_t At(const SDL_Surface& surface, int x, int y) {
+  return static_cast<const std::uint32_t*>(surface.pixels)[y * (surface.pitch / 4) + x];
+}
+
+void Set(SDL_Surface& surface, int x, int y, std::uint32_t pixel) {
+  static_cast<std::uint32_t*>(surface.pixels)[y * (surface.pitch / 4) + x] = pixel;
+}
+
+// Within one step of rounding on every channel.
+bool Near(std::uint32_t a, std::uint32_t b) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int ca = static_cast<int>((a >> shift) & 0xFF);
+    const int cb = static_cast<int>((b >> shift) & 0xFF);
+    if (ca - cb > 1 || cb - ca > 1) return false;
+  }
+  return true;
+}
+
+// A 6×2 picture: row 0 is clear, solid red, half-see-through green, clear, solid blue, solid
+// blue; row 1 is clear.
+SurfacePtr Sample() {
+  SurfacePtr picture = Canvas(6, 2, 0);
+  Set(*picture, 1, 0, 0xFFFF0000u);
+  Set(*picture, 2, 0, 0x8000FF00u);
+  Set(*picture, 4, 0, 0xFF0000FFu);
+  Set(*picture, 5, 0, 0xFF0000FFu);
+  return picture;
+}
+
+TEST(RunLengthPictureTest, CopiesSolidPixelsBlendsSeeThroughOnesAndLeavesClearOnes) {
+  SurfacePtr picture = Sample();
+  const RunLengthPicture runs(*picture);
+  EXPECT_FALSE(runs.opaque());
+  SurfacePtr screen = Canvas(10, 4, 0xFF202020u);
+  runs.DrawInto(*screen, 2, 1, {0, 0, 10, 4});
+  EXPECT_EQ(At(*screen, 2, 1), 0xFF202020u);  // clear: untouched
+  EXPECT_EQ(At(*screen, 3, 1), 0xFFFF0000u);  // solid: copied
+  // 128/255 of green over grey 0x20.
+  EXPECT_TRUE(Near(At(*screen, 4, 1), 0xFF108F10u)) << std::hex << At(*screen, 4, 1);
+  EXPECT_EQ(At(*screen, 6, 1), 0xFF0000FFu);
+  EXPECT_EQ(At(*screen, 7, 1), 0xFF0000FFu);
+  EXPECT_EQ(At(*screen, 3, 2), 0xFF202020u);  // the clear second row
+}
+
+TEST(RunLengthPictureTest, DrawsOnlyWithinTheClipAndTheTarget) {
+  SurfacePtr picture = Sample();
+  const RunLengthPicture runs(*picture);
+  SurfacePtr screen = Canvas(10, 4, 0xFF000000u);
+  runs.DrawInto(*screen, 2, 1, {6, 0, 1, 4});  // only column 6: the first blue pixel
+  EXPECT_EQ(At(*screen, 3, 1), 0xFF000000u);
+  EXPECT_EQ(At(*screen, 6, 1), 0xFF0000FFu);
+  EXPECT_EQ(At(*screen, 7, 1), 0xFF000000u);
+  // Hanging off the left and bottom edges of the target.
+  SurfacePtr edge = Canvas(3, 1, 0xFF000000u);
+  runs.DrawInto(*edge, -4, 0, {-100, -100, 1000, 1000});
+  EXPECT_EQ(At(*edge, 0, 0), 0xFF0000FFu);
+  EXPECT_EQ(At(*edge, 1, 0), 0xFF0000FFu);
+  EXPECT_EQ(At(*edge, 2, 0), 0xFF000000u);
+  runs.DrawInto(*edge, 0, 5, {0, 0, 3, 1});  // wholly below: nothing
+}
+
+TEST(RunLengthPictureTest, KnowsWhereItsVisiblePixelsAreAndWhetherItIsOpaque) {
+  SurfacePtr picture = Sample();
+  const RunLengthPicture runs(*picture);
+  const SDL_Rect top = runs.VisibleColumns(0, 1);
+  EXPECT_EQ(top.x, 1);
+  EXPECT_EQ(top.w, 5);
+  EXPECT_EQ(runs.VisibleColumns(1, 1).w, 0);
+  SurfacePtr solid = Canvas(4, 3, 0xFF336699u);
+  const RunLengthPicture full(*solid);
+  EXPECT_TRUE(full.opaque());
+  SurfacePtr screen = Canvas(4, 3, 0);
+  full.DrawInto(*screen, 0, 0, {0, 0, 4, 3});
+  EXPECT_EQ(At(*screen, 3, 2), 0xFF336699u);
+}
+
+}  // namespace
+}  // namespace anvil
