@@ -40,7 +40,7 @@ struct DrawCommand {
   SDL_Rect covers{0, 0, 0, 0};
   std::size_t hash = 0;
 
-  // Works out `bounds` and `hash` once the fields are set; false when the command can touch no
+  // Works out `bounds`, `covers` and `hash` once the fields are set; false when it can touch no
   // pixel at all.
   bool Seal();
   // Draws the command, limited to `within` (a part of its clip). With `screen`, the window's

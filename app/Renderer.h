@@ -45,7 +45,7 @@ class Renderer {
   struct Repaint {
     bool whole = true;
     std::size_t commands = 0;  // recorded this frame
-    std::size_t rects = 0;     // repainted rectangles (one for a whole repaint)
+    std::size_t rects = 0;     // repainted spans (one for a whole repaint)
     long long pixels = 0;      // output pixels repainted
   };
   const Repaint& lastRepaint() const { return repaint_; }
