@@ -16,8 +16,6 @@
 
 namespace anvil {
 
-DataController* DataController::instance_ = nullptr;
-
 namespace {
 
 constexpr float kOpenRetryForLoad = 0.3f;
@@ -27,16 +25,11 @@ constexpr const char* kLocalCopyKey = "SaveLocal";
 }  // namespace
 
 void DataController::Awake() {
-  if (instance_ && instance_ != this) {
-    scene().Destroy(&gameObject());
-    return;
-  }
-  instance_ = this;
-  isInstance_ = true;
+  if (!ClaimInstance(*this)) return;
 }
 
 void DataController::OnDestroy() {
-  if (isInstance_ && instance_ == this) instance_ = nullptr;
+  ReleaseInstance(*this);
 }
 
 // ---- loading ------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SingleInstance.h"
 #include "platform/services/SavedGameHandle.h"
 #include "platform/storage/Status.h"
 
@@ -28,9 +29,8 @@ struct MA_Item;
 // kept aside under a dated name before anything else happens (the player is told where), and
 // nothing is written to the slot before a load has completed, so a failed read can never be
 // followed by the untouched fresh record overwriting the stored one.
-class DataController : public Component {
+class DataController : public Component, public SingleInstance<DataController> {
  public:
-  static DataController* Instance() { return instance_; }
 
   std::string saveName = "MY_SAVE_GAME";
   std::optional<SavedGameHandle> mySavedGame;
@@ -77,8 +77,6 @@ class DataController : public Component {
   void TellUnreadable(const std::string& keptName);
   void StartRestore();
 
-  static DataController* instance_;
-  bool isInstance_ = false;
   bool recordLoaded_ = false;
   bool saveWaitingForLoad_ = false;
   bool retryingRead_ = false;

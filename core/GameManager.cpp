@@ -17,8 +17,6 @@
 
 namespace anvil {
 
-GameManager* GameManager::instance_ = nullptr;
-
 namespace {
 
 constexpr float kSnapshotSeconds = 0.01f;
@@ -26,17 +24,11 @@ constexpr float kSnapshotSeconds = 0.01f;
 }  // namespace
 
 void GameManager::Awake() {
-  if (instance_ && instance_ != this) {
-    // A second game manager removes itself with its object.
-    scene().Destroy(&gameObject());
-    return;
-  }
-  instance_ = this;
-  isInstance_ = true;
+  if (!ClaimInstance(*this)) return;
 }
 
 void GameManager::OnDestroy() {
-  if (isInstance_ && instance_ == this) instance_ = nullptr;
+  ReleaseInstance(*this);
 }
 
 void GameManager::OnEnable() {
@@ -44,7 +36,7 @@ void GameManager::OnEnable() {
 }
 
 void GameManager::Start() {
-  if (!isInstance_) return;
+  if (Instance() != this) return;  // a second manager, on its way out
   if (!dataController) dataController = DataController::Instance();
   Load();
   if (services.audio) {

@@ -10,6 +10,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SingleInstance.h"
 
 namespace anvil {
 
@@ -27,11 +28,10 @@ struct MA_Item;
 // the restore that rebuilds the scene from the loaded record, moves the camera between the
 // stations, pauses and resumes, saves, asks before quitting, and offers every feature the
 // item, stock and money operations that keep the inventory grids, the record and the held
-// list in step. Features reach each other through GameManager::Instance().
-class GameManager : public Component {
+// list in step. Features reach each other through GameManager::Instance() (null while no game
+// scene is loaded).
+class GameManager : public Component, public SingleInstance<GameManager> {
  public:
-  // The live game manager; null while no game scene is loaded.
-  static GameManager* Instance() { return instance_; }
 
   // Scene settings and state.
   bool testMode = false;
@@ -144,8 +144,6 @@ class GameManager : public Component {
   bool GridUnlocked(int grid) const;
   Routine BirdSong();
 
-  static GameManager* instance_;
-  bool isInstance_ = false;
 };
 
 }  // namespace anvil

@@ -14,8 +14,6 @@
 
 namespace anvil {
 
-ItemDatabase* ItemDatabase::instance_ = nullptr;
-
 namespace {
 
 constexpr float kRestoreDelaySeconds = 0.2f;
@@ -38,13 +36,7 @@ MA_Item* FindNamedIn(MA_ItemList* list, const std::string& name) {
 }  // namespace
 
 void ItemDatabase::Awake() {
-  if (instance_ && instance_ != this) {
-    // A second database removes itself with its object.
-    scene().Destroy(&gameObject());
-    return;
-  }
-  instance_ = this;
-  isInstance_ = true;
+  if (!ClaimInstance(*this)) return;
   if (MA_ItemListsManager* lists = MA_ItemListsManager::instance()) {
     _ArmorList = lists->ListAt(MA_ItemListsManager::kArmorList);
     _WeaponList = lists->ListAt(MA_ItemListsManager::kWeaponList);
@@ -55,7 +47,7 @@ void ItemDatabase::Awake() {
 }
 
 void ItemDatabase::OnDestroy() {
-  if (isInstance_ && instance_ == this) instance_ = nullptr;
+  ReleaseInstance(*this);
 }
 
 GameManager* ItemDatabase::gameManager() const { return GameManager::Instance(); }

@@ -9,6 +9,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SingleInstance.h"
 
 namespace anvil {
 
@@ -24,9 +25,8 @@ struct PlayerData;
 // lives in the persistent scene for the whole run; at start-up it rebuilds the held list and
 // the inventory grids from the player record. Used by the game manager's item operations, the
 // inventory grids, and every feature that reads held counts or draws rewards.
-class ItemDatabase : public Component {
+class ItemDatabase : public Component, public SingleInstance<ItemDatabase> {
  public:
-  static ItemDatabase* Instance() { return instance_; }
 
   // The held list, and the catalogue lists it is drawn from (armour, weapons, materials).
   std::vector<MA_Item*> items;
@@ -92,8 +92,6 @@ class ItemDatabase : public Component {
   int TargetLevel(bool isMercenary) const;
   PlayerData* record() const;
 
-  static ItemDatabase* instance_;
-  bool isInstance_ = false;
 };
 
 }  // namespace anvil
