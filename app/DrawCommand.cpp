@@ -129,7 +129,6 @@ bool DrawCommand::Seal() {
   h.Add(source);
   h.Add(target);
   h.Add(degrees);
-  h.Add(static_cast<std::uint64_t>(flip));
   h.Add(clip);
   for (const SDL_Vertex& v : vertices) {
     h.Add(v.position.x);
@@ -171,7 +170,7 @@ bool DrawCommand::Covers(const SDL_Rect& rect) const {
 bool DrawCommand::SameAs(const DrawCommand& other) const {
   return hash == other.hash && kind == other.kind && texture == other.texture &&
          blend == other.blend && SameColor(color, other.color) && SameRect(source, other.source) &&
-         SameRect(target, other.target) && degrees == other.degrees && flip == other.flip &&
+         SameRect(target, other.target) && degrees == other.degrees &&
          SameRect(clip, other.clip) && vertices.size() == other.vertices.size() &&
          (vertices.empty() ||
           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0);
@@ -201,7 +200,7 @@ void DrawCommand::Run(SDL_Renderer* renderer, const SDL_Rect& within, SDL_Surfac
       SDL_RenderCopyF(renderer, texture, &source, &target);
       break;
     case Kind::CopyTurned:
-      SDL_RenderCopyExF(renderer, texture, nullptr, &target, degrees, nullptr, flip);
+      SDL_RenderCopyExF(renderer, texture, nullptr, &target, degrees, nullptr, SDL_FLIP_NONE);
       break;
     case Kind::Fan:
       SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),

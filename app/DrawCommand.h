@@ -24,7 +24,6 @@ struct DrawCommand {
   SDL_Rect source{0, 0, 0, 0};          // CopyPart: the part of the texture
   SDL_FRect target{0.0f, 0.0f, 0.0f, 0.0f};
   float degrees = 0.0f;                 // CopyTurned: clockwise, around the target's centre
-  SDL_RendererFlip flip = SDL_FLIP_NONE;
   std::vector<SDL_Vertex> vertices;     // Fan: a triangle list
   SDL_Rect clip{0, 0, 0, 0};
   // Copy, drawn at the texture's own size on whole pixels without tint: what the texture's owner

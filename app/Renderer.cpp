@@ -36,11 +36,6 @@ bool Renderer::IsOpaque(SDL_Texture* texture) {
   return pixels && pixels->opaque;
 }
 
-const TexturePixels* Renderer::KeptPixelsOf(SDL_Texture* texture) {
-  const auto* pixels = static_cast<const TexturePixels*>(SDL_GetTextureUserData(texture));
-  return pixels && pixels->kept() ? pixels : nullptr;
-}
-
 // A texture made for this size (within rounding) is placed on whole pixels at its own size, so
 // it is copied without scaling.
 SDL_FRect Renderer::SnapToTexture(SDL_FRect out, SDL_Texture* texture, const TexturePixels* kept) {
@@ -217,14 +212,13 @@ void Renderer::FillRect(const Rect& logical, const Color& color) {
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Rect& logical, const Color& tint,
-                           float degrees, SDL_RendererFlip flip) {
+                           float degrees) {
   if (!texture || tint.a <= 0.0f) return;
-  const bool straight = degrees == 0.0f && flip == SDL_FLIP_NONE;
+  const bool straight = degrees == 0.0f;
   DrawCommand command = TextureCommand(
       straight ? DrawCommand::Kind::Copy : DrawCommand::Kind::CopyTurned, texture, tint);
   command.target = SnapToTexture(ToOutput(logical), texture, command.kept);
   command.degrees = degrees;
-  command.flip = flip;
   if (command.kept) {
     const TexturePixels& kept = *command.kept;
     const SDL_FRect& at = command.target;
@@ -279,11 +273,14 @@ Renderer::Composed Renderer::Compose(int width, int height,
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   paint(renderer_);
-  // The composed pixels, read once, tell whether it is opaque (and are its kept copy).
-  SurfacePtr drawn(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  // Drawn in software, the composed pixels are read once and kept. A graphics card is not asked
+  // for them: waiting on it costs more than blending the panel.
+  SurfacePtr drawn(keepsPixels_ ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                                                  SDL_PIXELFORMAT_ARGB8888)
+                                : nullptr);
   if (drawn && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, drawn->pixels,
                                     drawn->pitch) == 0) {
-    composed.pixels = TexturePixels::Of(*drawn, keepsPixels_);
+    composed.pixels = TexturePixels::Of(*drawn, true);
   }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

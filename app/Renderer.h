@@ -57,9 +57,9 @@ class Renderer {
   void FillRect(const Rect& logical, const Color& color);
 
   // Textures: stretched into `logical`, tinted (colour and alpha), turned by `degrees`
-  // around the rectangle's centre.
+  // around the rectangle's centre (mirrored pictures come mirrored from the texture cache).
   void DrawTexture(SDL_Texture* texture, const Rect& logical, const Color& tint,
-                   float degrees = 0.0f, SDL_RendererFlip flip = SDL_FLIP_NONE);
+                   float degrees = 0.0f);
   // A part of a texture (in texture pixels).
   void DrawTexturePart(SDL_Texture* texture, const SDL_Rect& source, const Rect& logical,
                        const Color& tint);
@@ -77,8 +77,8 @@ class Renderer {
 
   // A new texture of `width`×`height` pixels, cleared to transparent, that `paint` draws into
   // with plain SDL calls in pixel coordinates; drawing then goes back to the window. Used to
-  // compose a picture once that would otherwise take many copies every frame. The picture comes
-  // with what the renderer is told of it, which its owner keeps with it.
+  // compose a picture once that would otherwise take many copies every frame. Drawn in software,
+  // the picture comes with its kept pixels, which its owner keeps with it.
   struct Composed {
     TexturePtr texture;
     std::unique_ptr<TexturePixels> pixels;
@@ -90,8 +90,6 @@ class Renderer {
   // Tells the renderer what `pixels` says of `texture`; the texture's owner keeps `pixels` for
   // the texture's life.
   static void Describe(SDL_Texture* texture, const TexturePixels* pixels);
-  // The texture's kept pixels, if its owner kept a copy; none otherwise.
-  static const TexturePixels* KeptPixelsOf(SDL_Texture* texture);
 
   // The drawn frame as a surface (RGBA), for screenshots and tests.
   SurfacePtr ReadPixels() const;

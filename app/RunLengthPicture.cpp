@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/SdlDeleter.h"
-
 namespace anvil {
 
 namespace {
@@ -25,16 +23,13 @@ std::uint32_t Blend(std::uint32_t over, std::uint32_t under) {
 
 }  // namespace
 
-RunLengthPicture::RunLengthPicture(SDL_Surface& surface) {
-  SurfacePtr plain(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!plain) return;
-  width_ = std::min(plain->w, 65535);
-  height_ = plain->h;
+RunLengthPicture::RunLengthPicture(const SDL_Surface& plain)
+    : width_(std::min(plain.w, 65535)), height_(plain.h) {
   rowStarts_.reserve(static_cast<std::size_t>(height_) + 1);
   for (int y = 0; y < height_; ++y) {
     rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
-    const auto* row = static_cast<const std::uint32_t*>(plain->pixels) +
-                      static_cast<std::ptrdiff_t>(y) * (plain->pitch / 4);
+    const auto* row = static_cast<const std::uint32_t*>(plain.pixels) +
+                      static_cast<std::ptrdiff_t>(y) * (plain.pitch / 4);
     for (int x = 0; x < width_;) {
       const std::uint32_t alpha = AlphaOf(row[x]);
       if (alpha == 0) {

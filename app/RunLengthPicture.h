@@ -15,8 +15,8 @@ namespace anvil {
 // byte), the layout of the window's surface.
 class RunLengthPicture {
  public:
-  // The picture's pixels (converted to that layout if need be).
-  explicit RunLengthPicture(SDL_Surface& surface);
+  // The picture's pixels, which must already be in that layout (SDL_PIXELFORMAT_ARGB8888).
+  explicit RunLengthPicture(const SDL_Surface& plain);
 
   int width() const { return width_; }
   int height() const { return height_; }

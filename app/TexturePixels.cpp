@@ -37,6 +37,13 @@ SDL_Rect SolidMiddle(const SDL_Surface& plain) {
   return {left, top, right - left, bottom - top};
 }
 
+bool AllSolid(const SDL_Surface& plain) {
+  for (int y = 0; y < plain.h; ++y) {
+    if (!SolidRow(plain, y, 0, plain.w)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<TexturePixels> TexturePixels::Of(SDL_Surface& surface, bool keepCopy) {
@@ -45,9 +52,12 @@ std::unique_ptr<TexturePixels> TexturePixels::Of(SDL_Surface& surface, bool keep
   if (!plain) return pixels;
   pixels->width = plain->w;
   pixels->height = plain->h;
+  if (!keepCopy) {
+    pixels->opaque = AllSolid(*plain);
+    return pixels;
+  }
   auto picture = std::make_unique<RunLengthPicture>(*plain);
   pixels->opaque = picture->opaque();
-  if (!keepCopy) return pixels;
   for (int top = 0; top < plain->h; top += kBandRows) {
     const SDL_Rect band = picture->VisibleColumns(top, kBandRows);
     if (band.w > 0) pixels->visibleBands.push_back(band);

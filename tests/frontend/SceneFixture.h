@@ -77,6 +77,12 @@ class SceneFixture : public OffscreenFixture {
     return PixelAt(frame, static_cast<int>(out.x), static_cast<int>(out.y));
   }
 
+  // Pixels as LogicalPixel reads them (0xRRGGBB).
+  static constexpr unsigned kRedPixel = 0xFF0000;
+  static constexpr unsigned kGreenPixel = 0x00FF00;
+  static constexpr unsigned kBluePixel = 0x0000FF;
+  static constexpr unsigned kBlackPixel = 0x000000;
+
   static constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
   static constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
   static constexpr Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};

@@ -11,11 +11,6 @@
 namespace anvil {
 namespace {
 
-constexpr unsigned kRedPixel = 0xFF0000;
-constexpr unsigned kGreenPixel = 0x00FF00;
-constexpr unsigned kBluePixel = 0x0000FF;
-constexpr unsigned kBlackPixel = 0x000000;
-
 class SceneRendererTest : public testing::SceneFixture {};
 
 struct WindowCase {

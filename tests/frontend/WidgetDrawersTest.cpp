@@ -11,11 +11,6 @@
 namespace anvil {
 namespace {
 
-constexpr unsigned kRedPixel = 0xFF0000;
-constexpr unsigned kGreenPixel = 0x00FF00;
-constexpr unsigned kBluePixel = 0x0000FF;
-constexpr unsigned kBlackPixel = 0x000000;
-
 std::string SolidSvg(const char* hex) {
   return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)") +
          R"(<rect width="10" height="10" fill="#)" + hex + R"("/></svg>)";

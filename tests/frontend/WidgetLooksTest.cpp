@@ -8,9 +8,6 @@
 namespace anvil {
 namespace {
 
-constexpr unsigned kRedPixel = 0xFF0000;
-constexpr unsigned kGreenPixel = 0x00FF00;
-
 class WidgetLooksTest : public testing::SceneFixture {};
 
 TEST_F(WidgetLooksTest, ButtonShowsItsNormalHoverPressedAndDisabledLooks) {
