@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/localization/Localization.h"
+
 namespace anvil {
 
 LocalInAppPurchases::LocalInAppPurchases(OverlayQueue& overlays, ServiceQueue& completions,
@@ -55,7 +57,7 @@ void LocalInAppPurchases::Buy(std::string_view productId) {
     }
   };
   overlays_.Show(OverlayKind::Purchase, texts_.Translate("UI_Purchase_Title"),
-                 LocalOverlayTexts::Fill(texts_.Translate("UI_Purchase_Message"), "{product}",
+                 Localization::Fill(texts_.Translate("UI_Purchase_Message"), "{product}",
                                          product),
                  {texts_.Translate("UI_Purchase_Buy"), texts_.Translate("UI_Overlay_Cancel")},
                  std::move(answered));

@@ -39,9 +39,4 @@ std::string LocalOverlayTexts::Translate(std::string_view key) const {
   return found != english.end() ? std::string(found->second) : "[" + std::string(key) + "]";
 }
 
-std::string LocalOverlayTexts::Fill(std::string text, std::string_view placeholder,
-                                    std::string_view value) {
-  return Localization::Fill(std::move(text), placeholder, value);
-}
-
 }  // namespace anvil

@@ -26,9 +26,6 @@ class LocalOverlayTexts {
   // The text of `key` now; a key with no English text shows as "[KEY]".
   std::string Translate(std::string_view key) const;
 
-  // `text` with every `placeholder` (such as "{product}") replaced by `value`.
-  static std::string Fill(std::string text, std::string_view placeholder, std::string_view value);
-
  private:
   const Localization* localization_;
 };

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/localization/Localization.h"
+
 namespace anvil {
 
 void LocalVideoAds::Initialize(std::string_view gameId, bool testMode) {
@@ -22,7 +24,7 @@ void LocalVideoAds::Show(std::string_view placement, ResultCallback done) {
   }
   *showing_ = true;
   overlays_.Show(OverlayKind::Advertisement, texts_.Translate("UI_Video_Title"),
-                 LocalOverlayTexts::Fill(texts_.Translate("UI_Video_Message"), "{placement}",
+                 Localization::Fill(texts_.Translate("UI_Video_Message"), "{placement}",
                                          placement),
                  {texts_.Translate("UI_Ad_WatchToEnd"), texts_.Translate("UI_Ad_Skip")},
                  [showing = showing_, done = std::move(done)](int button) {

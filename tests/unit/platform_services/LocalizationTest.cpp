@@ -160,5 +160,27 @@ TEST(ShippedLocalizationTest, TheGamesTablesLoad) {
   }
 }
 
+TEST(LocalizationFillTest, ReplacesEveryPlaceholderAndOnlyIt) {
+  struct Case {
+    const char* text;
+    const char* placeholder;
+    const char* value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Buy {product}?", "{product}", "10_Runes", "Buy 10_Runes?"},
+      {"{product} and {product}", "{product}", "gold", "gold and gold"},
+      {"{placement}: {product}", "{product}", "x", "{placement}: x"},
+      {"No placeholder.", "{product}", "x", "No placeholder."},
+      // A value that itself reads like the placeholder is put in once, not again and again.
+      {"<{product}>", "{product}", "{product}{product}", "<{product}{product}>"},
+      {"Buy {product}?", "{product}", "", "Buy ?"},
+      {"Unchanged {}", "", "x", "Unchanged {}"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Localization::Fill(c.text, c.placeholder, c.value), c.expected) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace anvil

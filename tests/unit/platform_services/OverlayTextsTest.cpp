@@ -185,28 +185,6 @@ TEST_F(LocalOverlayTextsTest, TextsAreTakenWhenShownAndKeptWhileOnScreen) {
   EXPECT_EQ(german->buttons, std::vector<std::string>{"Schließen"});
 }
 
-TEST(LocalOverlayTextsFillTest, ReplacesEveryPlaceholderAndOnlyIt) {
-  struct Case {
-    const char* text;
-    const char* placeholder;
-    const char* value;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"Buy {product}?", "{product}", "10_Runes", "Buy 10_Runes?"},
-      {"{product} and {product}", "{product}", "gold", "gold and gold"},
-      {"{placement}: {product}", "{product}", "x", "{placement}: x"},
-      {"No placeholder.", "{product}", "x", "No placeholder."},
-      // A value that itself reads like the placeholder is put in once, not again and again.
-      {"<{product}>", "{product}", "{product}{product}", "<{product}{product}>"},
-      {"Buy {product}?", "{product}", "", "Buy ?"},
-      {"Unchanged {}", "", "x", "Unchanged {}"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(LocalOverlayTexts::Fill(c.text, c.placeholder, c.value), c.expected) << c.text;
-  }
-}
-
 TEST(LocalOverlayTextsFallbackTest, AKeyWithoutEnglishTextIsShownAsTheKey) {
   EXPECT_EQ(LocalOverlayTexts().Translate("UI_Overlay_Close"), "Close");
   EXPECT_EQ(LocalOverlayTexts().Translate("UI_NoSuchText"), "[UI_NoSuchText]");
