@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace anvil {
 
 namespace {
@@ -19,6 +23,34 @@ std::uint32_t Blend(std::uint32_t over, std::uint32_t under) {
   rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
   g = ((g + 0x00000100u + ((g >> 8) & 0x00FFFF00u)) >> 8) & 0x0000FF00u;
   return 0xFF000000u | rb | g;
+}
+
+// Blend for a run of see-through pixels. With SSE2, four pixels at a time, channel by channel in
+// 16-bit lanes, with the same arithmetic as Blend: c·a + u·(255 − a) is at most 255·255, and
+// (x + 1 + (x >> 8)) >> 8 stays within 16 bits.
+void BlendRun(const std::uint32_t* over, std::uint32_t* under, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const auto half = [&](__m128i c, __m128i u) {
+    __m128i a = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3));
+    a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(u, _mm_sub_epi16(full, a)));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over + i));
+    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + i));
+    const __m128i low = half(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(u, zero));
+    const __m128i high = half(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(u, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(under + i),
+                     _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+  }
+#endif
+  for (; i < count; ++i) under[i] = Blend(over[i], under[i]);
 }
 
 }  // namespace
@@ -71,7 +103,7 @@ void RunLengthPicture::DrawInto(SDL_Surface& target, int x, int y, const SDL_Rec
       if (run.solid) {
         std::memcpy(destination, source, static_cast<std::size_t>(to - from) * 4);
       } else {
-        for (int i = 0; i < to - from; ++i) destination[i] = Blend(source[i], destination[i]);
+        BlendRun(source, destination, to - from);
       }
     }
   }

@@ -3,7 +3,8 @@
 // shown) against an empty frame (clear and present only), and the time from process start to
 // the first frame of the game drawn. One run prints every figure. ANVILHEART_BENCH_STAGES=1
 // also prints when each start-up stage ended; ANVILHEART_BENCH_SCREENSHOT=FILE.png writes the
-// busiest frame.
+// busiest frame; ANVILHEART_BENCH_FRAMES=N measures N busy frames instead of 600 (for a
+// profiler, which wants the busy frames to outweigh the start).
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
@@ -129,7 +130,22 @@ bool TooltipShown(Scene& scene) {
   return false;
 }
 
+// The number of busy frames to measure: 600, or ANVILHEART_BENCH_FRAMES; 0 when that is not a
+// whole number from 1 to 1,000,000.
+int BusyFrames() {
+  const char* text = std::getenv("ANVILHEART_BENCH_FRAMES");
+  if (!text) return 600;
+  char* end = nullptr;
+  const long frames = std::strtol(text, &end, 10);
+  return end != text && *end == '\0' && frames >= 1 && frames <= 1'000'000 ? static_cast<int>(frames) : 0;
+}
+
 int Run() {
+  const int busyFrames = BusyFrames();
+  if (busyFrames == 0) {
+    std::fprintf(stderr, "ANVILHEART_BENCH_FRAMES must be a whole number from 1 to 1000000\n");
+    return 2;
+  }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   spdlog::set_level(std::getenv("ANVILHEART_BENCH_STAGES") ? spdlog::level::debug : spdlog::level::err);
@@ -178,10 +194,9 @@ int Run() {
   MakeTheShopBusy(session);
   for (int i = 0; i < 30; ++i) front.Frame(1.0f / 60.0f);
   // Ten seconds of play at 60 frames a second: the walkers step, turn and cycle their frames.
-  constexpr int kBusyFrames = 600;
   long long repaintedPixels = 0;
   std::size_t wholeRepaints = 0;
-  const Timing busy = Measure(kBusyFrames, [&front, &repaintedPixels, &wholeRepaints] {
+  const Timing busy = Measure(busyFrames, [&front, &repaintedPixels, &wholeRepaints] {
     front.Frame(1.0f / 60.0f);
     repaintedPixels += front.renderer().lastRepaint().pixels;
     wholeRepaints += front.renderer().lastRepaint().whole ? 1 : 0;
@@ -209,7 +224,7 @@ int Run() {
   std::printf("busiest frame, walkers moving (game step + draw + present): median %.3f ms, mean %.3f ms\n",
               busy.median, busy.mean);
   std::printf("  repainted a frame: %lld of %d pixels on average; %zu of %d frames repainted whole\n",
-              repaintedPixels / kBusyFrames, 1280 * 720, wholeRepaints, kBusyFrames);
+              repaintedPixels / busyFrames, 1280 * 720, wholeRepaints, busyFrames);
   std::printf("busiest scene standing still (draw + present):              median %.3f ms, mean %.3f ms\n",
               still.median, still.mean);
   std::printf("empty frame (clear + present):                              median %.3f ms, mean %.3f ms\n",

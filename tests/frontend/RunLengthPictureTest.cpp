@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "app/SdlDeleter.h"
@@ -57,6 +58,42 @@ TEST(RunLengthPictureTest, CopiesSolidPixelsBlendsSeeThroughOnesAndLeavesClearOn
   EXPECT_EQ(At(*screen, 6, 1), 0xFF0000FFu);
   EXPECT_EQ(At(*screen, 7, 1), 0xFF0000FFu);
   EXPECT_EQ(At(*screen, 3, 2), 0xFF202020u);  // the clear second row
+}
+
+// Each channel of `over` at its alpha on `under`, rounded down: c·a + u·(255 − a), over 255.
+std::uint32_t Blended(std::uint32_t over, std::uint32_t under) {
+  const std::uint32_t a = over >> 24;
+  std::uint32_t pixel = 0xFF000000u;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t c = (over >> shift) & 0xFF;
+    const std::uint32_t u = (under >> shift) & 0xFF;
+    pixel |= ((c * a + u * (255 - a)) / 255) << shift;
+  }
+  return pixel;
+}
+
+TEST(RunLengthPictureTest, BlendsSeeThroughRunsOfEveryLengthAndStartExactly) {
+  // Runs long and short, whole or entered part-way by the clip, with every kind of alpha and
+  // colour: each pixel must be the exact blend, whichever way a run is worked through.
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (int length = 1; length <= 11; ++length) {
+    for (int skip = 0; skip < std::min(length, 3); ++skip) {
+      SurfacePtr picture = Canvas(length, 1, 0);
+      for (int x = 0; x < length; ++x) Set(*picture, x, 0, (next() & 0x00FFFFFFu) | ((1 + next() % 254) << 24));
+      const RunLengthPicture runs(*picture);
+      SurfacePtr screen = Canvas(length + 2, 1, 0);
+      for (int x = 0; x < length + 2; ++x) Set(*screen, x, 0, next() | 0xFF000000u);
+      SurfacePtr before = Canvas(length + 2, 1, 0);
+      SDL_BlitSurface(screen.get(), nullptr, before.get(), nullptr);
+      runs.DrawInto(*screen, 1, 0, {1 + skip, 0, length, 1});
+      for (int x = 0; x < length + 2; ++x) {
+        const bool drawn = x >= 1 + skip && x < 1 + length;
+        const std::uint32_t expected = drawn ? Blended(At(*picture, x - 1, 0), At(*before, x, 0)) : At(*before, x, 0);
+        EXPECT_EQ(At(*screen, x, 0), expected) << "length " << length << ", from " << skip << ", pixel " << x;
+      }
+    }
+  }
 }
 
 TEST(RunLengthPictureTest, DrawsOnlyWithinTheClipAndTheTarget) {
