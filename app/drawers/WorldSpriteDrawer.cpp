@@ -17,7 +17,7 @@ namespace anvil {
 std::vector<const SpriteRenderer*> WorldSpriteDrawer::DrawOrder(DrawContext& context) {
   std::vector<const SpriteRenderer*> sprites;
   for (Scene* scene : context.engine.scenes()) {
-    for (const SpriteRenderer* sprite : scene->root().GetComponentsInChildren<SpriteRenderer>()) {
+    for (const SpriteRenderer* sprite : scene->ComponentsInTree<SpriteRenderer>()) {
       if (sprite->isActiveAndEnabled()) sprites.push_back(sprite);
     }
   }
@@ -38,7 +38,7 @@ std::size_t WorldSpriteDrawer::Draw(DrawContext& context) {
 
 void WorldSpriteDrawer::DrawParticles(const Camera& camera, DrawContext& context) {
   for (Scene* scene : context.engine.scenes()) {
-    for (const ParticleHandle* handle : scene->root().GetComponentsInChildren<ParticleHandle>()) {
+    for (const ParticleHandle* handle : scene->ComponentsInTree<ParticleHandle>()) {
       if (!handle->isActiveAndEnabled() || !handle->IsPlaying()) continue;
       const GameObject& object = handle->gameObject();
       if (object.GetComponentInParent<Canvas>()) continue;  // drawn with its canvas

@@ -34,6 +34,7 @@ void GameObject::SetAsLastSibling() {
                          [this](const auto& sibling) { return sibling.get() == this; });
   if (it == siblings.end()) return;
   std::rotate(it, it + 1, siblings.end());
+  scene_->NoteChange();
 }
 
 std::size_t GameObject::SiblingIndex() const {
@@ -63,6 +64,7 @@ void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   const bool wasLive = activeInHierarchy();
   activeSelf_ = active;
+  scene_->NoteChange();
   const bool nowLive = activeInHierarchy();
   if (wasLive != nowLive && scene_->loaded()) ApplyLiveness(nowLive);
 }
@@ -125,12 +127,14 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   raw->owner_ = this;
   components_.push_back(std::move(component));
   scene_->Register(raw);
+  scene_->NoteChange();
   if (scene_->loaded() && activeInHierarchy()) scene_->Wake(*raw);
 }
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
+  scene_->NoteChange();
 }
 
 std::unique_ptr<GameObject> GameObject::Detach(GameObject* child) {
@@ -140,6 +144,7 @@ std::unique_ptr<GameObject> GameObject::Detach(GameObject* child) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  scene_->NoteChange();
   return owned;
 }
 
@@ -158,6 +163,7 @@ void GameObject::ApplyLiveness(bool live) {
 
 void GameObject::MarkDestroyed() {
   destroyed_ = true;
+  scene_->NoteChange();
   for (const auto& child : children_) child->MarkDestroyed();
 }
 

@@ -107,6 +107,10 @@ void Scene::ForEachLive(Call&& call) {
 }
 
 void Scene::RunStarts() {
+  // Most frames nothing new has gone live. Otherwise the walk is the whole registry's, in
+  // creation order; a component woken during it (by another's Start) sets the flag again.
+  if (!unstarted_) return;
+  unstarted_ = false;
   ForEachLive([](Component& component) {
     if (!component.started_) {
       component.started_ = true;
@@ -142,6 +146,7 @@ void Scene::Wake(Component& component) {
   if (component.enabled_ && !component.live_ && component.gameObject().activeInHierarchy() &&
       !component.gameObject().destroyed()) {
     component.live_ = true;
+    if (!component.started_) unstarted_ = true;
     component.OnEnable();
   }
 }

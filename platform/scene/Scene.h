@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/GameObject.h"
@@ -45,6 +47,26 @@ class Scene {
     return root_->GetComponentInChildren<T>(false);
   }
 
+  // Counts the changes that can alter what a search of the tree finds: an object added, moved,
+  // reordered, activated, deactivated or destroyed, a component added, enabled or disabled. A
+  // search's result kept against the count stays right while the count stands still.
+  std::uint64_t changes() const { return changes_; }
+
+  // Every component that is a T on an active object, in tree order: what
+  // root().GetComponentsInChildren<T>() finds, kept until the tree next changes. Searched every
+  // frame (cameras, canvases, sprites), it walks the tree only after a change.
+  template <class T>
+  const std::vector<T*>& ComponentsInTree() {
+    auto& slot = searches_[SearchKey<T>()];
+    if (!slot) slot = std::make_unique<Search<T>>();
+    auto& search = static_cast<Search<T>&>(*slot);
+    if (search.at != changes_) {
+      search.found = root_->GetComponentsInChildren<T>();
+      search.at = changes_;
+    }
+    return search.found;
+  }
+
   // The engine loop's calls, in the order one frame makes them.
   void RunStarts();
   void RunFixedUpdate(float fixedDeltaTime);
@@ -64,6 +86,21 @@ class Scene {
   void DestroyTree(GameObject& object);
   template <class Call>
   void ForEachLive(Call&& call);
+  void NoteChange() { ++changes_; }
+
+  struct KeptSearch {
+    virtual ~KeptSearch() = default;
+    std::uint64_t at = ~std::uint64_t{0};
+  };
+  template <class T>
+  struct Search : KeptSearch {
+    std::vector<T*> found;
+  };
+  template <class T>
+  static const void* SearchKey() {
+    static const char key = 0;
+    return &key;
+  }
 
   Engine* engine_;
   std::string name_;
@@ -72,6 +109,9 @@ class Scene {
   std::vector<Component*> scratch_;
   std::vector<GameObject*> pendingDestroy_;
   bool loaded_ = false;
+  bool unstarted_ = false;  // a component went live that has not started yet
+  std::uint64_t changes_ = 0;
+  std::unordered_map<const void*, std::unique_ptr<KeptSearch>> searches_;
 };
 
 }  // namespace anvil

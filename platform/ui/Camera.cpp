@@ -25,7 +25,7 @@ Camera* Camera::Main(Engine& engine) {
   std::vector<Scene*> scenes = engine.scenes();
   // The active scene is searched first: its cameras win ties over the persistent scene's.
   for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
-    for (Camera* camera : (*it)->root().GetComponentsInChildren<Camera>()) {
+    for (Camera* camera : (*it)->ComponentsInTree<Camera>()) {
       if (!camera->isActiveAndEnabled()) continue;
       if (camera->gameObject().tag == kMainCameraTag) return camera;
       if (!deepest || camera->depth > deepest->depth) deepest = camera;

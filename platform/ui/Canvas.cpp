@@ -33,17 +33,18 @@ void Canvas::Awake() {
   }
 }
 
-std::vector<GameObject*> Canvas::DrawOrder() const {
-  std::vector<GameObject*> order;
-  if (!isActiveAndEnabled()) return order;
-  CollectDrawOrder(gameObject(), order);
-  return order;
+const std::vector<GameObject*>& Canvas::DrawOrder() const {
+  if (orderAt_ == scene().changes()) return order_;
+  order_.clear();
+  if (isActiveAndEnabled()) CollectDrawOrder(gameObject(), order_);
+  orderAt_ = scene().changes();
+  return order_;
 }
 
 std::vector<Canvas*> Canvas::LiveCanvases(Engine& engine) {
   std::vector<Canvas*> canvases;
   for (Scene* scene : engine.scenes()) {
-    for (Canvas* canvas : scene->root().GetComponentsInChildren<Canvas>()) {
+    for (Canvas* canvas : scene->ComponentsInTree<Canvas>()) {
       if (canvas->isActiveAndEnabled()) canvases.push_back(canvas);
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,8 +31,9 @@ class Canvas : public Component {
   Localization* localization = nullptr;  // set in the scene; must outlive the scene
 
   // Drawing order: the live objects of this canvas back to front, the canvas object first;
-  // the subtrees of nested canvases are left out (they are layers of their own).
-  std::vector<GameObject*> DrawOrder() const;
+  // the subtrees of nested canvases are left out (they are layers of their own). Kept until the
+  // scene's tree next changes.
+  const std::vector<GameObject*>& DrawOrder() const;
 
   // The live canvases of every scene of the engine, back to front: by sort order, and for
   // equal sort orders the persistent scene before the active one, then in hierarchy order.
@@ -41,6 +43,10 @@ class Canvas : public Component {
 
  protected:
   void Awake() override;
+
+ private:
+  mutable std::vector<GameObject*> order_;
+  mutable std::uint64_t orderAt_ = ~std::uint64_t{0};  // the scene's change count it was found at
 };
 
 }  // namespace anvil

@@ -24,7 +24,7 @@ void Raycaster::RaycastCanvases(Engine& engine, Vector2 screenPoint,
                                 std::vector<RaycastResult>& hits) {
   const std::vector<Canvas*> canvases = Canvas::LiveCanvases(engine);
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    const std::vector<GameObject*> order = (*canvas)->DrawOrder();
+    const std::vector<GameObject*>& order = (*canvas)->DrawOrder();
     for (auto object = order.rbegin(); object != order.rend(); ++object) {
       for (const auto& component : (*object)->components()) {
         auto* graphic = ComponentCast<Graphic>(component.get());
@@ -43,7 +43,7 @@ void Raycaster::RaycastWorld(Engine& engine, Vector2 screenPoint, Camera* camera
   const Vector3 world = camera->ScreenToWorld(screenPoint);
   std::vector<WorldClickable*> found;
   for (Scene* scene : engine.scenes()) {
-    for (WorldClickable* clickable : scene->root().GetComponentsInChildren<WorldClickable>()) {
+    for (WorldClickable* clickable : scene->ComponentsInTree<WorldClickable>()) {
       if (!clickable->isActiveAndEnabled() || clickable->gameObject().destroyed()) continue;
       if (clickable->WorldRect().Contains({world.x, world.y})) found.push_back(clickable);
     }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/Canvas.h"
 
 namespace anvil {
 namespace {
@@ -132,6 +135,111 @@ TEST_F(SceneTest, SceneLoadReplacesTheActiveSceneButKeepsThePersistentOne) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "first.OnDestroy"), lines.end());
   EXPECT_EQ(engine.activeScene()->name(), "Second");
   EXPECT_NE(engine.persistentScene().Find("Keeper"), nullptr);
+}
+
+// Activates an object from its Start.
+class Activator : public Component {
+ public:
+  explicit Activator(GameObject*& target) : target_(target) {}
+
+ protected:
+  void Start() override { target_->SetActive(true); }
+
+ private:
+  GameObject*& target_;
+};
+
+TEST_F(SceneTest, ComponentsWokenLaterStillStartAndInTheOrderTheyWereCreated) {
+  // An object activated by a Start starts in the same frame when its component was created
+  // after the activator's; objects activated after quiet frames start on the next frame, in
+  // the order they were created, and once only.
+  GameObject* early = nullptr;
+  GameObject* late = nullptr;
+  GameObject* quiet = nullptr;
+  Build([&](Scene& scene) {
+    early = scene.CreateObject("Early");
+    early->AddComponent<Journal>(lines, "early");
+    early->SetActive(false);
+    scene.CreateObject("Activator")->AddComponent<Activator>(late);
+    late = scene.CreateObject("Late");
+    late->AddComponent<Journal>(lines, "late");
+    late->SetActive(false);
+    quiet = scene.CreateObject("Quiet");
+    quiet->AddComponent<Journal>(lines, "quiet");
+    quiet->SetActive(false);
+  });
+  engine.Advance(0.0f);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "late.Start"), lines.end());
+  for (int frame = 0; frame < 3; ++frame) engine.Advance(0.0f);
+  lines.clear();
+  early->SetActive(true);
+  quiet->SetActive(true);
+  engine.Advance(0.0f);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "early.Start"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "quiet.Start"), 1);
+  const auto earlyAt = std::find(lines.begin(), lines.end(), "early.Start");
+  EXPECT_LT(earlyAt, std::find(lines.begin(), lines.end(), "quiet.Start")) << "creation order";
+  lines.clear();
+  engine.Advance(0.0f);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "early.Start"), 0) << "started once only";
+}
+
+TEST_F(SceneTest, KeptSearchesFollowEveryChangeToTheTree) {
+  GameObject* shelf = nullptr;
+  GameObject* box = nullptr;
+  GameObject* attic = nullptr;
+  Scene& scene = Build([&](Scene& s) {
+    shelf = s.CreateObject("Shelf");
+    box = shelf->CreateChild("Box");
+    box->AddComponent<Journal>(lines, "box");
+    s.CreateObject("Jar")->AddComponent<Journal>(lines, "jar");
+    attic = s.CreateObject("Attic");
+    attic->SetActive(false);
+  });
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"an object added", [&] { shelf->CreateChild("Tin")->AddComponent<Journal>(lines, "tin"); }},
+      {"a component added", [&] { shelf->AddComponent<Journal>(lines, "shelf"); }},
+      {"a parent deactivated", [&] { shelf->SetActive(false); }},
+      {"a parent activated", [&] { shelf->SetActive(true); }},
+      {"siblings reordered", [&] { box->SetAsLastSibling(); }},
+      {"moved under an inactive object", [&] { box->SetParent(attic); }},
+      {"the inactive object activated", [&] { attic->SetActive(true); }},
+      {"an object destroyed", [&] {
+         scene.Destroy(shelf);
+         scene.FlushDestroyed();
+       }},
+  };
+  EXPECT_EQ(scene.ComponentsInTree<Journal>(), scene.root().GetComponentsInChildren<Journal>());
+  for (const auto& [change, make] : changes) {
+    make();
+    EXPECT_EQ(scene.ComponentsInTree<Journal>(), scene.root().GetComponentsInChildren<Journal>())
+        << "after " << change;
+  }
+  EXPECT_EQ(scene.ComponentsInTree<Journal>().size(), 2u) << "the jar and the box in the attic";
+}
+
+TEST_F(SceneTest, ACanvasDrawOrderFollowsNestedCanvasesAndActivity) {
+  Canvas* screen = nullptr;
+  Canvas* nested = nullptr;
+  GameObject* label = nullptr;
+  Build([&](Scene& s) {
+    screen = s.CreateObject("Screen")->AddComponent<Canvas>();
+    label = screen->gameObject().CreateChild("Label");
+    nested = screen->gameObject().CreateChild("Popup")->AddComponent<Canvas>();
+    nested->gameObject().CreateChild("Body");
+  });
+  const auto names = [&screen] {
+    std::vector<std::string> out;
+    for (const GameObject* object : screen->DrawOrder()) out.push_back(object->name);
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"Screen", "Label"})) << "the nested canvas is a layer of its own";
+  nested->SetEnabled(false);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Screen", "Label", "Popup", "Body"}));
+  label->SetActive(false);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Screen", "Popup", "Body"}));
+  screen->SetEnabled(false);
+  EXPECT_TRUE(names().empty());
 }
 
 }  // namespace
