@@ -35,7 +35,8 @@ void BlendRun(const std::uint32_t* over, std::uint32_t* under, int count) {
   const __m128i full = _mm_set1_epi16(255);
   const __m128i one = _mm_set1_epi16(1);
   const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  const auto half = [&](__m128i c, __m128i u) {
+  // Two pixels' channels in 16-bit lanes, blended.
+  const auto two = [&](__m128i c, __m128i u) {
     __m128i a = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3));
     a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
     const __m128i t = _mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(u, _mm_sub_epi16(full, a)));
@@ -44,10 +45,26 @@ void BlendRun(const std::uint32_t* over, std::uint32_t* under, int count) {
   for (; i + 4 <= count; i += 4) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over + i));
     const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + i));
-    const __m128i low = half(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(u, zero));
-    const __m128i high = half(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(u, zero));
+    const __m128i low = two(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(u, zero));
+    const __m128i high = two(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(u, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(under + i),
                      _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+  }
+  // The soft edges of a picture are mostly runs of one to three pixels: two, then one.
+  if (i + 2 <= count) {
+    const __m128i c = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(over + i));
+    const __m128i u = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(under + i));
+    const __m128i blended = two(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(u, zero));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(under + i),
+                     _mm_or_si128(_mm_packus_epi16(blended, blended), opaque));
+    i += 2;
+  }
+  if (i < count) {
+    const __m128i c = _mm_cvtsi32_si128(static_cast<int>(over[i]));
+    const __m128i u = _mm_cvtsi32_si128(static_cast<int>(under[i]));
+    const __m128i blended = two(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(u, zero));
+    under[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(blended, blended), opaque)));
+    ++i;
   }
 #endif
   for (; i < count; ++i) under[i] = Blend(over[i], under[i]);
@@ -88,19 +105,25 @@ void RunLengthPicture::DrawInto(SDL_Surface& target, int x, int y, const SDL_Rec
   const int left = std::max({clip.x, 0});
   const int right = std::min(clip.x + clip.w, target.w);
   if (top >= bottom || left >= right) return;
+  // Plain pointers: the copies write through pointers the compiler cannot tell from the
+  // picture's own, and would read the vectors again after every run.
+  const Run* const runs = runs_.data();
+  const std::uint32_t* const rowStarts = rowStarts_.data();
+  const std::uint32_t* const pixels = pixels_.data();
+  auto* rows = static_cast<Uint8*>(target.pixels);
   for (int screenY = top; screenY < bottom; ++screenY) {
-    const int row = screenY - y;
-    auto* line = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target.pixels) +
-                                                  static_cast<std::ptrdiff_t>(screenY) * target.pitch);
-    for (std::uint32_t r = rowStarts_[static_cast<std::size_t>(row)];
-         r < rowStarts_[static_cast<std::size_t>(row) + 1]; ++r) {
-      const Run& run = runs_[r];
-      const int from = std::max(x + run.x, left);
-      const int to = std::min(x + run.x + run.length, right);
+    const auto row = static_cast<std::size_t>(screenY - y);
+    auto* line = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(screenY) * target.pitch);
+    const Run* const end = runs + rowStarts[row + 1];
+    for (const Run* run = runs + rowStarts[row]; run != end; ++run) {
+      const int start = x + run->x;
+      if (start >= right) break;  // a row's runs go from the left
+      const int from = std::max(start, left);
+      const int to = std::min(start + run->length, right);
       if (from >= to) continue;
-      const std::uint32_t* source = pixels_.data() + run.first + (from - x - run.x);
+      const std::uint32_t* source = pixels + run->first + (from - start);
       std::uint32_t* destination = line + from;
-      if (run.solid) {
+      if (run->solid) {
         std::memcpy(destination, source, static_cast<std::size_t>(to - from) * 4);
       } else {
         BlendRun(source, destination, to - from);
