@@ -7,6 +7,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "app/PixelRects.h"
+
 namespace anvil {
 
 namespace {
@@ -108,17 +110,17 @@ bool DrawCommand::Seal() {
       break;
     }
   }
-  if (SDL_IntersectRect(&extent, &clip, &bounds) == SDL_FALSE) return false;
+  if (!PixelRects::Intersect(extent, clip, bounds)) return false;
   covers = {0, 0, 0, 0};
   const bool opaque = blend == SDL_BLENDMODE_NONE && (kind == Kind::Fill || kind == Kind::Copy);
   if (opaque) {
     const SDL_Rect inner = Inside(target.x, target.y, target.x + target.w, target.y + target.h);
-    if (SDL_IntersectRect(&inner, &clip, &covers) == SDL_FALSE) covers = {0, 0, 0, 0};
+    if (!PixelRects::Intersect(inner, clip, covers)) covers = {0, 0, 0, 0};
   } else if (kept && kept->solid.w > 0) {
     // A kept copy lands on whole pixels at its own size, its solid middle exactly.
     const SDL_Rect solid{static_cast<int>(target.x) + kept->solid.x,
                          static_cast<int>(target.y) + kept->solid.y, kept->solid.w, kept->solid.h};
-    if (SDL_IntersectRect(&solid, &clip, &covers) == SDL_FALSE) covers = {0, 0, 0, 0};
+    if (!PixelRects::Intersect(solid, clip, covers)) covers = {0, 0, 0, 0};
   }
 
   Hasher h;
@@ -158,7 +160,7 @@ void DrawCommand::Mark(std::vector<SDL_Rect>& marked) const {
   for (const SDL_Rect& band : kept->visibleBands) {
     const SDL_Rect placed{x + band.x, y + band.y, band.w, band.h};
     SDL_Rect part{};
-    if (SDL_IntersectRect(&placed, &clip, &part) == SDL_TRUE) marked.push_back(part);
+    if (PixelRects::Intersect(placed, clip, part)) marked.push_back(part);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/PixelRects.h"
+
 namespace anvil {
 
 namespace {
@@ -19,13 +21,10 @@ void FrameDamage::CoversOf(const std::vector<DrawCommand>& frame, Covers& covers
   }
 }
 
-// Cuts from `rect` what a command drawn after the `index`th hides: all of it, or an end a cover
-// reaches across the whole of. True when nothing is left.
-bool FrameDamage::Hidden(SDL_Rect& rect, const Covers& covers, std::size_t index) {
-  auto it = std::upper_bound(covers.begin(), covers.end(), index,
-                             [](std::size_t i, const auto& cover) { return i < cover.first; });
-  for (; it != covers.end(); ++it) {
-    const SDL_Rect& c = it->second;
+// Cuts from `rect` what the covers hide: all of it, or an end a cover reaches across the whole
+// of. True when nothing is left.
+bool FrameDamage::Hidden(SDL_Rect& rect, const std::vector<SDL_Rect>& covers) {
+  for (const SDL_Rect& c : covers) {
     if (c.x >= rect.x + rect.w || c.x + c.w <= rect.x || c.y >= rect.y + rect.h || c.y + c.h <= rect.y) {
       continue;
     }
@@ -54,8 +53,18 @@ void FrameDamage::MarkVisible(const std::vector<DrawCommand>& frame, const Cover
                               std::size_t index) {
   const std::size_t first = marked_.size();
   frame[index].Mark(marked_);
+  if (marked_.size() == first) return;
+  // Only the covers drawn later that reach the command can hide any of its marks.
+  hiding_.clear();
+  const SDL_Rect& bounds = frame[index].bounds;
+  for (auto it = std::upper_bound(covers.begin(), covers.end(), index,
+                                  [](std::size_t i, const auto& cover) { return i < cover.first; });
+       it != covers.end(); ++it) {
+    if (PixelRects::Meet(it->second, bounds)) hiding_.push_back(it->second);
+  }
+  if (hiding_.empty()) return;
   for (std::size_t m = first; m < marked_.size();) {
-    if (Hidden(marked_[m], covers, index)) {
+    if (Hidden(marked_[m], hiding_)) {
       marked_[m] = marked_.back();
       marked_.pop_back();
     } else {

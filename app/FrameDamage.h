@@ -45,12 +45,13 @@ class FrameDamage {
   };
 
   static void CoversOf(const std::vector<DrawCommand>& frame, Covers& covers);
-  static bool Hidden(SDL_Rect& rect, const Covers& covers, std::size_t index);
+  static bool Hidden(SDL_Rect& rect, const std::vector<SDL_Rect>& covers);
   void MarkVisible(const std::vector<DrawCommand>& frame, const Covers& covers, std::size_t index);
 
   std::vector<std::pair<std::size_t, std::size_t>> positions_;  // (hash, index) of the old frame
   Covers coversBefore_;
   Covers coversNow_;
+  std::vector<SDL_Rect> hiding_;  // the covers that can hide the command being marked
   std::vector<SDL_Rect> marked_;
   std::vector<Piece> pieces_;
   std::vector<SDL_Rect> spans_;

@@ -1,6 +1,8 @@
 #include "app/Renderer.h"
 
 #include "app/FrameDamage.h"
+#include "app/PixelRects.h"
+#include "platform/math/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +12,7 @@ namespace anvil {
 namespace {
 
 Uint8 Channel(float value) {
-  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+  return static_cast<Uint8>(RoundToInt(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
 void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
@@ -21,7 +23,7 @@ void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{0, 0, 0, 0};
-  if (SDL_IntersectRect(&a, &b, &both) == SDL_FALSE) return {a.x, a.y, 0, 0};
+  if (!PixelRects::Intersect(a, b, both)) return {a.x, a.y, 0, 0};
   return both;
 }
 
@@ -134,7 +136,7 @@ void Renderer::RepaintSpans(const std::vector<SDL_Rect>& spans) {
     }
     reaching.clear();
     for (std::size_t i = 0; i < recorded_.size(); ++i) {
-      if (SDL_HasIntersection(&recorded_[i].bounds, &reach) == SDL_TRUE) reaching.push_back(i);
+      if (PixelRects::Meet(recorded_[i].bounds, reach)) reaching.push_back(i);
     }
     for (; first < end; ++first) RepaintWithin(spans[first], reaching);
   }
@@ -152,7 +154,7 @@ void Renderer::RepaintWithin(const SDL_Rect& rect, const std::vector<std::size_t
   for (std::size_t i = from; i < reaching.size(); ++i) {
     const DrawCommand& command = recorded_[reaching[i]];
     SDL_Rect part{};
-    if (SDL_IntersectRect(&command.bounds, &rect, &part) == SDL_TRUE) {
+    if (PixelRects::Intersect(command.bounds, rect, part)) {
       command.Run(renderer_, part, screen_);
     }
   }

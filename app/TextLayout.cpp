@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Utf8.h"
+#include "platform/math/Rounding.h"
 #include "platform/ui/RichTextParser.h"
 
 namespace anvil {
@@ -11,7 +12,7 @@ namespace anvil {
 namespace {
 
 Uint8 Channel(float value) {
-  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+  return static_cast<Uint8>(RoundToInt(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
 SDL_Color ToSdl(const Color& color) {
@@ -138,7 +139,7 @@ void TextLayout::CloseLine(Line line) {
     if (last.text.empty()) line.segments.pop_back();
   }
   line.y = height_;
-  height_ += static_cast<int>(std::lround(static_cast<float>(line.height) * style_.lineSpacing));
+  height_ += static_cast<int>(RoundToInt(static_cast<float>(line.height) * style_.lineSpacing));
   width_ = std::max(width_, line.width);
   lines_.push_back(std::move(line));
 }

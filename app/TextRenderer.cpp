@@ -6,6 +6,7 @@
 
 #include "app/Renderer.h"
 #include "app/TextLayout.h"
+#include "platform/math/Rounding.h"
 
 namespace anvil {
 
@@ -13,7 +14,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, bool keep
     : renderer_(renderer), fonts_(fonts), keepPixels_(keepPixels) {}
 
 TextRenderer::Settings TextRenderer::SettingsOf(const TextStyle& style) {
-  const auto channel = [](float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+  const auto channel = [](float v) { return RoundToInt(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
   return {style.pixelSize,
           static_cast<long>(style.weight),
           channel(style.color.r),
@@ -21,7 +22,7 @@ TextRenderer::Settings TextRenderer::SettingsOf(const TextStyle& style) {
           channel(style.color.b),
           style.wrapWidth,
           static_cast<long>(style.align),
-          std::lround(style.lineSpacing * 100.0f),
+          RoundToInt(style.lineSpacing * 100.0f),
           style.richText ? 1L : 0L};
 }
 
