@@ -32,12 +32,15 @@ void SceneRenderer::Draw(Engine& engine) {
 
 void SceneRenderer::DrawCanvases(DrawContext& context) {
   for (const Canvas* canvas : Canvas::LiveCanvases(context.engine)) {
+    placements_.Start(canvas->gameObject());
     for (const GameObject* object : canvas->DrawOrder()) {
+      context.placement = &placements_.Enter(*object);
       for (const auto& component : object->components()) {
         if (component->enabled()) DrawComponent(*component, context);
       }
     }
   }
+  context.placement = nullptr;
 }
 
 void SceneRenderer::DrawComponent(const Component& component, DrawContext& context) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/drawers/CanvasPlacements.h"
 #include "app/drawers/ComponentDrawer.h"
 #include "app/drawers/WorldSpriteDrawer.h"
 #include "platform/math/Color.h"
@@ -42,6 +43,7 @@ class SceneRenderer {
   TextureCache& textures_;
   TextRenderer& text_;
   WorldSpriteDrawer world_;
+  CanvasPlacements placements_;
   std::vector<std::unique_ptr<ComponentDrawer>> drawers_;
   FrameStats stats_;
 };

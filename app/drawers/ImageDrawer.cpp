@@ -42,11 +42,13 @@ float ImageDrawer::Degrees(const Image& image) {
 }
 
 void ImageDrawer::Draw(const Image& image, DrawContext& context) {
-  const Color color = image.EffectiveColor();
-  const Rect rect = image.ScreenRect();
+  const Placement where = context.PlacementOf(image.gameObject());
+  Color color = image.TintedColor();
+  color.a *= where.groupAlpha;
+  const Rect& rect = where.screen;
   if (color.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
   if (image.type == Image::Type::Filled && image.fillAmount() <= 0.0f) return;
-  const ClipScope clip(context.renderer, image.ClipRect());
+  const ClipScope clip(context.renderer, where.clip);
   if (!context.renderer.Visible(rect)) return;
   if (image.type == Image::Type::Filled) {
     if (image.fillMethod == Image::FillMethod::Radial360) {

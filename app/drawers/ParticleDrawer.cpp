@@ -11,7 +11,6 @@
 #include "app/TextureCache.h"
 #include "platform/math/Rounding.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/FadingGroup.h"
 
 namespace anvil {
 
@@ -85,7 +84,7 @@ void ParticleDrawer::DrawAt(const ParticleHandle& handle, Vector2 origin, float 
   if (!known && reported_.insert(handle.effectName()).second) {
     spdlog::warn("particle effect '{}' is not known; drawn as sparks", handle.effectName());
   }
-  const float groupAlpha = FadingGroup::AlphaAt(handle.gameObject());
+  const float groupAlpha = context.PlacementOf(handle.gameObject()).groupAlpha;
   // One texture per effect, rasterized at the largest size a particle reaches.
   const float largest = std::max(effect.startSize, effect.endSize) * scale;
   const int pixels =

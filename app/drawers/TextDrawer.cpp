@@ -58,10 +58,12 @@ Rect TextDrawer::Place(const Rect& rect, Vector2 size, TextAnchor anchor) {
 }
 
 void TextDrawer::Draw(const Text& text, DrawContext& context) {
-  const Color color = text.EffectiveColor();
+  const Placement where = context.PlacementOf(text.gameObject());
+  Color color = text.TintedColor();
+  color.a *= where.groupAlpha;
   if (color.a <= 0.0f || text.text().empty()) return;
-  const Rect rect = text.ScreenRect();
-  const ClipScope clip(context.renderer, text.ClipRect());
+  const Rect& rect = where.screen;
+  const ClipScope clip(context.renderer, where.clip);
   const bool hasArea = rect.width > 0.0f && rect.height > 0.0f;
   if (hasArea && !context.renderer.Visible(rect)) return;
   const float scale = context.renderer.pixelScale();

@@ -9,7 +9,6 @@
 #include "platform/math/Rounding.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/FadingGroup.h"
 
 namespace anvil {
 
@@ -66,7 +65,7 @@ float TooltipDrawer::MeasuredContentHeight(const TooltipBox& box, DrawContext& c
 }
 
 void TooltipDrawer::Draw(const TooltipBox& box, DrawContext& context) {
-  const float alpha = FadingGroup::AlphaAt(box.gameObject());
+  const float alpha = context.PlacementOf(box.gameObject()).groupAlpha;
   if (alpha <= 0.0f || box.lines().empty()) return;
   Rect panel = box.gameObject().WorldRect();
   const float needed = MeasuredContentHeight(box, context) + 2.0f * box.padding;

@@ -113,9 +113,9 @@ void GameObject::SetWorldPosition(const Vector3& world) {
                              divide(world.y - origin.y, scale.y), world.z - origin.z};
 }
 
-Rect GameObject::WorldRect() const {
-  const Vector3 position = WorldPosition();
-  const Vector3 scale = WorldScale();
+Rect GameObject::WorldRect() const { return WorldRectAt(WorldPosition(), WorldScale()); }
+
+Rect GameObject::WorldRectAt(const Vector3& position, const Vector3& scale) const {
   const float width = transform.size.x * scale.x;
   const float height = transform.size.y * scale.y;
   return {position.x - width * transform.pivot.x, position.y - height * transform.pivot.y, width,

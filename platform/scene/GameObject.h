@@ -54,6 +54,8 @@ class GameObject {
   // The object's rectangle in world (for UI: screen) pixels: its size scaled by its world
   // scale, placed so that the pivot sits on the world position.
   Rect WorldRect() const;
+  // The same rectangle for the object at a given world position and scale.
+  Rect WorldRectAt(const Vector3& position, const Vector3& scale) const;
 
   // Components.
   template <class T, class... Args>

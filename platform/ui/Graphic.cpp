@@ -9,33 +9,27 @@
 
 namespace anvil {
 
-namespace {
-
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float left = std::max(a.x, b.x);
-  const float top = std::max(a.y, b.y);
-  const float right = std::min(a.x + a.width, b.x + b.width);
-  const float bottom = std::min(a.y + a.height, b.y + b.height);
-  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+Color Graphic::TintedColor() const {
+  return {color.r * stateTint_.r, color.g * stateTint_.g, color.b * stateTint_.b,
+          color.a * stateTint_.a};
 }
 
-}  // namespace
-
 Color Graphic::EffectiveColor() const {
-  Color result{color.r * stateTint_.r, color.g * stateTint_.g, color.b * stateTint_.b,
-               color.a * stateTint_.a};
+  Color result = TintedColor();
   result.a *= FadingGroup::AlphaAt(gameObject());
   return result;
 }
 
 Rect Graphic::ScreenRect() const { return gameObject().WorldRect(); }
 
-std::optional<Rect> Graphic::ClipRect() const {
+std::optional<Rect> Graphic::ClipRect() const { return ClipAt(gameObject()); }
+
+std::optional<Rect> Graphic::ClipAt(const GameObject& start) {
   std::optional<Rect> clip;
-  for (const GameObject* object = gameObject().parent(); object; object = object->parent()) {
+  for (const GameObject* object = start.parent(); object; object = object->parent()) {
     const RectMask* mask = object->GetComponent<RectMask>();
     if (!mask || !mask->enabled()) continue;
-    clip = clip ? Intersect(*clip, mask->ClipRect()) : mask->ClipRect();
+    clip = clip ? clip->Intersection(mask->ClipRect()) : mask->ClipRect();
   }
   return clip;
 }

@@ -10,6 +10,7 @@
 namespace anvil {
 
 class Canvas;
+class GameObject;
 
 // The base of everything a canvas draws (images and texts). A graphic covers its object's
 // rectangle in screen pixels; it is drawn in `color`, times the tint its selectable gives it
@@ -24,12 +25,16 @@ class Graphic : public Component {
   // Look. The tint is written by the Selectable whose target graphic this is.
   void SetStateTint(const Color& tint) { stateTint_ = tint; }
   const Color& stateTint() const { return stateTint_; }
+  // color × tint.
+  Color TintedColor() const;
   // color × tint, with the alpha of every fading group above multiplied in.
   Color EffectiveColor() const;
   // The rectangle drawn and hit, in screen pixels.
   Rect ScreenRect() const;
   // The intersection of the viewports (RectMask) above this graphic; none when unclipped.
   std::optional<Rect> ClipRect() const;
+  // The same for any object: the viewports above `object`, not its own.
+  static std::optional<Rect> ClipAt(const GameObject& object);
   // The canvas this graphic is drawn on: the nearest canvas above it, or none.
   Canvas* canvas() const;
 

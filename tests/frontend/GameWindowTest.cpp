@@ -11,6 +11,7 @@
 #include "app/GameRun.h"
 #include "app/ScriptParser.h"
 #include "app/SdlAudio.h"
+#include "app/drawers/CanvasPlacements.h"
 #include "core/GameManager.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemSlotManager.h"
@@ -22,6 +23,7 @@
 #include "platform/services/LocalNativeDialogs.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/GameSession.h"
@@ -65,6 +67,43 @@ class GameWindowTest : public ::testing::Test {
     event.window.event = windowEvent;
     SDL_PushEvent(&event);
     front->Frame(GameRun::kHeadlessFrameSeconds);
+  }
+
+  // A player's first steps, each followed by frames of play: goods in the bag, the inventory
+  // opened and a tooltip shown (its fade, the scroll view's clip), the inventory closed, the
+  // camera moved away and back.
+  std::vector<std::pair<const char*, std::function<void()>>> PlayerSteps() {
+    EventSystem* input = EventSystem::Find(session->engine());
+    EXPECT_NE(input, nullptr);
+    Scene& scene = session->gameScene();
+    const auto click = [input, &scene](const char* name) {
+      GameObject* target = scene.Find(name);
+      ASSERT_NE(target, nullptr) << name;
+      input->Click(*target);
+    };
+    GameManager* game = GameManager::Instance();
+    EXPECT_NE(game, nullptr);
+    for (int id = 1, added = 0; game && id < 500 && added < 6; ++id) {
+      if (MA_Item* item = ItemDatabase::Instance()->GetByItemID(id)) {
+        game->AddItem(item, 2);
+        ++added;
+      }
+    }
+    return {
+        {"inventory opens", [click] { click(GameSceneBuilder::kInventoryButton); }},
+        {"a tooltip shows",
+         [input, &scene] {
+           for (ItemSlotManager* slot : scene.root().GetComponentsInChildren<ItemSlotManager>()) {
+             if (slot->IsAssigned()) {
+               input->Click(slot->gameObject());
+               break;
+             }
+           }
+         }},
+        {"inventory closes", [click] { click(GameSceneBuilder::kInventoryButton); }},
+        {"camera moves right", [click] { click(GameSceneBuilder::kRightButton); }},
+        {"camera comes home", [click] { click(GameSceneBuilder::kHomeButton); }},
+    };
   }
 
   MemoryPreferenceStore preferences;
@@ -131,37 +170,7 @@ TEST_F(GameWindowTest, TheBackKeyAsksToQuitAndTheDialogAnswersThroughThePointer)
 // a whole repaint of the same moment shows: the inventory opening, a tooltip, the camera moving.
 TEST_F(GameWindowTest, FramesRepaintedInPartsMatchWholeRepaintsWhilePlaying) {
   ASSERT_TRUE(front->window().software());
-  EventSystem* input = EventSystem::Find(session->engine());
-  ASSERT_NE(input, nullptr);
-  Scene& scene = session->gameScene();
-  const auto click = [&](const char* name) {
-    GameObject* target = scene.Find(name);
-    ASSERT_NE(target, nullptr) << name;
-    input->Click(*target);
-  };
-  GameManager* game = GameManager::Instance();
-  ASSERT_NE(game, nullptr);
-  for (int id = 1, added = 0; id < 500 && added < 6; ++id) {
-    if (MA_Item* item = ItemDatabase::Instance()->GetByItemID(id)) {
-      game->AddItem(item, 2);
-      ++added;
-    }
-  }
-  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-      {"inventory opens", [&] { click(GameSceneBuilder::kInventoryButton); }},
-      {"a tooltip shows",
-       [&] {
-         for (ItemSlotManager* slot : scene.root().GetComponentsInChildren<ItemSlotManager>()) {
-           if (slot->IsAssigned()) {
-             input->Click(slot->gameObject());
-             break;
-           }
-         }
-       }},
-      {"inventory closes", [&] { click(GameSceneBuilder::kInventoryButton); }},
-      {"camera moves right", [&] { click(GameSceneBuilder::kRightButton); }},
-      {"camera comes home", [&] { click(GameSceneBuilder::kHomeButton); }},
-  };
+  const auto steps = PlayerSteps();
   int partial = 0;
   for (const auto& [name, act] : steps) {
     SCOPED_TRACE(name);
@@ -182,6 +191,40 @@ TEST_F(GameWindowTest, FramesRepaintedInPartsMatchWholeRepaintsWhilePlaying) {
     }
   }
   EXPECT_GT(partial, 0);
+}
+
+TEST_F(GameWindowTest, PlacementsWorkedOutDownEachCanvasMatchWhatEachObjectFindsItself) {
+  // The scene renderer places each widget from its parent's placement; every object of every
+  // live canvas must land where, and as faded and clipped as, it would find for itself.
+  int faded = 0;
+  CanvasPlacements placements;
+  for (const auto& [name, act] : PlayerSteps()) {
+    SCOPED_TRACE(name);
+    act();
+    for (int frame = 0; frame < 30; ++frame) {
+      front->Frame(GameRun::kHeadlessFrameSeconds);
+      if (frame % 3 != 0) continue;
+      for (const Canvas* canvas : Canvas::LiveCanvases(session->engine())) {
+        placements.Start(canvas->gameObject());
+        for (const GameObject* object : canvas->DrawOrder()) {
+          const Placement& walked = placements.Enter(*object);
+          const Placement own = Placement::Of(*object);
+          ASSERT_EQ(walked.object, object);
+          ASSERT_EQ(walked.screen, own.screen) << object->name;
+          ASSERT_NEAR(walked.groupAlpha, own.groupAlpha, 1e-6f) << object->name;
+          ASSERT_EQ(walked.clip.has_value(), own.clip.has_value()) << object->name;
+          if (own.clip) {
+            EXPECT_NEAR(walked.clip->x, own.clip->x, 1e-3f) << object->name;
+            EXPECT_NEAR(walked.clip->y, own.clip->y, 1e-3f) << object->name;
+            EXPECT_NEAR(walked.clip->width, own.clip->width, 1e-3f) << object->name;
+            EXPECT_NEAR(walked.clip->height, own.clip->height, 1e-3f) << object->name;
+          }
+          if (own.groupAlpha > 0.0f && own.groupAlpha < 1.0f) ++faded;
+        }
+      }
+    }
+  }
+  EXPECT_GT(faded, 0) << "something was caught fading";
 }
 
 }  // namespace
