@@ -43,7 +43,12 @@ Result<std::shared_ptr<SdlSession>> SdlSession::Start(const Options& options) {
 
 bool SdlSession::OpenAudio() {
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // The game's sounds and music are all made at 22,050 Hz (tools/sound), so the mixer runs at
+  // that rate: a sound is then not resampled when it first plays (the street's ambience took a
+  // tenth of a second at 44,100 Hz). 512 samples keep the delay of a click's sound near 23 ms.
+  constexpr int kRate = 22050;
+  constexpr int kSamplesPerBuffer = 512;
+  if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kSamplesPerBuffer) != 0) {
     spdlog::warn("no sound: the audio device did not open ({})", Mix_GetError());
     Mix_Quit();
     return false;

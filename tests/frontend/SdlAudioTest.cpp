@@ -149,6 +149,30 @@ TEST_F(SdlAudioTest, PausedSnapshotSilencesEffectsLowersMusicAndUnpausedRestores
   EXPECT_EQ(audio->ChannelVolumeOf("Hammer"), MIX_MAX_VOLUME);
 }
 
+TEST_F(SdlAudioTest, TheMixerRunsAtTheRateTheShippedSoundsAreMadeAt) {
+  // A sound at another rate is resampled when it first plays: a pause in the game.
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+  const auto manifest = SoundManifest::Load(ANVILHEART_SOURCE_DIR "/content");
+  ASSERT_TRUE(manifest.ok()) << manifest.error();
+  int checked = 0;
+  for (const auto& [name, group] : manifest.value().groups) {
+    for (const auto& file : group.files) {
+      if (file.extension() != ".wav") continue;
+      SDL_AudioSpec spec{};
+      Uint8* samples = nullptr;
+      Uint32 length = 0;
+      ASSERT_NE(SDL_LoadWAV(file.string().c_str(), &spec, &samples, &length), nullptr) << file;
+      SDL_FreeWAV(samples);
+      EXPECT_EQ(spec.freq, rate) << name << ": " << file;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 30);
+}
+
 TEST(SdlAudioWithoutDevice, KeepsLoopsPlayingAndOneShotsEndAtOnce) {
   testing::TempDirectory content;
   content.Write("sounds/sounds.json", kManifest);
