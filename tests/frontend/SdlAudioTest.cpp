@@ -161,12 +161,12 @@ TEST_F(SdlAudioTest, TheMixerRunsAtTheRateTheShippedSoundsAreMadeAt) {
   for (const auto& [name, group] : manifest.value().groups) {
     for (const auto& file : group.files) {
       if (file.extension() != ".wav") continue;
-      SDL_AudioSpec spec{};
+      SDL_AudioSpec loaded{};
       Uint8* samples = nullptr;
       Uint32 length = 0;
-      ASSERT_NE(SDL_LoadWAV(file.string().c_str(), &spec, &samples, &length), nullptr) << file;
+      ASSERT_NE(SDL_LoadWAV(file.string().c_str(), &loaded, &samples, &length), nullptr) << file;
       SDL_FreeWAV(samples);
-      EXPECT_EQ(spec.freq, rate) << name << ": " << file;
+      EXPECT_EQ(loaded.freq, rate) << name << ": " << file;
       ++checked;
     }
   }
