@@ -139,7 +139,7 @@ void TextLayout::CloseLine(Line line) {
     if (last.text.empty()) line.segments.pop_back();
   }
   line.y = height_;
-  height_ += static_cast<int>(RoundToInt(static_cast<float>(line.height) * style_.lineSpacing));
+  height_ += RoundToInt(static_cast<float>(line.height) * style_.lineSpacing);
   width_ = std::max(width_, line.width);
   lines_.push_back(std::move(line));
 }

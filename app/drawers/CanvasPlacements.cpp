@@ -30,8 +30,7 @@ const Placement& CanvasPlacements::Enter(const GameObject& object) {
   if (const FadingGroup* group = object.GetComponent<FadingGroup>(); group && group->enabled()) {
     alpha = group->alpha * (group->ignoreParentGroups ? 1.0f : alpha);
   }
-  const std::optional<Rect> clip = parent.childClip;
-  Push(object, position, scale, alpha, clip);
+  Push(object, position, scale, alpha, parent.childClip);
   return levels_.back().placement;
 }
 

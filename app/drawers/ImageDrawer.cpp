@@ -15,7 +15,7 @@ namespace anvil {
 namespace {
 
 int Pixels(float logical, float scale) {
-  return std::max(1, static_cast<int>(RoundToInt(logical * scale)));
+  return std::max(1, RoundToInt(logical * scale));
 }
 
 SDL_Point TextureSize(SDL_Texture* texture) {
@@ -91,7 +91,7 @@ void ImageDrawer::DrawSliced(const Image& image, const Rect& rect, const Color& 
 SDL_Texture* ImageDrawer::ComposedSlices(const Image& image, int width, int height,
                                          DrawContext& context) {
   const Image::SliceBorder& b = image.border;
-  const auto hundredths = [](float v) { return static_cast<int>(RoundToInt(v * 100.0f)); };
+  const auto hundredths = [](float v) { return RoundToInt(v * 100.0f); };
   const float scale = context.renderer.pixelScale();
   const SliceKey key{image.sprite, width, height, hundredths(b.left * scale), hundredths(b.top * scale),
                      hundredths(b.right * scale), hundredths(b.bottom * scale)};
@@ -111,7 +111,7 @@ SDL_Texture* ImageDrawer::ComposedSlices(const Image& image, int width, int heig
   const float fh = static_cast<float>(height);
   const float shrinkX = std::min(1.0f, fw / std::max(1.0f, (b.left + b.right) * scale));
   const float shrinkY = std::min(1.0f, fh / std::max(1.0f, (b.top + b.bottom) * scale));
-  const auto px = [](float v) { return static_cast<int>(RoundToInt(v)); };
+  const auto px = [](float v) { return RoundToInt(v); };
   const int dx[4] = {0, px(b.left * scale * shrinkX), width - px(b.right * scale * shrinkX), width};
   const int dy[4] = {0, px(b.top * scale * shrinkY), height - px(b.bottom * scale * shrinkY), height};
   const int sx[4] = {0, px(b.left * toSource), size.x - px(b.right * toSource), size.x};
@@ -151,12 +151,10 @@ void ImageDrawer::DrawLinearFill(const Image& image, const Rect& rect, const Col
   const SDL_Point size = TextureSize(texture);
   const float u0 = (filled.x - rect.x) / rect.width;
   const float v0 = (filled.y - rect.y) / rect.height;
-  const SDL_Rect source{static_cast<int>(RoundToInt(u0 * static_cast<float>(size.x))),
-                        static_cast<int>(RoundToInt(v0 * static_cast<float>(size.y))),
-                        std::max(1, static_cast<int>(RoundToInt(filled.width / rect.width *
-                                                                 static_cast<float>(size.x)))),
-                        std::max(1, static_cast<int>(RoundToInt(filled.height / rect.height *
-                                                                 static_cast<float>(size.y))))};
+  const SDL_Rect source{RoundToInt(u0 * static_cast<float>(size.x)),
+                        RoundToInt(v0 * static_cast<float>(size.y)),
+                        std::max(1, RoundToInt(filled.width / rect.width * static_cast<float>(size.x))),
+                        std::max(1, RoundToInt(filled.height / rect.height * static_cast<float>(size.y)))};
   context.renderer.DrawTexturePart(texture, source, filled, color);
 }
 

@@ -88,7 +88,7 @@ void ParticleDrawer::DrawAt(const ParticleHandle& handle, Vector2 origin, float 
   // One texture per effect, rasterized at the largest size a particle reaches.
   const float largest = std::max(effect.startSize, effect.endSize) * scale;
   const int pixels =
-      std::max(1, static_cast<int>(RoundToInt(largest * context.renderer.pixelScale())));
+      std::max(1, RoundToInt(largest * context.renderer.pixelScale()));
   SDL_Texture* texture = context.textures.Get(effect.sprite, pixels, pixels);
   for (const Particle& p : ParticlesAt(effect, handle.PlayTime(), handle.looping())) {
     const float side = p.size * scale;

@@ -68,10 +68,10 @@ void TextDrawer::Draw(const Text& text, DrawContext& context) {
   if (hasArea && !context.renderer.Visible(rect)) return;
   const float scale = context.renderer.pixelScale();
   TextStyle style;
-  style.pixelSize = std::max(1, static_cast<int>(RoundToInt(static_cast<float>(text.fontSize) * scale)));
+  style.pixelSize = std::max(1, RoundToInt(static_cast<float>(text.fontSize) * scale));
   style.weight = text.bold ? FontLibrary::Weight::Bold : FontLibrary::Weight::Regular;
   style.color = {color.r, color.g, color.b, 1.0f};
-  style.wrapWidth = text.wrap ? static_cast<int>(RoundToInt(rect.width * scale)) : 0;
+  style.wrapWidth = text.wrap ? RoundToInt(rect.width * scale) : 0;
   style.align = HorizontalAlign(text.alignment);
   style.richText = text.richText;
   const TextRenderer::Block& block = context.text.Render(text.text(), style);

@@ -18,7 +18,7 @@ constexpr float kLineSpacing = 1.3f;
 
 TextStyle StyleFor(const TooltipStyle& style, int wrapPixels, TextStyle::Align align, float scale) {
   TextStyle text;
-  text.pixelSize = std::max(1, static_cast<int>(RoundToInt(static_cast<float>(style.fontSize) * scale)));
+  text.pixelSize = std::max(1, RoundToInt(static_cast<float>(style.fontSize) * scale));
   text.weight = style.bold ? FontLibrary::Weight::Bold : FontLibrary::Weight::Regular;
   text.color = {style.color.r, style.color.g, style.color.b, 1.0f};
   text.wrapWidth = wrapPixels;
@@ -52,7 +52,7 @@ float TooltipDrawer::DrawLine(const TooltipBox& box, const TooltipLine& line, fl
         place(rightBlock, left + inner - static_cast<float>(rightBlock.width) / scale);
     return std::max({rowHeight, leftSize.y, rightSize.y});
   }
-  const int wrap = static_cast<int>(RoundToInt(inner * scale));
+  const int wrap = RoundToInt(inner * scale);
   const TextStyle wrapped = StyleFor(style, wrap, TextStyle::Align::Left, scale);
   const Vector2 size = place(context.text.Render(line.text, wrapped), left);
   return std::max(rowHeight, size.y);
@@ -80,8 +80,8 @@ void TooltipDrawer::Draw(const TooltipBox& box, DrawContext& context) {
   } else {
     const float scale = context.renderer.pixelScale();
     SDL_Texture* texture = context.textures.Get(
-        box.backgroundSprite, static_cast<int>(RoundToInt(panel.width * scale)),
-        static_cast<int>(RoundToInt(panel.height * scale)));
+        box.backgroundSprite, RoundToInt(panel.width * scale),
+        RoundToInt(panel.height * scale));
     context.renderer.DrawTexture(texture, panel, {1.0f, 1.0f, 1.0f, background.a});
   }
   float top = panel.y + box.padding;

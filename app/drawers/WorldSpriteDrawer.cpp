@@ -58,8 +58,8 @@ void WorldSpriteDrawer::DrawSprite(const SpriteRenderer& sprite, const Camera& c
   const Rect screen{corner.x, corner.y, world.width * camera.zoom, world.height * camera.zoom};
   if (screen.width <= 0.0f || screen.height <= 0.0f || !context.renderer.Visible(screen)) return;
   const float scale = context.renderer.pixelScale();
-  const int width = std::max(1, static_cast<int>(RoundToInt(screen.width * scale)));
-  const int height = std::max(1, static_cast<int>(RoundToInt(screen.height * scale)));
+  const int width = std::max(1, RoundToInt(screen.width * scale));
+  const int height = std::max(1, RoundToInt(screen.height * scale));
   const int flip = (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
   if (sprite.sprite.empty()) {
     context.renderer.FillRect(screen, sprite.color);
