@@ -9,7 +9,7 @@
 #include "app/ScriptParser.h"
 #include "app/SdlAudio.h"
 #include "core/GameManager.h"
-#include "core/OptionManager.h"
+#include "options/OptionManager.h"
 #include "platform/engine/Engine.h"
 #include "scenes/GameSession.h"
 

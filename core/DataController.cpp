@@ -285,7 +285,7 @@ void DataController::DeleteItem(int ID, int amount, int grade, bool deleteAll) {
   auto& entries = playerData.item;
   for (std::size_t i = 0; i < entries.size() && amount != 0;) {
     ItemList& entry = entries[i];
-    if (entry.itemID != ID || (grade != 999 && entry.itemGrade != grade)) {
+    if (entry.itemID != ID || (grade != kAnyGrade && entry.itemGrade != grade)) {
       ++i;
       continue;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConstants.h"
 #include "core/save/PlayerData.h"
 #include "platform/PlatformServices.h"
 #include "platform/routines/Routine.h"
@@ -60,10 +61,10 @@ class DataController : public Component, public SingleInstance<DataController> {
   bool recordLoaded() const { return recordLoaded_; }
 
   // Record-level inventory operations (the record's `item` list only).
-  void AddItem(const MA_Item& item, int amount, int grade, int enchant, int slotNum = 999);
+  void AddItem(const MA_Item& item, int amount, int grade, int enchant, int slotNum = kAnySlot);
   void SetSlotPosition(int itemID, int slotNum);
   void SetEnchant(const MA_Item& item, int grade, int enchant);
-  void DeleteItem(int ID, int amount, int grade = 999, bool deleteAll = false);
+  void DeleteItem(int ID, int amount, int grade = kAnyGrade, bool deleteAll = false);
 
  protected:
   void Awake() override;

@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "core/DataController.h"
+#include "core/TextString.h"
+#include "items/Inventory.h"
 #include "items/ItemDatabase.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/AudioMixer.h"
@@ -13,6 +15,9 @@
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/NativeDialogs.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TooltipBox.h"
+#include "platform/ui/UIWindow.h"
 #include "shop/VendorManager.h"
 
 namespace anvil {
@@ -55,59 +60,88 @@ void GameManager::Load() {
 
 void GameManager::InitSetting() {
   RestoreSkills();
-  if (restoreHooks.showLevelFrame) {
-    const int frame = LevelFrame(dataController->playerData.level);
-    if (frame != 0) restoreHooks.showLevelFrame(frame);
+  RestoreLevelFrame();
+  if (Present(vendorManager, "the vendor's bought grids")) vendorManager->Open_Inventorys();
+  if (ItemDatabase* database = Database(); Present(database, "the inventory")) database->LoadData();
+  if (Present(restoreHooks.levelManager.LoadLevelInfo, "the level displays")) {
+    restoreHooks.levelManager.LoadLevelInfo();
   }
-  if (vendorManager) vendorManager->Open_Inventorys();
-  if (ItemDatabase* database = ItemDatabase::Instance()) database->LoadData();
-  if (restoreHooks.loadLevelInfo) restoreHooks.loadLevelInfo();
   SyncCurrencies();
-  if (restoreHooks.restoreExpedition) restoreHooks.restoreExpedition();
+  if (Present(restoreHooks.adventureManager.InitSetting, "the running expedition")) {
+    restoreHooks.adventureManager.InitSetting();
+  }
   Game_Resume();
   RestoreQuests();
-  if (restoreHooks.startTutorials) restoreHooks.startTutorials();
+  if (Present(restoreHooks.tutorialManager.StartTutorials, "the tutorials")) {
+    restoreHooks.tutorialManager.StartTutorials();
+  }
   RestoreVisitors();
+}
+
+void GameManager::NoteSkipped(std::string_view what) {
+  if (skippedNoted_.contains(what)) return;
+  skippedNoted_.emplace(what);
+  spdlog::debug("the restore skips {}: its manager is not part of this scene", what);
+}
+
+ItemDatabase* GameManager::Database() const {
+  return itemDatabase ? itemDatabase : ItemDatabase::Instance();
 }
 
 void GameManager::RestoreSkills() {
   PlayerData& record = dataController->playerData;
   if (record.skillSet.empty()) record.skillSet.assign(PlayerData::kSkillCount, 0);
+  RestoreHooks::SkillManager& skills = restoreHooks.skillManager;
+  const bool showPoints = Present(skills.showSkillPoints, "the skill slots' points");
   int usedSkillPoint = 0;
   for (std::size_t i = 0; i < record.skillSet.size(); ++i) {
-    if (restoreHooks.showSkillPoints) {
-      restoreHooks.showSkillPoints(static_cast<int>(i), record.skillSet[i]);
-    }
+    if (showPoints) skills.showSkillPoints(static_cast<int>(i), record.skillSet[i]);
     usedSkillPoint += record.skillSet[i];
   }
-  const int skillpointLevel = restoreHooks.skillpointLevel ? restoreHooks.skillpointLevel() : 0;
+  const int skillpointLevel =
+      Present(skills.skillpointLevel, "the skill points' starting level") ? skills.skillpointLevel()
+                                                                           : 0;
   record.skillPoint = std::max(0, record.level - skillpointLevel - usedSkillPoint);
-  if (restoreHooks.showUnspentSkillPoints) restoreHooks.showUnspentSkillPoints(record.skillPoint);
+  if (Present(skills.showUnspentSkillPoints, "the unspent skill points")) {
+    skills.showUnspentSkillPoints(record.skillPoint);
+  }
+}
+
+void GameManager::RestoreLevelFrame() {
+  if (!Present(restoreHooks.levelManager.showLevelFrame, "the level frame")) return;
+  const int frame = LevelFrame(dataController->playerData.level);
+  if (frame != 0) restoreHooks.levelManager.showLevelFrame(frame);
 }
 
 void GameManager::RestoreQuests() {
   PlayerData& record = dataController->playerData;
   if (record.quest.empty()) record.quest.assign(PlayerData::kQuestCount, false);
-  if (restoreHooks.syncQuestState) restoreHooks.syncQuestState();
+  RestoreHooks::QuestManager& quests = restoreHooks.questManager;
+  if (Present(quests.SyncQuestState, "the quest rows")) quests.SyncQuestState();
   const int quest = ReputationQuest(record.reputation);
-  if (quest != 0 && restoreHooks.questDone && !restoreHooks.questDone(quest) &&
-      restoreHooks.achieveQuest) {
-    restoreHooks.achieveQuest(quest);
+  if (quest == 0 || !Present(quests.questList, "the reputation quest") ||
+      !Present(quests.AchieveQuest, "the reputation quest")) {
+    return;
   }
+  if (!quests.questList(quest)) quests.AchieveQuest(quest);
 }
 
 void GameManager::RestoreVisitors() {
   if (!services.preferences || !services.preferences->GetBool("EventDialog", false)) return;
-  if (!restoreHooks.visitorLevels || !restoreHooks.startConversation) return;
+  RestoreHooks::VisitorManager& visitors = restoreHooks.visitorManager;
+  if (!Present(visitors.questLevels, "the visitors") ||
+      !Present(visitors.StartConversation, "the visitors")) {
+    return;
+  }
   const int level = dataController->playerData.level;
   // Looked at in this order: dwarf, woman, sorcerer, goblin; the first list naming the
   // level starts its visitor (once per matching entry) and the later lists are not read.
   constexpr std::array<int, 4> kVisitorOfList = {1, 2, 3, 0};
-  const std::vector<std::vector<int>> lists = restoreHooks.visitorLevels();
+  const std::vector<std::vector<int>> lists = visitors.questLevels();
   for (std::size_t list = 0; list < lists.size() && list < kVisitorOfList.size(); ++list) {
     const auto matches = std::count(lists[list].begin(), lists[list].end(), level);
     if (matches == 0) continue;
-    for (int i = 0; i < matches; ++i) restoreHooks.startConversation(kVisitorOfList[list], level);
+    for (int i = 0; i < matches; ++i) visitors.StartConversation(kVisitorOfList[list], level);
     return;
   }
 }
@@ -128,6 +162,10 @@ int GameManager::LevelFrame(int level) {
 void GameManager::Save() {
   SaveSlotPosition();
   if (dataController) dataController->SaveGame();
+}
+
+void GameManager::SaveSlotPosition() {
+  if (inventory) inventory->SaveSlotPositions();
 }
 
 // ---- camera stations -----------------------------------------------------------------------
@@ -224,6 +262,73 @@ void GameManager::ApplicationQuit() {
       });
   // The dialog takes the player away from the shop the way a system dialog does.
   if (shown) Game_Pause();
+}
+
+// ---- items, stock and money ---------------------------------------------------------------
+
+void GameManager::AddItem(MA_Item* item, int amount, int grade, bool userData, int enchant,
+                          int slotPosition) {
+  if (inventory) inventory->AddItem(item, amount, grade, userData, enchant, slotPosition);
+}
+
+void GameManager::RemoveItem(MA_Item* item, int amount, bool userData, int grade) {
+  if (inventory) inventory->RemoveItem(item, amount, userData, grade);
+}
+
+bool GameManager::CheckStock(const MA_Item* item) const {
+  return inventory && inventory->CheckStock(item);
+}
+
+int GameManager::CheckStockAmount(const MA_Item* item) const {
+  return inventory ? inventory->CheckStockAmount(item) : 0;
+}
+
+bool GameManager::CheckInventoryEmpty() const { return inventory && inventory->HasFreeSlot(); }
+
+bool GameManager::CheckInventoryEmptyByAmount(int amount) const {
+  return inventory && inventory->HasFreeSlots(amount);
+}
+
+void GameManager::SyncCurrencies() { money.Show(dataController ? dataController->playerData.money : 0); }
+
+void GameManager::SyncRuneAmount() {
+  if (inventory) inventory->SyncRuneAmount();
+}
+
+ItemSlotManager* GameManager::GetGrade(const MA_Item* item) const {
+  return inventory ? inventory->FirstSlotShowing(item) : nullptr;
+}
+
+void GameManager::Noti_ConfirmDeleteItem(ItemSlotManager* slot) {
+  if (inventory) inventory->AskThrowAway(slot);
+}
+
+void GameManager::DeleteItem() {
+  if (inventory) inventory->ThrowAwayConfirmed();
+}
+
+Assign* GameManager::Grid(int grid) const { return inventory ? inventory->Grid(grid) : nullptr; }
+
+bool GameManager::GridTabUsable(int grid) const {
+  return inventory && inventory->GridTabUsable(grid);
+}
+
+// ---- the tooltip and the notification box -------------------------------------------------
+
+void GameManager::HideTooltip() {
+  if (!toolTip) return;
+  if (auto* box = toolTip->GetComponent<TooltipBox>()) box->Hide();
+}
+
+void GameManager::Notification(Noti noti) {
+  const auto value = static_cast<int>(noti);
+  if (value >= 0 && value <= static_cast<int>(Noti::Limit_Level) && noti_Text &&
+      services.localization) {
+    const std::string& text = TextString::Shared(*services.localization).TextOf(noti);
+    if (noti_Text->text() != text) noti_Text->SetText(text);
+  }
+  if (services.audio) services.audio->Play("Notice_Sound");
+  if (noti_window) noti_window->Toggle();
 }
 
 // ---- bird song ----------------------------------------------------------------------------

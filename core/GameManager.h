@@ -2,9 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/GameConstants.h"
+#include "core/MoneyDisplay.h"
 #include "core/Noti.h"
 #include "core/RestoreHooks.h"
 #include "platform/PlatformServices.h"
@@ -17,22 +21,23 @@ namespace anvil {
 class Assign;
 class DataController;
 class GameObject;
+class Inventory;
+class ItemDatabase;
 class ItemSlotManager;
 class Text;
-class Toggle;
 class UIWindow;
 class VendorManager;
 struct MA_Item;
 
-// The one component of the game scene that ties the shop together: it starts the load, runs
-// the restore that rebuilds the scene from the loaded record, moves the camera between the
-// stations, pauses and resumes, saves, asks before quitting, and offers every feature the
-// item, stock and money operations that keep the inventory grids, the record and the held
-// list in step. Features reach each other through GameManager::Instance() (null while no game
-// scene is loaded).
+// The hub of the game scene: the one component that holds a typed pointer to every feature
+// manager and the shared HUD widgets, so features reach each other through
+// GameManager::Instance() (null while no game scene is loaded). It starts the load, runs the
+// restore that rebuilds the scene from the loaded record (InitSetting, the one ordered list of
+// restore steps), moves the camera between the stations, pauses and resumes, saves and asks
+// before quitting. The item, stock and money operations every feature calls are kept here
+// under their own names and forward to the inventory and the money display.
 class GameManager : public Component, public SingleInstance<GameManager> {
  public:
-
   // Scene settings and state.
   bool testMode = false;
   int adsInterval = 20;
@@ -42,44 +47,31 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   bool customer_RightOn = false;
   int positionNum = 0;
 
-  // Set in the scene.
+  // Set in the scene: the services, the save controller and the feature managers. A manager
+  // that is not part of the scene is null; the restore skips its step.
   PlatformServices services;
   DataController* dataController = nullptr;
+  ItemDatabase* itemDatabase = nullptr;  // the item database's instance when unset
+  Inventory* inventory = nullptr;
   VendorManager* vendorManager = nullptr;
+  // The steps of managers still to come.
+  RestoreHooks restoreHooks;
+
+  // Set in the scene: the camera and its stations (index 0 is Home, the counters).
   GameObject* mainCamera = nullptr;
-  std::vector<GameObject*> cameraPosition;  // index 0 is Home, the counters
+  std::vector<GameObject*> cameraPosition;
   float cameraMovingTime = 0.6f;
+  // Set in the scene: the shared HUD widgets.
   std::array<GameObject*, 2> customerButton{};
-  Assign* slot_1Assign = nullptr;
-  Assign* slot_2Assign = nullptr;
-  Assign* slot_3Assign = nullptr;
-  std::array<Toggle*, 2> slotToggle{};  // tabs of grids 2 and 3
   UIWindow* window_Inventory = nullptr;
   UIWindow* window_Shop = nullptr;
-  std::string paused = "Paused";      // audio snapshots
+  std::string paused = "Paused";  // audio snapshots
   std::string unpaused = "Unpaused";
   GameObject* playAudio = nullptr;
   GameObject* toolTip = nullptr;
-  // The money texts of the inventory, the vendor and the third display.
-  Text* inventory_Gold = nullptr;
-  Text* inventory_Silver = nullptr;
-  Text* inventory_Bronze = nullptr;
-  Text* vendor_Gold = nullptr;
-  Text* vendor_Silver = nullptr;
-  Text* vendor_Bronze = nullptr;
-  Text* pub_Gold = nullptr;
-  Text* pub_Silver = nullptr;
-  Text* pub_Bronze = nullptr;
-  int gold = 0;
-  int silver = 0;
-  int bronze = 0;
+  MoneyDisplay money;
   UIWindow* noti_window = nullptr;
   Text* noti_Text = nullptr;
-  GameObject* noti_Delete = nullptr;
-  ItemSlotManager* delete_itemSlot = nullptr;
-  MA_Item* rune = nullptr;
-  // What the restore asks of features that are not part of the shop yet.
-  RestoreHooks restoreHooks;
 
   // Start-up and restore.
   void InitSetting();
@@ -102,10 +94,10 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   // Quitting: saves, then asks the player.
   void ApplicationQuit();
 
-  // Items, stock and money.
+  // Items, stock and money: the inventory's operations under the names every feature uses.
   void AddItem(MA_Item* item, int amount, int grade = 0, bool userData = true, int enchant = 0,
-               int slotPosition = 999);
-  void RemoveItem(MA_Item* item, int amount, bool userData = true, int grade = 999);
+               int slotPosition = kAnySlot);
+  void RemoveItem(MA_Item* item, int amount, bool userData = true, int grade = kAnyGrade);
   bool CheckStock(const MA_Item* item) const;
   int CheckStockAmount(const MA_Item* item) const;
   bool CheckInventoryEmpty() const;
@@ -115,13 +107,14 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   ItemSlotManager* GetGrade(const MA_Item* item) const;
   void Noti_ConfirmDeleteItem(ItemSlotManager* slot);
   void DeleteItem();
-  void HideTooltip();
-  void Notification(Noti noti);
-
   // The inventory grids 1 to 3 (nothing for another number), and whether a grid's tab can be
   // used: the first grid always, the others while their tab is interactable.
   Assign* Grid(int grid) const;
   bool GridTabUsable(int grid) const;
+
+  // The shared HUD: the item tooltip and the notification box.
+  void HideTooltip();
+  void Notification(Noti noti);
 
   // Pure rules of the restore, shared with the tests.
   static int ReputationQuest(int reputation);  // 0 for none
@@ -135,15 +128,27 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   void OnDestroy() override;
 
  private:
+  // Whether a restore step's manager (or hook) is there; when it is not, says once that the
+  // step is skipped.
+  template <class Step>
+  bool Present(const Step& step, std::string_view what) {
+    if (step) return true;
+    NoteSkipped(what);
+    return false;
+  }
+  void NoteSkipped(std::string_view what);
+  ItemDatabase* Database() const;
+
+  void RestoreSkills();
+  void RestoreLevelFrame();
+  void RestoreQuests();
+  void RestoreVisitors();
   void MoveCameraTo(int station, std::function<void()> onArrived);
   void ShowWaitingCustomers();
   void HideCustomerButtons();
-  void RestoreSkills();
-  void RestoreQuests();
-  void RestoreVisitors();
-  bool GridUnlocked(int grid) const;
   Routine BirdSong();
 
+  std::set<std::string, std::less<>> skippedNoted_;
 };
 
 }  // namespace anvil

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/DataController.h"
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemSlotManager.h"
@@ -12,8 +13,6 @@
 namespace anvil {
 
 namespace {
-
-constexpr int kAnySlot = 999;
 
 bool Holds(const ItemSlotManager& slot, const MA_Item& item) {
   const MA_Item* shown = slot.GetInfo();

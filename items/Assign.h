@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/GameConstants.h"
 #include "platform/scene/Component.h"
 
 namespace anvil {
@@ -37,10 +38,10 @@ class Assign : public Component {
   int CheckItemStockAmount(const MA_Item* item) const;
   bool CheckDuplicateItem(const MA_Item* item) const;
 
-  // Placing and taking out. A `slotNum` of 999 means any free slot; any other value is a slot
+  // Placing and taking out. A `slotNum` of kAnySlot means any free slot; any other value is a slot
   // position (gridNum + index).
   void AssignItem(MA_Item* item, int amount, int grade = 0, bool userData = true,
-                  int enchant = 0, int gridBase = 0, int slotNum = 999);
+                  int enchant = 0, int gridBase = 0, int slotNum = kAnySlot);
   void UnassignItem(const MA_Item* item, int amount = 1, bool allDelete = false);
   void SetAmount(const MA_Item* item, int amount = 1);
   void AssignVendorItem(MA_Item* item, int amount, int slotNum);

@@ -125,7 +125,7 @@ void ItemDatabase::DeleteItem(MA_Item* _item, int amount, int grade) {
   deleteAmount = amount;
   for (std::size_t i = 0; i < items.size() && deleteAmount > 0;) {
     MA_Item* entry = items[i];
-    if (entry != _item || (grade != 999 && entry->grade != grade)) {
+    if (entry != _item || (grade != kAnyGrade && entry->grade != grade)) {
       ++i;
       continue;
     }

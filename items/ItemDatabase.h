@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConstants.h"
 #include "platform/PlatformServices.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
@@ -52,9 +53,9 @@ class ItemDatabase : public Component, public SingleInstance<ItemDatabase> {
   void LoadData();
 
   // The held list.
-  void AddItem(MA_Item* _Item, int grade, int enchant = 0, int slotPosition = 999,
+  void AddItem(MA_Item* _Item, int grade, int enchant = 0, int slotPosition = kAnySlot,
                int amount = 1, bool inventory = false);
-  void DeleteItem(MA_Item* _item, int amount, int grade = 999);
+  void DeleteItem(MA_Item* _item, int amount, int grade = kAnyGrade);
   void SetEnchant(const MA_Item* _Item, int grade, int enchant);
   MA_Item* Get(int index) const;
   bool SearchItem(int ID) const;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/DataController.h"
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "items/Assign.h"
 #include "items/MaterialSlotHandler.h"
@@ -30,8 +31,6 @@ bool ItemSlotManager::onTooltip = false;
 namespace {
 
 constexpr const char* kClickSound = "UI_Click";
-constexpr const char* kTrashName = "Trash";
-constexpr const char* kGridTabTag = "InventorySlots_";
 constexpr int kMultiMaterialSkill = 3;
 constexpr int kMultiMaterialSkillPoints = 2;
 
@@ -434,7 +433,7 @@ void ItemSlotManager::OnEndDrag(const PointerEventData& eventData) {
 }
 
 int ItemSlotManager::GridOfTab(const std::string& tag) {
-  const std::string prefix = kGridTabTag;
+  const std::string_view prefix = kGridTabTagPrefix;
   if (tag.size() != prefix.size() + 1 || tag.compare(0, prefix.size(), prefix) != 0) return 0;
   const char number = tag.back();
   return number >= '1' && number <= '3' ? number - '0' : 0;
@@ -451,7 +450,7 @@ void ItemSlotManager::MoveToGrid(int grid) {
     game->Notification(Noti::FullInventory);
     return;
   }
-  target->AssignItem(item, item_Amount, grade, false, enchantment, 0, 999);
+  target->AssignItem(item, item_Amount, grade, false, enchantment, 0, kAnySlot);
   Unassign();
   if (game->services.audio) game->services.audio->Play(kClickSound);
 }

@@ -141,9 +141,7 @@ void GameSceneBuilder::BuildHud(UiFactory& ui, GameManager& game) const {
     amounts[i]->alignment = TextAnchor::MiddleLeft;
     amounts[i]->SetText("0");
   }
-  game.pub_Gold = amounts[0];
-  game.pub_Silver = amounts[1];
-  game.pub_Bronze = amounts[2];
+  game.money.pub = {amounts[0], amounts[1], amounts[2]};
 
   // Camera stations.
   ui.MakeButton(kLeftButton, hud, {16.0f, 320.0f, 72.0f, 80.0f}, "art/ui/button_arrow_left", {},

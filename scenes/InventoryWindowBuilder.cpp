@@ -3,10 +3,14 @@
 #include <array>
 #include <string>
 
+#include "core/DataController.h"
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "items/Assign.h"
+#include "items/Inventory.h"
 #include "items/ItemSlotManager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -24,7 +28,7 @@ constexpr float kGridTop = 150.0f;
 constexpr float kTabWidth = 140.0f;
 constexpr float kTabHeight = 52.0f;
 constexpr float kIconInset = 10.0f;
-constexpr int kGrids = 3;
+constexpr int kGrids = kInventoryGrids;
 
 constexpr const char* kTabOn = "art/ui/tab_active";
 constexpr const char* kTabOff = "art/ui/tab_inactive";
@@ -43,6 +47,12 @@ void SwitchToggle(GameObject* grid, Image* tabImage, bool on) {
 
 void InventoryWindowBuilder::Build(UiFactory& ui, GameObject* canvas, GameManager& game,
                                    VendorManager& vendor) const {
+  // The stock over the three grids sits on an object of its own that never hides.
+  auto* inventory = canvas->scene().CreateObject("Inventory")->AddComponent<Inventory>();
+  inventory->dataController = game.dataController;
+  inventory->audio = game.services.audio;
+  game.inventory = inventory;
+
   GameObject* window =
       ui.MakeObject("InventoryWindow", canvas, {640.0f, 36.0f, kWidth, kHeight});
   auto* kit = window->AddComponent<UIWindow>();
@@ -87,9 +97,7 @@ void InventoryWindowBuilder::BuildMoney(UiFactory& ui, GameObject* window,
     amounts[i]->alignment = TextAnchor::MiddleLeft;
     amounts[i]->SetText("0");
   }
-  game.inventory_Gold = amounts[0];
-  game.inventory_Silver = amounts[1];
-  game.inventory_Bronze = amounts[2];
+  game.money.inventory = {amounts[0], amounts[1], amounts[2]};
 }
 
 void InventoryWindowBuilder::BuildTabs(UiFactory& ui, GameObject* window, GameManager& game,
@@ -100,7 +108,7 @@ void InventoryWindowBuilder::BuildTabs(UiFactory& ui, GameObject* window, GameMa
     const float x = static_cast<float>(grid - 1) * (kTabWidth + 10.0f);
     GameObject* tab = ui.MakeObject("Tab_" + std::to_string(grid), strip,
                                     {x, 0.0f, kTabWidth, kTabHeight});
-    tab->tag = "InventorySlots_" + std::to_string(grid);
+    tab->tag = std::string(kGridTabTagPrefix) + std::to_string(grid);
     auto* back = tab->AddComponent<Image>();
     auto* toggle = tab->AddComponent<Toggle>();
     toggle->targetGraphic = back;
@@ -124,7 +132,8 @@ void InventoryWindowBuilder::BuildTabs(UiFactory& ui, GameObject* window, GameMa
     lock->raycastTarget = false;
     number->SetActive(false);
     toggle->interactable = false;
-    game.slotToggle[extra] = toggle;
+    game.inventory->tabs[extra] = toggle;
+    game.inventory->gridMarks[extra] = number;
     vendor.inventory_Button[extra] = toggle;
     vendor.inventory_Lock[extra] = &lock->gameObject();
     vendor.inventory_Num[extra] = number;
@@ -133,9 +142,9 @@ void InventoryWindowBuilder::BuildTabs(UiFactory& ui, GameObject* window, GameMa
 
 void InventoryWindowBuilder::BuildGrids(UiFactory& ui, GameObject* window,
                                         GameManager& game) const {
-  game.slot_1Assign = BuildGrid(ui, window, game, 1);
-  game.slot_2Assign = BuildGrid(ui, window, game, 2);
-  game.slot_3Assign = BuildGrid(ui, window, game, 3);
+  for (int grid = 1; grid <= kGrids; ++grid) {
+    game.inventory->grids[static_cast<std::size_t>(grid - 1)] = BuildGrid(ui, window, game, grid);
+  }
 }
 
 Assign* InventoryWindowBuilder::BuildGrid(UiFactory& ui, GameObject* window, GameManager& game,
@@ -151,7 +160,7 @@ Assign* InventoryWindowBuilder::BuildGrid(UiFactory& ui, GameObject* window, Gam
   auto* assign = container->AddComponent<Assign>();
   assign->gameManager = &game;
   assign->m_Container = container;
-  assign->gridNum = 100 * grid;
+  assign->gridNum = GridBase(grid);
   assign->CollectSlots();
   return assign;
 }
@@ -205,7 +214,7 @@ void InventoryWindowBuilder::BuildDeleteConfirmation(UiFactory& ui, GameObject* 
                 "art/ui/button_wood_normal", "UI_Inventory_DeleteNo",
                 [confirm] { confirm->SetActive(false); });
   confirm->SetActive(false);
-  game.noti_Delete = confirm;
+  game.inventory->deleteConfirmation = confirm;
 }
 
 }  // namespace anvil

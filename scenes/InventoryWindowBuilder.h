@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameConstants.h"
 #include "scenes/SceneValues.h"
 
 namespace anvil {
@@ -28,7 +29,7 @@ class InventoryWindowBuilder {
   static constexpr float kHeight = 580.0f;
 
   // Names of the objects tests and scripts find: "Grid_<g>" holds "Slot_<g>_<i>".
-  static constexpr const char* kTrash = "Trash";
+  static constexpr const char* kTrash = kTrashName.data();
   static constexpr const char* kDeleteConfirmation = "DeleteConfirmation";
   static constexpr const char* kDeleteYes = "Button_DeleteYes";
   static constexpr const char* kDeleteNo = "Button_DeleteNo";

@@ -4,7 +4,7 @@
 
 #include "core/DataController.h"
 #include "core/GameManager.h"
-#include "core/OptionManager.h"
+#include "options/OptionManager.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"

@@ -1,18 +1,16 @@
 #include "shop/VendorManager.h"
 
 #include "core/DataController.h"
+#include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Toggle.h"
 
 namespace anvil {
 
-void VendorManager::Start() {
-  if (!dataController) dataController = DataController::Instance();
-}
-
-DataController* VendorManager::Saves() {
-  if (!dataController) dataController = DataController::Instance();
-  return dataController;
+DataController* VendorManager::Saves() const {
+  const GameManager* game = gameManager ? gameManager : GameManager::Instance();
+  if (game && game->dataController) return game->dataController;
+  return DataController::Instance();
 }
 
 void VendorManager::Open_Inventorys() {
@@ -41,12 +39,6 @@ void VendorManager::UnlockGrid(int index) {
     (index == 0 ? saves->playerData.purchase_Inventory1 : saves->playerData.purchase_Inventory2) =
         true;
   }
-}
-
-bool VendorManager::IsGridMarked(int index) const {
-  if (index < 0 || index >= kExtraGrids) return false;
-  const GameObject* mark = inventory_Num[static_cast<std::size_t>(index)];
-  return mark && mark->activeSelf();
 }
 
 }  // namespace anvil

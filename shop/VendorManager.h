@@ -12,9 +12,10 @@ class GameObject;
 class Toggle;
 
 // The vendor: sells materials, buys goods from the sell slot, and sells the two extra
-// inventory grids and the store products. For now it carries the extra grids' state, which the
-// item operations read: a grid is available when its tab is usable and its number mark is
-// shown. Used by the game manager's restore (Open_Inventorys) and its item operations.
+// inventory grids and the store products. For now it opens the extra grids: a bought grid's
+// tab becomes usable, its lock goes and its number mark shows (the inventory reads the mark).
+// Seated on the game manager, which calls it in the restore (Open_Inventorys); it reaches the
+// record through the game manager's save controller.
 class VendorManager : public Component {
  public:
   static constexpr int kExtraGrids = 2;  // index 0 is inventory grid 2, index 1 grid 3
@@ -24,20 +25,14 @@ class VendorManager : public Component {
   std::array<Toggle*, kExtraGrids> inventory_Button{};
   std::array<GameObject*, kExtraGrids> inventory_Lock{};
   std::array<GameObject*, kExtraGrids> inventory_Num{};
-  DataController* dataController = nullptr;  // the save controller's instance when unset
-  GameManager* gameManager = nullptr;
+  GameManager* gameManager = nullptr;  // the hub; the live game manager when unset
 
   // Extra grids: open those the record says are bought (at restore), and unlock one.
   void Open_Inventorys();
   void UnlockGrid(int index);
-  // Whether an extra grid's number mark is shown.
-  bool IsGridMarked(int index) const;
-
- protected:
-  void Start() override;
 
  private:
-  DataController* Saves();
+  DataController* Saves() const;
 };
 
 }  // namespace anvil

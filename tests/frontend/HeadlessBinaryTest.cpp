@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "app/SdlDeleter.h"
-#include "core/OptionManager.h"
+#include "options/OptionManager.h"
 #include "platform/prefs/FilePreferenceStore.h"
 #include "platform/storage/DataDirectory.h"
 #include "support/TempDirectory.h"

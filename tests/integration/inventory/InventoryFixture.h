@@ -6,6 +6,7 @@
 #include "GameTestFixture.h"
 #include "core/TextString.h"
 #include "items/Assign.h"
+#include "items/Inventory.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemSlotManager.h"
 #include "items/catalogue/MA_Item.h"
@@ -50,8 +51,7 @@ class InventoryFixture : public GameTestFixture {
 
   MA_Item* Item(int id) const { return ItemDatabase::Instance()->GetByItemID(id); }
   Assign& Grid(int grid) const {
-    Assign* const grids[] = {game().slot_1Assign, game().slot_2Assign, game().slot_3Assign};
-    return *grids[grid - 1];
+    return *game().Grid(grid);
   }
   ItemSlotManager& Slot(int grid, int index) const {
     return *Grid(grid).slots.at(static_cast<std::size_t>(index));
@@ -73,7 +73,7 @@ class InventoryFixture : public GameTestFixture {
 
   bool NoticeShown() const { return game().noti_window->IsVisible(); }
   std::string NoticeText() const { return game().noti_Text->text(); }
-  bool ConfirmationShown() const { return game().noti_Delete->activeSelf(); }
+  bool ConfirmationShown() const { return game().inventory->deleteConfirmation->activeSelf(); }
 
   // A record with grid 2 (and, with `both`, grid 3) bought.
   static PlayerData RecordWithGrids(bool both = false) {

@@ -27,12 +27,12 @@ TEST_F(InventoryOperationsTest, MoneyIsShownAsGoldSilverAndBronzeEverywhere) {
     SCOPED_TRACE(c.money);
     record().money = c.money;
     game().SyncCurrencies();
-    EXPECT_EQ(game().pub_Gold->text(), c.gold);
-    EXPECT_EQ(game().pub_Silver->text(), c.silver);
-    EXPECT_EQ(game().pub_Bronze->text(), c.bronze);
-    EXPECT_EQ(game().inventory_Gold->text(), c.gold);
-    EXPECT_EQ(game().inventory_Silver->text(), c.silver);
-    EXPECT_EQ(game().inventory_Bronze->text(), c.bronze);
+    EXPECT_EQ(game().money.pub.gold->text(), c.gold);
+    EXPECT_EQ(game().money.pub.silver->text(), c.silver);
+    EXPECT_EQ(game().money.pub.bronze->text(), c.bronze);
+    EXPECT_EQ(game().money.inventory.gold->text(), c.gold);
+    EXPECT_EQ(game().money.inventory.silver->text(), c.silver);
+    EXPECT_EQ(game().money.inventory.bronze->text(), c.bronze);
   }
 }
 

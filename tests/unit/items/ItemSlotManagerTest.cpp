@@ -323,7 +323,7 @@ TEST_F(ItemSlotManagerTest, DraggingOutsideEverySlotKeepsTheItem) {
   source.Assign(&Iron(), 3);
   events->DragToPoint(source.gameObject(), {900, 600});
   EXPECT_EQ(source.item_Amount, 3);
-  EXPECT_FALSE(game->noti_Delete->activeSelf()) << "only the trash throws away";
+  EXPECT_FALSE(inventory->deleteConfirmation->activeSelf()) << "only the trash throws away";
 }
 
 // ---- the vendor's and the workstation's slots ---------------------------------------------
@@ -493,12 +493,12 @@ TEST_F(ItemSlotManagerTest, TheTrashAsksFirstUnlessThrowingAwayIsOff) {
 
   source.throwAwayEnabled = false;
   events->DragTo(source.gameObject(), trash);
-  EXPECT_FALSE(game->noti_Delete->activeSelf());
+  EXPECT_FALSE(inventory->deleteConfirmation->activeSelf());
 
   source.throwAwayEnabled = true;
   events->DragTo(source.gameObject(), trash);
-  EXPECT_TRUE(game->noti_Delete->activeSelf());
-  EXPECT_EQ(game->delete_itemSlot, &source);
+  EXPECT_TRUE(inventory->deleteConfirmation->activeSelf());
+  EXPECT_EQ(inventory->pendingThrowAway(), &source);
   EXPECT_EQ(source.item_Amount, 4) << "nothing goes before the player says yes";
 }
 

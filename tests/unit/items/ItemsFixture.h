@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/TextString.h"
 #include "items/Assign.h"
+#include "items/Inventory.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemSlotManager.h"
 #include "items/catalogue/MA_ItemListsManager.h"
@@ -108,6 +109,7 @@ class ItemsFixture : public ::testing::Test {
   DataController* saves = nullptr;
   ItemDatabase* database = nullptr;
   GameManager* game = nullptr;
+  Inventory* inventory = nullptr;
   GameObject* canvasObject = nullptr;
   TooltipBox* tooltip = nullptr;
   EventSystem* events = nullptr;
@@ -216,7 +218,10 @@ class ItemsFixture : public ::testing::Test {
     notice->SetActive(false);
     GameObject* confirm = canvasObject->CreateChild("DeleteConfirmation");
     confirm->SetActive(false);
-    game->noti_Delete = confirm;
+    inventory = built.CreateObject("Inventory")->AddComponent<Inventory>();
+    inventory->dataController = saves;
+    inventory->deleteConfirmation = confirm;
+    game->inventory = inventory;
   }
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/OptionManager.h"
+#include "options/OptionManager.h"
 #include "core/TextString.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/engine/Engine.h"

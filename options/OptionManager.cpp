@@ -1,4 +1,4 @@
-#include "core/OptionManager.h"
+#include "options/OptionManager.h"
 
 #include <spdlog/spdlog.h>
 

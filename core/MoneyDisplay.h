@@ -1,0 +1,45 @@
+#pragma once
+
+namespace anvil {
+
+class Text;
+
+// The player's money as the shop shows it: one count of bronze split into gold, silver and
+// bronze (1 silver = 1000 bronze, 1 gold = 100 silver), written as plain numbers into each
+// money display of the scene (the inventory window, the vendor window and the HUD's purse).
+// The game manager owns one and shows the record's money through it (SyncCurrencies).
+class MoneyDisplay {
+ public:
+  // One display's three texts; any of them may be missing.
+  struct CoinTexts {
+    Text* gold = nullptr;
+    Text* silver = nullptr;
+    Text* bronze = nullptr;
+  };
+
+  // One split of a count of bronze.
+  struct Coins {
+    int gold = 0;
+    int silver = 0;
+    int bronze = 0;
+    bool operator==(const Coins&) const = default;
+  };
+
+  // Set in the scene: the displays of the inventory window, the vendor window and the HUD.
+  CoinTexts inventory;
+  CoinTexts vendor;
+  CoinTexts pub;
+
+  // The split of `money`; below 1000 (negative counts too) everything is bronze.
+  static Coins Split(int money);
+
+  // Splits `money`, keeps the split and writes it into every display.
+  void Show(int money);
+  // The split last shown.
+  const Coins& shown() const { return shown_; }
+
+ private:
+  Coins shown_;
+};
+
+}  // namespace anvil
