@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/DataController.h"
+#include "core/GameManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/scene/GameObject.h"
+#include "support/LogCapture.h"
+
+namespace anvil {
+namespace {
+
+// The save controller and a game manager with no feature managers seated: the restore's
+// steps that belong to managers still to come run through the restore hooks, which record
+// what they were asked in the order they were asked.
+class RestoreTest : public ::testing::Test {
+ protected:
+  RestoreTest() {
+    saves = engine.persistentScene().CreateObject("DataController")->AddComponent<DataController>();
+    engine.RegisterScene("Game", [this](Scene& scene) {
+      game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+      game->dataController = saves;
+      game->services.preferences = &preferences;
+    });
+    engine.LoadSceneNow("Game");
+  }
+
+  void HookEverything() {
+    RestoreHooks& hooks = game->restoreHooks;
+    hooks.skillManager.showSkillPoints = [this](int skill, int points) {
+      if (points != 0) Note("skill " + std::to_string(skill) + " shows " + std::to_string(points));
+    };
+    hooks.skillManager.skillpointLevel = [this] {
+      Note("skillpointLevel");
+      return 5;
+    };
+    hooks.skillManager.showUnspentSkillPoints = [this](int points) {
+      Note("unspent " + std::to_string(points));
+    };
+    hooks.levelManager.showLevelFrame = [this](int frame) {
+      Note("frame " + std::to_string(frame));
+    };
+    hooks.levelManager.LoadLevelInfo = [this] { Note("LoadLevelInfo"); };
+    hooks.adventureManager.InitSetting = [this] { Note("expedition"); };
+    hooks.questManager.SyncQuestState = [this] { Note("SyncQuestState"); };
+    hooks.questManager.questList = [this](int quest) {
+      Note("questList " + std::to_string(quest));
+      return false;
+    };
+    hooks.questManager.AchieveQuest = [this](int quest) {
+      Note("AchieveQuest " + std::to_string(quest));
+    };
+    hooks.tutorialManager.StartTutorials = [this] { Note("StartTutorials"); };
+    // Dwarf, woman, sorcerer, goblin: the woman's list is the first naming level 23.
+    hooks.visitorManager.questLevels = [] {
+      return std::vector<std::vector<int>>{{4}, {23, 23}, {}, {23}};
+    };
+    hooks.visitorManager.StartConversation = [this](int visitor, int level) {
+      Note("visitor " + std::to_string(visitor) + " at " + std::to_string(level));
+    };
+  }
+
+  void Note(std::string call) { calls.push_back(std::move(call)); }
+
+  Engine engine;
+  MemoryPreferenceStore preferences;
+  DataController* saves = nullptr;
+  GameManager* game = nullptr;
+  std::vector<std::string> calls;
+};
+
+TEST_F(RestoreTest, RunsEveryStepInItsFixedOrder) {
+  preferences.SetBool("EventDialog", true);
+  PlayerData& record = saves->playerData;
+  record.level = 23;
+  record.reputation = 2500;
+  record.skillSet = {1, 0, 2, 0, 0, 0, 0, 0, 0, 0};
+  record.quest.clear();
+  HookEverything();
+
+  game->InitSetting();
+
+  const std::vector<std::string> expected = {
+      "skill 0 shows 1", "skill 2 shows 2", "skillpointLevel", "unspent 15", "frame 2",
+      "LoadLevelInfo",   "expedition",      "SyncQuestState",  "questList 6", "AchieveQuest 6",
+      "StartTutorials",  "visitor 2 at 23", "visitor 2 at 23"};
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(record.skillPoint, 15) << "level 23 - skillpointLevel 5 - 3 points spent";
+  EXPECT_EQ(record.quest.size(), 28u);
+  EXPECT_FALSE(game->IsPaused());
+}
+
+TEST_F(RestoreTest, WithoutVisitorDialogsNoVisitorComes) {
+  saves->playerData.level = 23;
+  HookEverything();
+  game->InitSetting();
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                          [](const std::string& call) { return call.starts_with("visitor"); }),
+            0);
+}
+
+TEST_F(RestoreTest, AMissingManagerIsSkippedAndSaidOnce) {
+  testing::LogCapture log;
+  PlayerData& record = saves->playerData;
+  record.level = 4;
+  record.skillSet.clear();
+  record.reputation = 3000;
+
+  game->InitSetting();
+  game->InitSetting();
+
+  EXPECT_EQ(record.skillSet, std::vector<int>(10, 0));
+  EXPECT_EQ(record.skillPoint, 4) << "no skill manager: points count from level 0";
+  EXPECT_EQ(record.quest.size(), 28u);
+  for (const char* step : {"the vendor's bought grids", "the inventory", "the level displays",
+                           "the running expedition", "the reputation quest", "the tutorials"}) {
+    EXPECT_EQ(log.Count(spdlog::level::debug, std::string("skips ") + step), 1)
+        << step << "\n" << log.Dump();
+  }
+}
+
+}  // namespace
+}  // namespace anvil
