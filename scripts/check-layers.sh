@@ -12,7 +12,8 @@
 # - the folders never include each other in a cycle. The game manager's implementation files
 #   (core/GameManager*.cpp) are left out of that: feature code reaches the other features through
 #   core/GameManager.h, and the hub's own .cpp files include the feature headers to call them;
-#   that is the one cycle we allow;
+#   that is the one cycle we allow. An include already reported by another rule is left out
+#   too, so one wrong include is reported once;
 # - core/GameManager.h itself includes only platform/, core/save/ and core/ headers: it
 #   forward-declares the feature managers and never includes them.
 #
@@ -90,7 +91,8 @@ status=0
 function node_of(path) {
   if (path ~ /^core\/save\//) return "core/save"
   if (path ~ /^items\/catalogue\//) return "items/catalogue"
-  if (path ~ /^(platform|core|items|shop|crafting|progression|adventure|visitors|scenes|app|tools|tests|bench)\//) {
+  if (path ~ /^(platform|core|items|shop|crafting|progression|adventure|visitors)\// ||
+      path ~ /^(scenes|app|tools|tests|bench)\//) {
     sub(/\/.*/, "", path)
     return path
   }
@@ -173,7 +175,7 @@ function strip(line,   out, rest, c, at, tok, k, lit, q) {
         continue
       }
     }
-    if (c == "\047" && tok ~ /^[0-9]/) { out = out c; continue }  # a digit separator inside a number
+    if (c == "\047" && tok ~ /^[0-9]/) { out = out c; continue }  # a digit separator
     lit = c
     while (rest != "") {
       q = substr(rest, 1, 1)
@@ -193,43 +195,53 @@ function report(file, line, shown, why, kind) {
   violations++
 }
 
-# Checks one include of a file against the layer rules (one report at most per include) and
-# notes the folder edge it makes.
-function check_include(file, node, line, name, quoted,   shown, target, tnode, sdl, hub, why) {
+# Checks one include of a file against the layer rules and reports it at most once. An include
+# that passes adds its folder edge to the graph the cycle search walks; one that is reported
+# does not, as taking it out is already the fix for any cycle it closes.
+function check_include(file, node, line, name, quoted,   shown, target, tnode, why) {
   shown = quoted ? "\"" name "\"" : "<" name ">"
   target = resolve(file, name, quoted)
   tnode = node_of(target)
   if (quoted && target != normalize(name)) shown = shown " (" target ")"
-  sdl = (name ~ /^(\.\/)?SDL/)
-  if (sdl && node != "app") {
-    report(file, line, shown, "only the front end (app/) uses SDL; " node "/ must stay headless", "sdl")
-  } else if (node == "platform" && tnode != "platform" && (quoted || tnode != "")) {
+  if (name ~ /^(\.\/)?SDL/ && node != "app") {
+    why = "only the front end (app/) uses SDL; " node "/ stays headless"
+    report(file, line, shown, why, "sdl")
+    return
+  }
+  if (node == "platform" && tnode != "platform" && (quoted || tnode != "")) {
     why = "platform/ is the bottom layer and includes only platform/ headers"
     if (tnode != "") why = why " (this one is in " tnode "/)"
     report(file, line, shown, why, "platform")
-  } else if (node in game && tnode ~ /^(scenes|app|tools|tests|bench)$/) {
-    why = (tnode ~ /^(scenes|app)$/) ? "the game folders sit below scenes/ and app/" : \
-        "game code never includes " tnode "/ code"
+    return
+  }
+  if (node in game && tnode ~ /^(scenes|app|tools|tests|bench)$/) {
+    why = "game code never includes " tnode "/ code"
+    if (tnode ~ /^(scenes|app)$/) why = "the game folders sit below scenes/ and app/"
     report(file, line, shown, why, "upward")
-  } else if (node == "scenes" && tnode ~ /^(app|tools|tests|bench)$/) {
-    why = (tnode == "app") ? "scenes/ sits below the front end (app/)" : \
-        "scene code never includes " tnode "/ code"
+    return
+  }
+  if (node == "scenes" && tnode ~ /^(app|tools|tests|bench)$/) {
+    why = "scene code never includes " tnode "/ code"
+    if (tnode == "app") why = "scenes/ sits below the front end (app/)"
     report(file, line, shown, why, "upward")
-  } else if (file == "core/GameManager.h" && tnode !~ /^(platform|core\/save|core)$/ && \
-             (quoted || tnode != "")) {
-    report(file, line, shown, "the game manager header includes only platform/, core/save/ and " \
-        "core/ headers; it forward-declares the feature managers instead", "hub")
+    return
+  }
+  if (file == "core/GameManager.h" && tnode !~ /^(platform|core\/save|core)$/ &&
+      (quoted || tnode != "")) {
+    why = "the game manager header includes only platform/, core/save/ and core/ headers; it " \
+        "forward-declares the feature managers instead"
+    report(file, line, shown, why, "hub")
+    return
   }
 
-  hub = (file ~ /^core\/GameManager[^\/]*\.cpp$/)
-  if (!hub && (tnode in index_of) && tnode != node) {
-    if (!((node, tnode) in edge_count)) edge_example[node, tnode] = file ":" line " includes " shown
-    edge_count[node, tnode]++
-  }
+  if (file ~ /^core\/GameManager[^\/]*\.cpp$/ || !(tnode in index_of) || tnode == node) return
+  if (!((node, tnode) in edge_count)) edge_example[node, tnode] = file ":" line " includes " shown
+  edge_count[node, tnode]++
 }
 
 # Reads one file line by line, skipping comments and #if 0 groups, and checks its includes.
-function check_file(file,   node, line, lineno, code, directive, skip, status, rest, open, close_ch, k) {
+function check_file(file,   node, line, lineno, code, directive, skip, status, rest, open,
+                    close_ch, k) {
   node = node_of(file)
   in_block = 0
   in_raw = 0
