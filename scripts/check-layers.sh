@@ -79,12 +79,22 @@ for dir in "${other_dirs[@]}"; do
   if [[ -d $dir ]]; then known_dirs+=("$dir"); fi
 done
 
-# The awk program reads "K path" lines (every file a quoted include may name relative to its own
-# folder) and "S path" lines (the files to check, in order), then checks each file.
+# Every file a quoted include may name next to its own file, and the files to check, in order.
+any_file=(-type f -o -type l)
+code_file=(-name '*.h' -o -name '*.cpp')
+if ! known=$(find "${known_dirs[@]}" \( "${any_file[@]}" \) | LC_ALL=C sort) ||
+  ! sources=$(find "${present[@]}" \( "${any_file[@]}" \) \( "${code_file[@]}" \) |
+    LC_ALL=C sort); then
+  echo "check-layers: cannot list the files under '$root'" >&2
+  exit 2
+fi
+
+# The awk program reads "K path" lines (the known files) and "S path" lines (the files to check),
+# then checks each file.
 status=0
 {
-  find "${known_dirs[@]}" -type f | LC_ALL=C sort | sed 's/^/K /'
-  find "${present[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) | LC_ALL=C sort | sed 's/^/S /'
+  if [[ -n $known ]]; then sed 's/^/K /' <<<"$known"; fi
+  if [[ -n $sources ]]; then sed 's/^/S /' <<<"$sources"; fi
 } | awk '
 # The folder a path belongs to: the nearest of the graph nodes (core/save and items/catalogue
 # before their parents), or tools/tests/bench, or "" for anything outside our code.
@@ -325,7 +335,7 @@ function report_cycles(   i, j, u, v, path, chain, n, start, k, key, a, b, text,
         b = chain[(start + k) % n + 1]
         more = edge_count[a, b] - 1
         text = text sprintf("\n    %s -> %s: %s%s", a, b, edge_example[a, b], \
-            more > 0 ? " (and " more " more)" : "")
+            more > 0 ? " (and " plural(more, "more include") ")" : "")
         if (k == 0) first = edge_example[a, b]
       }
       sub(/ includes /, ": includes ", first)
@@ -350,7 +360,10 @@ BEGIN {
 /^S / { files[++file_count] = substr($0, 3); next }
 END {
   for (f = 1; f <= file_count; f++) check_file(files[f])
-  if (unreadable) exit 2
+  if (unreadable) {
+    printf "check-layers: stopped, as not every file could be read\n" > "/dev/stderr"
+    exit 2
+  }
   report_cycles()
   if (violations == 0) {
     printf "check-layers: every include in %s follows the layers\n", plural(file_count, "file")
