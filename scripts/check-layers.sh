@@ -2,8 +2,8 @@
 # Checks that every include in the game's code follows our layers, so the folders stay in the
 # order the code is built in:
 #
-#   platform/  ->  core/save, items/catalogue, core, items, the feature folders (shop, crafting,
-#                  progression, adventure, visitors)  ->  scenes/  ->  app/
+#   platform/  ->  core/save, items/catalogue, core, items, the feature folders (options, shop,
+#                  crafting, progression, adventure, visitors)  ->  scenes/  ->  app/
 #
 # - platform/ includes (with quotes) only platform/ headers, and never SDL;
 # - the game's own folders include nothing from scenes/, app/, tools/, tests/ or bench/, and
@@ -64,7 +64,7 @@ if [[ ! -d $root ]]; then
 fi
 cd "$root"
 
-source_dirs=(platform core items shop crafting progression adventure visitors scenes app)
+source_dirs=(platform core items options shop crafting progression adventure visitors scenes app)
 other_dirs=(tools tests bench)
 present=()
 for dir in "${source_dirs[@]}"; do
@@ -101,7 +101,7 @@ status=0
 function node_of(path) {
   if (path ~ /^core\/save\//) return "core/save"
   if (path ~ /^items\/catalogue\//) return "items/catalogue"
-  if (path ~ /^(platform|core|items|shop|crafting|progression|adventure|visitors)\// ||
+  if (path ~ /^(platform|core|items|options|shop|crafting|progression|adventure|visitors)\// ||
       path ~ /^(scenes|app|tools|tests|bench)\//) {
     sub(/\/.*/, "", path)
     return path
@@ -349,10 +349,11 @@ function report_cycles(   i, j, u, v, path, chain, n, start, k, key, a, b, text,
 function plural(n, word) { return n " " word (n == 1 ? "" : "s") }
 
 BEGIN {
-  node_count = split("platform core/save core items/catalogue items shop crafting progression " \
-      "adventure visitors scenes app", nodes, " ")
+  node_count = split("platform core/save core items/catalogue items options shop crafting " \
+      "progression adventure visitors scenes app", nodes, " ")
   for (i = 1; i <= node_count; i++) index_of[nodes[i]] = i
-  split("core core/save items items/catalogue shop crafting progression adventure visitors", g, " ")
+  split("core core/save items items/catalogue options shop crafting progression adventure " \
+      "visitors", g, " ")
   for (i in g) game[g[i]] = 1
   file_count = 0
 }
