@@ -6,6 +6,7 @@
 #include "items/catalogue/CatalogueContentCheck.h"
 #include "items/catalogue/CatalogueLoader.h"
 #include "items/catalogue/ContentReport.h"
+#include "platform/content/ContentReader.h"
 #include "platform/localization/Localization.h"
 
 namespace anvil {
@@ -52,23 +53,31 @@ void CheckLocalization(ContentReport& report, const std::filesystem::path& conte
   }
 }
 
+// One line with the count of sound groups, every problem of the manifest and every file it
+// names that is not there.
 void CheckSounds(ContentReport& report, const std::filesystem::path& contentDir) {
-  const auto manifest = SoundManifest::Load(contentDir);
-  if (!manifest) {
-    report.problems.push_back(manifest.error());
+  ContentReader reader = ContentReader::OpenJson(SoundManifest::PathIn(contentDir));
+  const SoundManifest manifest = SoundManifest::Read(reader, contentDir);
+  if (!reader.ok()) {
+    for (const ContentProblem& problem : reader.problems()) {
+      report.problems.push_back(problem.ToString());
+    }
     return;
   }
   std::size_t missing = 0;
-  for (const auto& [name, group] : manifest.value().groups) {
-    for (const auto& file : group.files) {
-      if (!std::filesystem::is_regular_file(file)) {
-        report.problems.push_back("sounds.json: group " + name + " names the missing file " +
-                                  file.string());
+  for (const auto& [name, group] : manifest.groups) {
+    for (std::size_t i = 0; i < group.files.size(); ++i) {
+      if (!std::filesystem::is_regular_file(group.files[i])) {
+        const std::string entry =
+            ContentReader::Child(ContentReader::Child(ContentReader::Child("/groups", name), "files"), i);
+        report.problems.push_back(
+            ContentProblem{reader.file(), entry, "names the missing file " + group.files[i].string()}
+                .ToString());
         ++missing;
       }
     }
   }
-  report.lines.push_back("sounds: " + std::to_string(manifest.value().groups.size()) + " groups" +
+  report.lines.push_back("sounds: " + std::to_string(manifest.groups.size()) + " groups" +
                          (missing ? ", " + std::to_string(missing) + " missing files" : ""));
 }
 

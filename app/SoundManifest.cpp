@@ -1,87 +1,70 @@
 #include "app/SoundManifest.h"
 
-#include <nlohmann/json.hpp>
-
-#include "platform/storage/AtomicFile.h"
+#include "platform/content/ContentReader.h"
 
 namespace anvil {
 
 namespace {
 
-using Json = nlohmann::json;
-
-struct Problem {
-  std::string where;
-  std::string what;
-};
-
-const Json& Member(const Json& object, const char* key, const std::string& where) {
-  if (!object.is_object() || !object.contains(key)) throw Problem{where, std::string("has no \"") + key + "\""};
-  return object.at(key);
-}
-
-std::string Text(const Json& value, const std::string& where) {
-  if (!value.is_string() || value.get<std::string>().empty()) {
-    throw Problem{where, "must be a non-empty text"};
-  }
-  return value.get<std::string>();
-}
-
-SoundManifest::Group ReadGroup(const std::string& name, const Json& entry,
+SoundManifest::Group ReadGroup(ContentReader& reader, const std::string& at,
                                const SoundManifest& manifest,
                                const std::filesystem::path& contentRoot) {
-  const std::string where = "groups." + name;
   SoundManifest::Group group;
-  const Json& files = Member(entry, "files", where);
-  if (!files.is_array() || files.empty()) throw Problem{where + ".files", "must list at least one file"};
-  for (const Json& file : files) group.files.push_back(contentRoot / Text(file, where + ".files"));
-  const Json& volume = Member(entry, "volume", where);
-  if (!volume.is_number() || volume.get<float>() < 0.0f || volume.get<float>() > 1.0f) {
-    throw Problem{where + ".volume", "must be a number from 0 to 1"};
+  const std::string files = ContentReader::Child(at, "files");
+  const std::size_t problemsBefore = reader.problemCount();
+  const std::size_t count = reader.Count(files);
+  if (count == 0 && reader.problemCount() == problemsBefore) {
+    reader.Note(files, "must list at least one file");
   }
-  group.volume = volume.get<float>();
-  const Json& loop = Member(entry, "loop", where);
-  if (!loop.is_boolean()) throw Problem{where + ".loop", "must be true or false"};
-  group.loop = loop.get<bool>();
-  group.mixerGroup = Text(Member(entry, "mixer", where), where + ".mixer");
-  if (!manifest.mixerGroupParameters.contains(group.mixerGroup)) {
-    throw Problem{where + ".mixer", "names the unknown mixer group \"" + group.mixerGroup + "\""};
+  for (std::size_t i = 0; i < count; ++i) {
+    group.files.push_back(contentRoot / reader.ReadNonEmptyText(ContentReader::Child(files, i)));
+  }
+  group.volume = reader.ReadFloatIn(ContentReader::Child(at, "volume"), group.volume, 0.0f, 1.0f);
+  group.loop = reader.ReadBool(ContentReader::Child(at, "loop"), group.loop);
+  const std::string mixer = ContentReader::Child(at, "mixer");
+  const std::size_t problemsBeforeMixer = reader.problemCount();
+  group.mixerGroup = reader.ReadNonEmptyText(mixer);
+  if (reader.problemCount() == problemsBeforeMixer &&
+      !manifest.mixerGroupParameters.contains(group.mixerGroup)) {
+    reader.Note(mixer, "names the unknown mixer group \"" + group.mixerGroup + "\"");
   }
   return group;
 }
 
 }  // namespace
 
+std::filesystem::path SoundManifest::PathIn(const std::filesystem::path& contentRoot) {
+  return contentRoot / "sounds" / "sounds.json";
+}
+
+SoundManifest SoundManifest::Read(ContentReader& reader, const std::filesystem::path& contentRoot) {
+  SoundManifest manifest;
+  manifest.masterParameter = reader.ReadNonEmptyText("/mixer/master");
+  for (const std::string& name : reader.Members("/mixer/groups")) {
+    manifest.mixerGroupParameters[name] =
+        reader.ReadNonEmptyText(ContentReader::Child("/mixer/groups", name));
+  }
+  for (const std::string& name : reader.Members("/groups")) {
+    manifest.groups[name] =
+        ReadGroup(reader, ContentReader::Child("/groups", name), manifest, contentRoot);
+  }
+  return manifest;
+}
+
 Result<SoundManifest> SoundManifest::Parse(const std::string& json,
                                            const std::filesystem::path& file,
                                            const std::filesystem::path& contentRoot) {
-  const Json root = Json::parse(json, nullptr, false);
-  if (root.is_discarded()) return Result<SoundManifest>::Error(file.string() + ": not valid JSON");
-  try {
-    SoundManifest manifest;
-    const Json& mixer = Member(root, "mixer", "the file");
-    manifest.masterParameter = Text(Member(mixer, "master", "mixer"), "mixer.master");
-    const Json& mixerGroups = Member(mixer, "groups", "mixer");
-    if (!mixerGroups.is_object()) throw Problem{"mixer.groups", "must be an object"};
-    for (const auto& [name, parameter] : mixerGroups.items()) {
-      manifest.mixerGroupParameters[name] = Text(parameter, "mixer.groups." + name);
-    }
-    const Json& groups = Member(root, "groups", "the file");
-    if (!groups.is_object()) throw Problem{"groups", "must be an object"};
-    for (const auto& [name, entry] : groups.items()) {
-      manifest.groups[name] = ReadGroup(name, entry, manifest, contentRoot);
-    }
-    return manifest;
-  } catch (const Problem& problem) {
-    return Result<SoundManifest>::Error(file.string() + ": " + problem.where + " " + problem.what);
-  }
+  ContentReader reader = ContentReader::ParseJson(json, file.string());
+  SoundManifest manifest = Read(reader, contentRoot);
+  if (!reader.ok()) return Result<SoundManifest>::FromStatus(reader.status());
+  return manifest;
 }
 
 Result<SoundManifest> SoundManifest::Load(const std::filesystem::path& contentRoot) {
-  const std::filesystem::path file = contentRoot / "sounds" / "sounds.json";
-  const Result<std::string> text = AtomicFile::ReadText(file);
-  if (!text) return Result<SoundManifest>::Error("cannot read the sound manifest " + file.string());
-  return Parse(*text, file, contentRoot);
+  ContentReader reader = ContentReader::OpenJson(PathIn(contentRoot));
+  SoundManifest manifest = Read(reader, contentRoot);
+  if (!reader.ok()) return Result<SoundManifest>::FromStatus(reader.status());
+  return manifest;
 }
 
 }  // namespace anvil

@@ -3,13 +3,9 @@
 #include <pugixml.hpp>
 #include <spdlog/spdlog.h>
 
-#include <charconv>
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
 #include "items/ItemInfo.h"
 #include "items/ItemManager.h"
+#include "platform/content/ContentReader.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace anvil {
@@ -18,75 +14,28 @@ namespace {
 
 constexpr const char* kRootName = "Materials";
 
-std::optional<std::int32_t> ParseDecimal(std::string_view text) {
-  std::int32_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return value;
+// Reads one row of the sheet; its problems stay in the reader.
+ItemInfo ReadRow(ContentReader& reader, const pugi::xml_node& row) {
+  ItemInfo info;
+  info.SetID(reader.ReadIntAttribute(row, "id", 0));
+  info.SetSORT(reader.ReadAttribute(row, "sort"));
+  info.SetNAME(reader.ReadAttribute(row, "name"));
+  info.SetEXPLANATION(reader.ReadAttribute(row, "explanation"));
+  info.SetICON(reader.ReadAttribute(row, "icon"));
+  info.SetBUY_COST_GOLD(reader.ReadIntAttribute(row, "buy_cost_gold", 0));
+  info.SetBUY_COST_SILVER(reader.ReadIntAttribute(row, "buy_cost_silver", 0));
+  info.SetBUY_COST_BRONZE(reader.ReadIntAttribute(row, "buy_cost_bronze", 0));
+  info.SetSELL_COST_GOLD(reader.ReadIntAttribute(row, "sell_cost_gold", 0));
+  info.SetSELL_COST_SILVER(reader.ReadIntAttribute(row, "sell_cost_silver", 0));
+  info.SetSELL_COST_BRONZE(reader.ReadIntAttribute(row, "sell_cost_bronze", 0));
+  return info;
 }
 
-// Reads one row; on a problem names the attribute and says what is wrong.
-class RowReader {
- public:
-  explicit RowReader(const pugi::xml_node& row) : row_(row) {}
-
-  std::optional<std::string> Text(const char* name) {
-    const pugi::xml_attribute attribute = row_.attribute(name);
-    if (!attribute) {
-      Note(std::string("has no \"") + name + "\" attribute");
-      return std::nullopt;
-    }
-    return std::string(attribute.value());
+void LogProblems(const ContentReader& reader) {
+  for (const ContentProblem& problem : reader.problems()) {
+    spdlog::error("the price sheet {}", problem.ToString());
   }
-
-  std::optional<std::int32_t> Number(const char* name) {
-    const std::optional<std::string> text = Text(name);
-    if (!text) return std::nullopt;
-    const std::optional<std::int32_t> value = ParseDecimal(*text);
-    if (!value) Note(std::string("\"") + name + "\" is not a whole number: \"" + *text + "\"");
-    return value;
-  }
-
-  std::optional<ItemInfo> Read() {
-    ItemInfo info;
-    const auto id = Number("id");
-    const auto sort = Text("sort");
-    const auto name = Text("name");
-    const auto explanation = Text("explanation");
-    const auto icon = Text("icon");
-    const auto buyGold = Number("buy_cost_gold");
-    const auto buySilver = Number("buy_cost_silver");
-    const auto buyBronze = Number("buy_cost_bronze");
-    const auto sellGold = Number("sell_cost_gold");
-    const auto sellSilver = Number("sell_cost_silver");
-    const auto sellBronze = Number("sell_cost_bronze");
-    if (!problem_.empty()) return std::nullopt;
-    info.SetID(*id);
-    info.SetSORT(*sort);
-    info.SetNAME(*name);
-    info.SetEXPLANATION(*explanation);
-    info.SetICON(*icon);
-    info.SetBUY_COST_GOLD(*buyGold);
-    info.SetBUY_COST_SILVER(*buySilver);
-    info.SetBUY_COST_BRONZE(*buyBronze);
-    info.SetSELL_COST_GOLD(*sellGold);
-    info.SetSELL_COST_SILVER(*sellSilver);
-    info.SetSELL_COST_BRONZE(*sellBronze);
-    return info;
-  }
-
-  // The first problem met, empty when none.
-  const std::string& problem() const { return problem_; }
-
- private:
-  void Note(std::string problem) {
-    if (problem_.empty()) problem_ = std::move(problem);
-  }
-
-  const pugi::xml_node& row_;
-  std::string problem_;
-};
+}
 
 }  // namespace
 
@@ -107,30 +56,26 @@ bool ItemParse::Interpret(const std::string& _strSource) {
 }
 
 bool ItemParse::InterpretInto(const std::string& source, ItemManager& sheet) const {
-  pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_string(source.c_str());
-  if (!parsed) {
-    spdlog::error("the price sheet {} does not parse: {} at byte {}", m_strName,
-                  parsed.description(), parsed.offset);
+  ContentReader reader = ContentReader::ParseXml(source, m_strName);
+  if (!reader.opened()) {
+    LogProblems(reader);
     return false;
   }
   bool found = false;
-  for (const pugi::xml_node& root : document.children(kRootName)) {
+  for (const pugi::xml_node& root : reader.xml().children(kRootName)) {
     found = true;
     int position = 0;
     for (pugi::xml_node row = root.first_child(); row; row = row.next_sibling()) {
       if (row.type() != pugi::node_element) continue;
       ++position;
-      RowReader reader(row);
-      const std::optional<ItemInfo> info = reader.Read();
-      if (!info) {
-        spdlog::error("the price sheet {}: row {} (<{} id=\"{}\">) {}; the rows after it are not "
-                      "loaded",
-                      m_strName, position, row.name(), row.attribute("id").value(),
-                      reader.problem());
+      const ItemInfo info = ReadRow(reader, row);
+      if (!reader.ok()) {
+        LogProblems(reader);
+        spdlog::error("the price sheet {} stops at row {}; the rows after it are not loaded",
+                      m_strName, position);
         return false;
       }
-      sheet.AddItem(*info);
+      sheet.AddItem(info);
     }
   }
   if (!found) {

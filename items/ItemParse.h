@@ -14,8 +14,9 @@ class ItemManager;
 // folder) into the ItemManager when it is created. The sheet's root element is "Materials";
 // each child element is one row with the eleven attributes of an ItemInfo. A row with a missing
 // attribute or a number that does not read ends the load there (the rows before it stay), and
-// a sheet that cannot be read or parsed loads nothing; either is logged with the file, the row
-// and the problem. Lives in the persistent scene next to the sheet.
+// a sheet that cannot be read or parsed loads nothing; every problem is logged naming the file,
+// the entry (such as Materials/Material[12]@buy_cost_bronze) and what is wrong, and where the
+// load stopped. Lives in the persistent scene next to the sheet.
 class ItemParse : public Component {
  public:
   std::string m_strName = "Item_Materials.xml";

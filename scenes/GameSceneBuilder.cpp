@@ -43,9 +43,9 @@ void GameSceneBuilder::Build(Scene& scene) const {
   auto* game = managerObject->AddComponent<GameManager>();
   game->services = services_;
   game->dataController = DataController::Instance();
-  game->cameraMovingTime = values_.cameraMovingTime;
-  game->birdSoundInterval = values_.birdSoundInterval;
-  game->adsInterval = values_.adsInterval;
+  game->cameraMovingTime = values_.shop.cameraMovingTime;
+  game->birdSoundInterval = values_.shop.birdSoundInterval;
+  game->adsInterval = values_.shop.adsInterval;
 
   // A tooltip never outlives the window it was opened in.
   events->onWindowHidden.AddListener([game](UIWindow&) {
@@ -82,8 +82,8 @@ void GameSceneBuilder::Build(Scene& scene) const {
 
 void GameSceneBuilder::BuildStations(Scene& scene, GameManager& game) const {
   GameObject* shop = scene.CreateObject("Shop");
-  for (std::size_t i = 0; i < values_.stations.size(); ++i) {
-    const SceneValues::Station& station = values_.stations[i];
+  for (std::size_t i = 0; i < values_.shop.stations.size(); ++i) {
+    const ShopFloorValues::Station& station = values_.shop.stations[i];
     const Vector3 centre{kStationWidth * (static_cast<float>(i) + 0.5f), kStationHeight * 0.5f,
                          0.0f};
     GameObject* art = scene.CreateObject("Station_" + station.name, shop);
@@ -156,7 +156,8 @@ void GameSceneBuilder::BuildHud(UiFactory& ui, GameManager& game) const {
                 });
 
   // The counters' customer buttons show while a customer waits and the camera is home.
-  const std::array<Vector2, 2> spots = {values_.leftCustomerButton, values_.rightCustomerButton};
+  const std::array<Vector2, 2> spots = {values_.shop.leftCustomerButton,
+                                       values_.shop.rightCustomerButton};
   for (std::size_t side = 0; side < spots.size(); ++side) {
     Button* button = ui.MakeButton(side == 0 ? "CustomerButton_Left" : "CustomerButton_Right",
                                    hud, {spots[side].x - 40.0f, spots[side].y - 40.0f, 80.0f, 80.0f},

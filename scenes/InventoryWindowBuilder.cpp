@@ -149,12 +149,14 @@ void InventoryWindowBuilder::BuildGrids(UiFactory& ui, GameObject* window,
 
 Assign* InventoryWindowBuilder::BuildGrid(UiFactory& ui, GameObject* window, GameManager& game,
                                           int grid) const {
-  const float step = values_.slotSize + values_.slotGap;
-  const float width = static_cast<float>(values_.inventoryColumns) * step - values_.slotGap;
-  const float height = static_cast<float>(values_.inventoryRows) * step - values_.slotGap;
+  const float step = values_.inventory.slotSize + values_.inventory.slotGap;
+  const float width =
+      static_cast<float>(values_.inventory.columns) * step - values_.inventory.slotGap;
+  const float height =
+      static_cast<float>(values_.inventory.rows) * step - values_.inventory.slotGap;
   GameObject* container =
       ui.MakeObject(GridName(grid), window, {(kWidth - width) * 0.5f, kGridTop, width, height});
-  const int count = values_.inventoryColumns * values_.inventoryRows;
+  const int count = values_.inventory.columns * values_.inventory.rows;
   for (int index = 0; index < count; ++index) BuildSlot(ui, container, grid, index);
 
   auto* assign = container->AddComponent<Assign>();
@@ -167,10 +169,10 @@ Assign* InventoryWindowBuilder::BuildGrid(UiFactory& ui, GameObject* window, Gam
 
 ItemSlotManager* InventoryWindowBuilder::BuildSlot(UiFactory& ui, GameObject* container,
                                                    int grid, int index) const {
-  const float step = values_.slotSize + values_.slotGap;
-  const float x = static_cast<float>(index % values_.inventoryColumns) * step;
-  const float y = static_cast<float>(index / values_.inventoryColumns) * step;
-  const float size = values_.slotSize;
+  const float step = values_.inventory.slotSize + values_.inventory.slotGap;
+  const float x = static_cast<float>(index % values_.inventory.columns) * step;
+  const float y = static_cast<float>(index / values_.inventory.columns) * step;
+  const float size = values_.inventory.slotSize;
   Image* back = ui.MakeImage("Slot_" + std::to_string(grid) + "_" + std::to_string(index),
                              container, {x, y, size, size}, "art/ui/slot_empty");
   GameObject* object = &back->gameObject();

@@ -1,35 +1,22 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
-#include "platform/math/Vector2.h"
 #include "platform/storage/Result.h"
+#include "scenes/values/InventoryValues.h"
+#include "scenes/values/ShopFloorValues.h"
 
 namespace anvil {
 
-// The values the game scene is built with, read from content/scene/game.json: durations,
-// the camera stations and their art, the inventory grid's shape, where the counters' customer
-// buttons sit. Read by the scene builder; a missing or mistyped value is an error naming the
-// file and the value.
+// Every feature's scene values, each read from its own file under content/scene/: the shop
+// floor (shop.json) and the inventory grid (inventory.json). The session loads them once and
+// hands them to the game scene's builders.
 struct SceneValues {
-  struct Station {
-    std::string name;
-    std::string art;  // sprite path relative to content/, without extension
-  };
+  ShopFloorValues shop;
+  InventoryValues inventory;
 
-  float cameraMovingTime = 0.6f;
-  float birdSoundInterval = 30.0f;
-  int adsInterval = 20;
-  std::vector<Station> stations;
-  int inventoryColumns = 6;
-  int inventoryRows = 4;
-  float slotSize = 76.0f;
-  float slotGap = 8.0f;
-  Vector2 leftCustomerButton;
-  Vector2 rightCustomerButton;
-
+  // Reads every file; when any has problems, the error lists the problems of all of them, one
+  // a line, each naming the file, the entry and what is wrong.
   static Result<SceneValues> Load(const std::filesystem::path& contentDir);
 };
 

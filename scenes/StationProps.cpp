@@ -1,57 +1,59 @@
 #include "scenes/StationProps.h"
 
-#include <nlohmann/json.hpp>
-
-#include "platform/storage/AtomicFile.h"
+#include "platform/content/ContentReader.h"
 
 namespace anvil {
 
 namespace {
-
-using nlohmann::json;
 
 std::string WithoutExtension(const std::string& file) {
   const auto dot = file.rfind('.');
   return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
-Vector2 Pair(const json& value) {
-  return {value.at(0).get<float>(), value.at(1).get<float>()};
+// One placed prop of a station, at `at` ("/stations/1/props/0"), with its picture from the
+// manifest's "props".
+StationProps::Prop ReadProp(ContentReader& reader, const std::string& at) {
+  StationProps::Prop prop;
+  const std::string name = ContentReader::Child(at, "prop");
+  const std::size_t problemsBefore = reader.problemCount();
+  prop.name = reader.ReadText(name);
+  const bool named = reader.problemCount() == problemsBefore;
+  prop.position = {reader.ReadFloat(ContentReader::Child(at, "x"), 0.0f),
+                   reader.ReadFloat(ContentReader::Child(at, "y"), 0.0f)};
+  prop.rotation = reader.ReadFloat(ContentReader::Child(at, "rotation"), prop.rotation,
+                                   ContentReader::Presence::kOptional);
+  prop.visible = reader.ReadBool(ContentReader::Child(at, "visible"), prop.visible,
+                                 ContentReader::Presence::kOptional);
+  if (!named) return prop;
+  const std::string picture = ContentReader::Child("/props", prop.name);
+  if (!reader.IsObject(picture)) {
+    reader.Note(name, "names the prop \"" + prop.name + "\", which has no picture in /props");
+    return prop;
+  }
+  prop.sprite = WithoutExtension(reader.ReadText(ContentReader::Child(picture, "file")));
+  prop.size = reader.ReadPoint(ContentReader::Child(picture, "size"));
+  prop.pivot = reader.ReadPoint(ContentReader::Child(picture, "pivot"));
+  return prop;
 }
 
 }  // namespace
 
 Result<StationProps> StationProps::Load(const std::filesystem::path& contentDir) {
-  const std::filesystem::path path = contentDir / "art" / "art.json";
-  const Result<std::string> text = AtomicFile::ReadText(path);
-  if (!text) return Result<StationProps>::Error(path.string() + ": cannot be opened");
-  const json manifest = json::parse(*text, nullptr, false);
-  if (manifest.is_discarded()) {
-    return Result<StationProps>::Error(path.string() + ": is not valid JSON");
-  }
+  ContentReader reader = ContentReader::OpenJson(contentDir / "art" / "art.json");
+  reader.Members("/props");  // the pictures the placed props look up, noted when absent
   StationProps props;
-  try {
-    const json& pictures = manifest.at("props");
-    for (const json& station : manifest.at("stations")) {
-      std::vector<Prop> placed;
-      for (const json& entry : station.at("props")) {
-        const std::string name = entry.at("prop").get<std::string>();
-        if (!pictures.contains(name)) {
-          return Result<StationProps>::Error(path.string() + ": station " +
-                                             station.value("name", "?") + " places the prop " +
-                                             name + ", which has no picture");
-        }
-        const json& picture = pictures.at(name);
-        placed.push_back({name, WithoutExtension(picture.at("file").get<std::string>()),
-                          Pair(picture.at("size")), Pair(picture.at("pivot")),
-                          {entry.at("x").get<float>(), entry.at("y").get<float>()},
-                          entry.value("rotation", 0.0f), entry.value("visible", true)});
-      }
-      props.byStation.push_back(std::move(placed));
+  const std::size_t stations = reader.Count("/stations");
+  for (std::size_t s = 0; s < stations; ++s) {
+    const std::string placed = ContentReader::Child(ContentReader::Child("/stations", s), "props");
+    std::vector<Prop> station;
+    const std::size_t count = reader.Count(placed);
+    for (std::size_t p = 0; p < count; ++p) {
+      station.push_back(ReadProp(reader, ContentReader::Child(placed, p)));
     }
-  } catch (const json::exception& error) {
-    return Result<StationProps>::Error(path.string() + ": " + error.what());
+    props.byStation.push_back(std::move(station));
   }
+  if (!reader.ok()) return Result<StationProps>::FromStatus(reader.status());
   return props;
 }
 

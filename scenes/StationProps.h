@@ -12,7 +12,7 @@ namespace anvil {
 // The props painted for each camera station (the furnace's fire and bellows, the grinding
 // wheel, the candles …), read from content/art/art.json: which picture, its size, the point it
 // turns around, where that point sits in the station's view, and whether the shop shows it
-// from the start or a feature brings it out.
+// from the start or a feature brings it out. Read by the session for the game scene's builder.
 struct StationProps {
   struct Prop {
     std::string name;
@@ -26,6 +26,8 @@ struct StationProps {
 
   std::vector<std::vector<Prop>> byStation;
 
+  // Reads <contentDir>/art/art.json: the props of every station, or every problem, each naming
+  // the file, the entry and what is wrong.
   static Result<StationProps> Load(const std::filesystem::path& contentDir);
 };
 

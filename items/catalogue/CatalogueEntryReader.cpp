@@ -3,125 +3,52 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <limits>
-#include <optional>
 #include <string_view>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "items/catalogue/MA_ItemListsManager.h"
+#include "platform/content/ContentReader.h"
 
 namespace anvil {
 
 namespace {
 
-using Json = nlohmann::json;
-
-// Collects the problems of one entry; the entry's name is settled once ID and itemName are
-// read, so every message names it the same way.
-class EntryProblems {
-public:
-    EntryProblems(const std::string& file, std::size_t index, std::vector<CatalogueProblem>& sink)
-        : file_(file), index_(index), sink_(sink) {}
-
-    void Add(std::string message) { pending_.push_back(std::move(message)); }
-
-    void Flush(const MA_Item& item, bool idRead, bool nameRead) {
-        MA_Item named;
-        named.ID = idRead ? item.ID : 0;
-        named.itemName = nameRead ? item.itemName : std::string{};
-        const std::string entry =
-            CatalogueEntryReader::DescribeEntry(index_, idRead || nameRead ? &named : nullptr);
-        for (auto& message : pending_) {
-            sink_.push_back({file_, entry, std::move(message)});
-        }
-    }
-
-private:
-    const std::string& file_;
-    std::size_t index_;
-    std::vector<CatalogueProblem>& sink_;
-    std::vector<std::string> pending_;
-};
-
-std::string TypeName(const Json& value) { return value.type_name(); }
-
-std::optional<std::int32_t> ReadInt(const Json& value, std::string_view field, EntryProblems& problems) {
-    if (!value.is_number_integer()) {
-        problems.Add("field \"" + std::string(field) + "\" must be a whole number, not " + TypeName(value));
-        return std::nullopt;
-    }
-    const auto wide = value.get<std::int64_t>();
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) {
-        problems.Add("field \"" + std::string(field) + "\" is out of range");
-        return std::nullopt;
-    }
-    if (wide < std::numeric_limits<std::int32_t>::min() || wide > std::numeric_limits<std::int32_t>::max()) {
-        problems.Add("field \"" + std::string(field) + "\" is out of range");
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(wide);
-}
-
-std::optional<std::string> ReadString(const Json& value, std::string_view field, EntryProblems& problems) {
-    if (!value.is_string()) {
-        problems.Add("field \"" + std::string(field) + "\" must be a string, not " + TypeName(value));
-        return std::nullopt;
-    }
-    return value.get<std::string>();
-}
-
-std::optional<bool> ReadBool(const Json& value, std::string_view field, EntryProblems& problems) {
-    if (!value.is_boolean()) {
-        problems.Add("field \"" + std::string(field) + "\" must be true or false, not " + TypeName(value));
-        return std::nullopt;
-    }
-    return value.get<bool>();
-}
-
-std::optional<float> ReadFloat(const Json& value, std::string_view field, EntryProblems& problems) {
-    if (!value.is_number()) {
-        problems.Add("field \"" + std::string(field) + "\" must be a number, not " + TypeName(value));
-        return std::nullopt;
-    }
-    return value.get<float>();
-}
-
+// Reads an enum by its name; a name the game does not know is a problem.
 template <typename Enum, typename Parser>
-std::optional<Enum> ReadEnum(const Json& value, std::string_view field, Parser parse, EntryProblems& problems) {
-    const auto name = ReadString(value, field, problems);
-    if (!name) {
-        return std::nullopt;
+void ReadEnum(ContentReader& reader, const std::string& at, Parser parse, Enum& value) {
+    const std::size_t problemsBefore = reader.problemCount();
+    const std::string name = reader.ReadText(at);
+    if (reader.problemCount() != problemsBefore) {
+        return;
     }
-    const auto parsed = parse(*name);
-    if (!parsed) {
-        problems.Add("field \"" + std::string(field) + "\" has unknown value \"" + *name + "\"");
+    if (const auto parsed = parse(name)) {
+        value = *parsed;
+    } else {
+        reader.Note(at, "has unknown value \"" + name + "\"");
     }
-    return parsed;
 }
 
 // A reader for each field an entry may carry, keyed by its name in the file.
-using FieldReader = std::function<void(const Json&, MA_Item&, EntryProblems&)>;
+using FieldReader = std::function<void(ContentReader&, const std::string&, MA_Item&)>;
 
-void ReadStats(const Json& value, Stats& stats, EntryProblems& problems);
+void ReadStats(ContentReader& reader, const std::string& at, Stats& stats);
 
 const std::vector<std::pair<std::string_view, FieldReader>>& ItemFields() {
     static const std::vector<std::pair<std::string_view, FieldReader>> fields = [] {
         std::vector<std::pair<std::string_view, FieldReader>> f;
         auto integer = [&f](std::string_view name, std::int32_t MA_Item::*member) {
-            f.emplace_back(name, [name, member](const Json& v, MA_Item& item, EntryProblems& p) {
-                if (const auto read = ReadInt(v, name, p)) item.*member = *read;
+            f.emplace_back(name, [member](ContentReader& r, const std::string& at, MA_Item& item) {
+                item.*member = r.ReadInt(at, item.*member);
             });
         };
         auto text = [&f](std::string_view name, std::string MA_Item::*member) {
-            f.emplace_back(name, [name, member](const Json& v, MA_Item& item, EntryProblems& p) {
-                if (auto read = ReadString(v, name, p)) item.*member = std::move(*read);
+            f.emplace_back(name, [member](ContentReader& r, const std::string& at, MA_Item& item) {
+                item.*member = r.ReadText(at, item.*member);
             });
         };
         auto flag = [&f](std::string_view name, bool MA_Item::*member) {
-            f.emplace_back(name, [name, member](const Json& v, MA_Item& item, EntryProblems& p) {
-                if (const auto read = ReadBool(v, name, p)) item.*member = *read;
+            f.emplace_back(name, [member](ContentReader& r, const std::string& at, MA_Item& item) {
+                item.*member = r.ReadBool(at, item.*member);
             });
         };
         integer("ID", &MA_Item::ID);
@@ -134,20 +61,20 @@ const std::vector<std::pair<std::string_view, FieldReader>>& ItemFields() {
         integer("amount", &MA_Item::amount);
         text("icon", &MA_Item::itemIcon);
         text("Description", &MA_Item::Description);
-        f.emplace_back("Quality", [](const Json& v, MA_Item& item, EntryProblems& p) {
-            if (const auto read = ReadEnum<ItemQuality>(v, "Quality", ParseItemQuality, p)) item.Quality = *read;
+        f.emplace_back("Quality", [](ContentReader& r, const std::string& at, MA_Item& item) {
+            ReadEnum(r, at, ParseItemQuality, item.Quality);
         });
-        f.emplace_back("EquipType", [](const Json& v, MA_Item& item, EntryProblems& p) {
-            if (const auto read = ReadEnum<EquipmentType>(v, "EquipType", ParseEquipmentType, p)) item.EquipType = *read;
+        f.emplace_back("EquipType", [](ContentReader& r, const std::string& at, MA_Item& item) {
+            ReadEnum(r, at, ParseEquipmentType, item.EquipType);
         });
         text("Type", &MA_Item::Type);
         text("Subtype", &MA_Item::Subtype);
-        f.emplace_back("itemStats", [](const Json& v, MA_Item& item, EntryProblems& p) { ReadStats(v, item.itemStats, p); });
+        f.emplace_back("itemStats", [](ContentReader& r, const std::string& at, MA_Item& item) {
+            ReadStats(r, at, item.itemStats);
+        });
         flag("isMercenary", &MA_Item::isMercenary);
-        f.emplace_back("mercenaryClass", [](const Json& v, MA_Item& item, EntryProblems& p) {
-            if (const auto read = ReadEnum<MercenaryClass>(v, "mercenaryClass", ParseMercenaryClass, p)) {
-                item.mercenaryClass = *read;
-            }
+        f.emplace_back("mercenaryClass", [](ContentReader& r, const std::string& at, MA_Item& item) {
+            ReadEnum(r, at, ParseMercenaryClass, item.mercenaryClass);
         });
         flag("isBuyable", &MA_Item::isBuyable);
         integer("buyValue", &MA_Item::buyValue);
@@ -156,8 +83,8 @@ const std::vector<std::pair<std::string_view, FieldReader>>& ItemFields() {
         flag("isUpgradeable", &MA_Item::isUpgradeable);
         integer("upgradeValue", &MA_Item::upgradeValue);
         flag("isDropable", &MA_Item::isDropable);
-        f.emplace_back("dropRate", [](const Json& v, MA_Item& item, EntryProblems& p) {
-            if (const auto read = ReadFloat(v, "dropRate", p)) item.dropRate = *read;
+        f.emplace_back("dropRate", [](ContentReader& r, const std::string& at, MA_Item& item) {
+            item.dropRate = r.ReadFloat(at, item.dropRate);
         });
         flag("isTradable", &MA_Item::isTradable);
         text("category", &MA_Item::category);
@@ -167,22 +94,19 @@ const std::vector<std::pair<std::string_view, FieldReader>>& ItemFields() {
     return fields;
 }
 
-void ReadStats(const Json& value, Stats& stats, EntryProblems& problems) {
-    if (!value.is_object()) {
-        problems.Add("field \"itemStats\" must be an object, not " + TypeName(value));
-        return;
-    }
+void ReadStats(ContentReader& reader, const std::string& at, Stats& stats) {
     const std::vector<std::pair<std::string_view, std::int32_t Stats::*>> numbers = {
         {"damage", &Stats::damage},         {"armor", &Stats::armor},
         {"durability", &Stats::durability}, {"strength", &Stats::strength},
         {"dexterity", &Stats::dexterity},   {"charisma", &Stats::charisma},
         {"increaseHP", &Stats::increaseHP}, {"increaseMP", &Stats::increaseMP},
     };
-    for (const auto& [key, field] : value.items()) {
+    for (const std::string& key : reader.Members(at)) {
+        const std::string field = ContentReader::Child(at, key);
         const auto number = std::find_if(numbers.begin(), numbers.end(),
                                          [&key](const auto& n) { return n.first == key; });
         if (number != numbers.end()) {
-            if (const auto read = ReadInt(field, "itemStats." + key, problems)) stats.*(number->second) = *read;
+            stats.*(number->second) = reader.ReadInt(field, stats.*(number->second));
             continue;
         }
         bool known = false;
@@ -190,26 +114,21 @@ void ReadStats(const Json& value, Stats& stats, EntryProblems& problems) {
             const std::string prefix = "material_" + std::to_string(line);
             if (key == prefix + "_name") {
                 known = true;
-                if (auto read = ReadString(field, "itemStats." + key, problems)) {
-                    stats.SetMaterial(line, std::move(*read), stats.MaterialAmount(line));
-                }
+                stats.SetMaterial(line, reader.ReadText(field, stats.MaterialName(line)), stats.MaterialAmount(line));
             } else if (key == prefix + "_amount") {
                 known = true;
-                if (const auto read = ReadInt(field, "itemStats." + key, problems)) {
-                    stats.SetMaterial(line, stats.MaterialName(line), *read);
-                }
+                stats.SetMaterial(line, stats.MaterialName(line), reader.ReadInt(field, stats.MaterialAmount(line)));
             }
         }
         if (!known) {
-            problems.Add("unknown field \"itemStats." + key + "\"");
+            reader.NoteUnknownField(field);
         }
     }
 }
 
 }  // namespace
 
-CatalogueEntryReader::CatalogueEntryReader(std::string fileName, std::size_t listPosition)
-    : fileName_(std::move(fileName)), listPosition_(listPosition) {}
+CatalogueEntryReader::CatalogueEntryReader(std::size_t listPosition) : listPosition_(listPosition) {}
 
 std::string CatalogueEntryReader::DescribeEntry(std::size_t index, const MA_Item* item) {
     std::string text = "entry " + std::to_string(index);
@@ -239,33 +158,41 @@ std::vector<std::string> CatalogueEntryReader::RequiredFields() const {
     return required;
 }
 
-MA_Item CatalogueEntryReader::Read(const Json& entry, std::size_t index,
-                                   std::vector<CatalogueProblem>& problems) const {
+MA_Item CatalogueEntryReader::Read(ContentReader& reader, std::size_t index) const {
+    const std::string at = ContentReader::Child("/items", index);
     MA_Item item;
-    EntryProblems found(fileName_, index, problems);
-    if (!entry.is_object()) {
-        found.Add("an entry must be an object, not " + TypeName(entry));
-        found.Flush(item, false, false);
+    if (!reader.IsObject(at)) {
+        reader.Members(at);  // notes what the entry is instead of an object
+        reader.NameEntry(at, DescribeEntry(index, nullptr));
         return item;
     }
     for (const auto& field : RequiredFields()) {
-        if (!entry.contains(field)) {
-            found.Add("missing required field \"" + field + "\"");
+        if (!reader.Has(ContentReader::Child(at, field))) {
+            reader.NoteMissing(ContentReader::Child(at, field));
         }
     }
     const auto& fields = ItemFields();
-    for (const auto& [key, value] : entry.items()) {
-        const auto reader = std::find_if(fields.begin(), fields.end(),
-                                         [&key](const auto& f) { return f.first == key; });
-        if (reader == fields.end()) {
-            found.Add("unknown field \"" + key + "\"");
+    bool idRead = false;
+    bool nameRead = false;
+    for (const std::string& key : reader.Members(at)) {
+        const auto field = std::find_if(fields.begin(), fields.end(),
+                                        [&key](const auto& f) { return f.first == key; });
+        if (field == fields.end()) {
+            reader.NoteUnknownField(ContentReader::Child(at, key));
             continue;
         }
-        reader->second(value, item, found);
+        const std::size_t problemsBefore = reader.problemCount();
+        field->second(reader, ContentReader::Child(at, key), item);
+        const bool clean = reader.problemCount() == problemsBefore;
+        idRead = idRead || (key == "ID" && clean);
+        nameRead = nameRead || (key == "itemName" && clean);
     }
-    const bool idRead = entry.contains("ID") && entry["ID"].is_number_integer();
-    const bool nameRead = entry.contains("itemName") && entry["itemName"].is_string();
-    found.Flush(item, idRead, nameRead);
+    // The entry's name is settled once ID and itemName are read, so every problem names it the
+    // same way.
+    MA_Item named;
+    named.ID = idRead ? item.ID : 0;
+    named.itemName = nameRead ? item.itemName : std::string{};
+    reader.NameEntry(at, DescribeEntry(index, idRead || nameRead ? &named : nullptr));
     return item;
 }
 

@@ -4,23 +4,22 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
-#include "items/catalogue/CatalogueProblem.h"
 #include "items/catalogue/MA_Item.h"
 
 namespace anvil {
 
+class ContentReader;
+
 // Turns one JSON entry of a catalogue list into an MA_Item, field by field, noting every
 // missing required field, wrong type, out-of-range number, unknown enum name and unknown
-// field. Used by the catalogue loader.
+// field in the list's reader, under the entry's name (its index, ID and itemName). Used by the
+// catalogue loader.
 class CatalogueEntryReader {
 public:
-    CatalogueEntryReader(std::string fileName, std::size_t listPosition);
+    explicit CatalogueEntryReader(std::size_t listPosition);
 
-    // Reads the entry at an index of the list's items; problems are appended.
-    MA_Item Read(const nlohmann::json& entry, std::size_t index,
-                 std::vector<CatalogueProblem>& problems) const;
+    // Reads the entry at an index of the list's "items"; its problems stay in the reader.
+    MA_Item Read(ContentReader& reader, std::size_t index) const;
 
     // How problems name an entry: its index, and its ID and itemName when they could be read.
     static std::string DescribeEntry(std::size_t index, const MA_Item* item);
@@ -28,7 +27,6 @@ public:
 private:
     std::vector<std::string> RequiredFields() const;
 
-    std::string fileName_;
     std::size_t listPosition_;
 };
 

@@ -1,62 +1,27 @@
 #include "items/catalogue/CatalogueLoader.h"
 
-#include <optional>
-
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "items/catalogue/CatalogueEntryReader.h"
 #include "items/catalogue/CatalogueLayout.h"
 #include "items/catalogue/CatalogueValidator.h"
-#include "platform/storage/AtomicFile.h"
+#include "platform/content/ContentReader.h"
 
 namespace anvil {
 
-namespace {
-
-std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path, const std::string& fileName,
-                                           std::vector<CatalogueProblem>& problems) {
-    const Result<std::string> text = AtomicFile::ReadText(path);
-    if (!text) {
-        problems.push_back({fileName, "", "cannot be read (" + path.string() + ")"});
-        return std::nullopt;
-    }
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& error) {
-        problems.push_back({fileName, "", std::string("is not valid JSON: ") + error.what()});
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
-MA_ItemList CatalogueLoader::ParseList(const nlohmann::json& document, std::size_t position,
-                                       const std::string& fileName, std::vector<CatalogueProblem>& problems) {
+MA_ItemList CatalogueLoader::ParseList(ContentReader& reader, std::size_t position) {
     MA_ItemList list;
-    if (!document.is_object()) {
-        problems.push_back({fileName, "", "must hold an object with \"name\" and \"items\""});
+    reader.Members("");  // notes a document that is no object
+    if (!reader.IsObject("")) {
         return list;
     }
-    if (!document.contains("name") || !document["name"].is_string() || document["name"].get<std::string>().empty()) {
-        problems.push_back({fileName, "", "needs a \"name\" string"});
-    } else {
-        list.name = document["name"].get<std::string>();
-    }
-    for (const auto& [key, value] : document.items()) {
-        if (key != "name" && key != "items") {
-            problems.push_back({fileName, "", "unknown field \"" + key + "\""});
-        }
-    }
-    if (!document.contains("items") || !document["items"].is_array()) {
-        problems.push_back({fileName, "", "needs an \"items\" array"});
-        return list;
-    }
-    const CatalogueEntryReader reader(fileName, position);
-    const auto& items = document["items"];
-    list.itemList.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        list.itemList.push_back(reader.Read(items[i], i, problems));
+    list.name = reader.ReadNonEmptyText("/name");
+    reader.ForbidUnknownFields("", {"name", "items"});
+    const CatalogueEntryReader entries(position);
+    const std::size_t count = reader.Count("/items");
+    list.itemList.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        list.itemList.push_back(entries.Read(reader, i));
     }
     return list;
 }
@@ -66,8 +31,10 @@ CatalogueLoadResult CatalogueLoader::ReadLists(const std::filesystem::path& cont
     for (std::size_t position = 0; position < CatalogueLayout::kLists.size(); ++position) {
         const std::string fileName(CatalogueLayout::kLists[position].fileName);
         const auto path = contentDir / CatalogueLayout::kFolder / fileName;
-        const auto document = ReadDocument(path, fileName, result.problems);
-        result.lists.push_back(document ? ParseList(*document, position, fileName, result.problems) : MA_ItemList{});
+        ContentReader reader = ContentReader::OpenJson(path, fileName);
+        result.lists.push_back(reader.opened() ? ParseList(reader, position) : MA_ItemList{});
+        const auto found = reader.problems();
+        result.problems.insert(result.problems.end(), found.begin(), found.end());
     }
     return result;
 }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "items/catalogue/CatalogueProblem.h"
 #include "items/catalogue/MA_ItemList.h"
 #include "items/catalogue/MA_ItemListsManager.h"
 
 namespace anvil {
+
+class ContentReader;
 
 // Every list read from a content directory, with what was wrong in reading it.
 struct CatalogueLoadResult {
@@ -41,9 +41,8 @@ public:
     // or unreadable yields an empty list in its position.
     static CatalogueLoadResult ReadLists(const std::filesystem::path& contentDir);
 
-    // Parses one list document of the list position; problems name the file.
-    static MA_ItemList ParseList(const nlohmann::json& document, std::size_t position,
-                                 const std::string& fileName, std::vector<CatalogueProblem>& problems);
+    // Reads the list of a list position from its opened file; the problems stay in the reader.
+    static MA_ItemList ParseList(ContentReader& reader, std::size_t position);
 };
 
 }  // namespace anvil

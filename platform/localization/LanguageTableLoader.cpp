@@ -1,18 +1,13 @@
 #include "platform/localization/LanguageTableLoader.h"
 
 #include <algorithm>
-#include <set>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/storage/AtomicFile.h"
+#include "platform/content/ContentReader.h"
 
 namespace anvil {
 
 namespace {
-
-using nlohmann::json;
 
 std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
@@ -24,27 +19,6 @@ std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& fold
   }
   std::sort(files.begin(), files.end());
   return files;
-}
-
-// Parses the text, noting keys that appear twice at the top level (JSON keeps only the last).
-std::optional<json> ParseTable(const std::string& text, const std::string& fileName,
-                               std::vector<std::string>& errors) {
-  std::set<std::string> seen;
-  json::parser_callback_t noteDuplicates = [&](int depth, json::parse_event_t event, json& parsed) {
-    if (event == json::parse_event_t::key && depth == 1 && parsed.is_string()) {
-      const auto key = parsed.get<std::string>();
-      if (!seen.insert(key).second) {
-        errors.push_back(fileName + ": key '" + key + "' appears twice");
-      }
-    }
-    return true;
-  };
-  try {
-    return json::parse(text, noteDuplicates);
-  } catch (const json::parse_error& error) {
-    errors.push_back(fileName + ": not valid JSON: " + error.what());
-    return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -75,35 +49,21 @@ Localization::Table LanguageTableLoader::LoadFolder(const std::filesystem::path&
 void LanguageTableLoader::LoadFile(const std::filesystem::path& file, Localization::Table& table,
                                    std::map<std::string, std::filesystem::path, std::less<>>& origins,
                                    std::vector<std::string>& errors) {
-  const std::string fileName = file.string();
-  const auto text = AtomicFile::ReadText(file);
-  if (!text) {
-    errors.push_back(text.error());
-    return;
-  }
-  const auto root = ParseTable(*text, fileName, errors);
-  if (!root) {
-    return;
-  }
-  if (!root->is_object()) {
-    errors.push_back(fileName + ": expected one JSON object of key -> text, found " +
-                     std::string(root->type_name()));
-    return;
-  }
-  for (const auto& [key, value] : root->items()) {
-    if (!value.is_string()) {
-      errors.push_back(fileName + ": entry '" + key + "' is not a text (found " +
-                       std::string(value.type_name()) + ")");
-      continue;
-    }
+  ContentReader reader =
+      ContentReader::OpenJson(file, file.string(), ContentReader::DuplicateKeys::kProblem);
+  for (const std::string& key : reader.Members("")) {
+    const std::string entry = ContentReader::Child("", key);
+    const std::size_t problemsBefore = reader.problemCount();
+    std::string text = reader.ReadText(entry);
+    if (reader.problemCount() != problemsBefore) continue;
     if (const auto earlier = origins.find(key); earlier != origins.end()) {
-      errors.push_back("key '" + key + "' is in both " + earlier->second.string() + " and " +
-                       fileName);
+      reader.Note(entry, "is already in " + earlier->second.string());
       continue;
     }
     origins.emplace(key, file);
-    table.emplace(key, value.get<std::string>());
+    table.emplace(key, std::move(text));
   }
+  for (const ContentProblem& problem : reader.problems()) errors.push_back(problem.ToString());
 }
 
 }  // namespace anvil

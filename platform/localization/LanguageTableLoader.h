@@ -9,7 +9,9 @@
 namespace anvil {
 
 // Reads the text tables of one language folder for Localization, collecting every problem
-// instead of stopping at the first.
+// instead of stopping at the first, each naming the file, the entry and what is wrong. A table
+// is one JSON object of key -> text; a key written twice in a file, or found in two files of
+// the folder, is a problem too.
 class LanguageTableLoader {
  public:
   // Merges every *.json file of `folder` (in name order) into one table.

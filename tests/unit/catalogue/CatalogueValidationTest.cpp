@@ -119,7 +119,7 @@ const BadContentCase kBadContent[] = {
     {"UnknownField", [](ContentCopy& c) { c.Item("mercenaries.json", 0)["mercenaryclass"] = "Knight"; },
      "mercenaries.json", "entry 0 (ID 1001, \"Aldric\")", "unknown field \"mercenaryclass\""},
     {"NotJson", [](ContentCopy& c) { c.ReplaceText("quests.json", "{ \"name\": \"Quests\", "); }, "quests.json", "",
-     "is not valid JSON"},
+     "not valid JSON at line 1"},
     {"DropThatNeverDrops",
      [](ContentCopy& c) { c.Item("monsters.json", 0)["itemStats"]["material_2_name"] = "black powder"; },
      "monsters.json", "entry 0 (ID 1, \"green slime\")", "drop line 2 names \"black powder\", whose dropRate is 0"},

@@ -79,19 +79,23 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ItemParseBadRowTest,
     ::testing::Values(
         BadRow{"missing attribute", "<Material id=\"19\" sort=\"ore\" name=\"iron ore\"/>",
-               "has no \"explanation\" attribute"},
+               "Materials/Material[2]@explanation: missing"},
         BadRow{"word for a number", Row("19", "iron ore", "twelve"),
-               "\"buy_cost_bronze\" is not a whole number: \"twelve\""},
-        BadRow{"number with a tail", Row("19x", "iron ore"), "\"id\" is not a whole number"},
+               "Materials/Material[2]@buy_cost_bronze: must be a whole number, not \"twelve\""},
+        BadRow{"number with a tail", Row("19x", "iron ore"),
+               "Materials/Material[2]@id: must be a whole number, not \"19x\""},
         BadRow{"number beyond int32", Row("19", "iron ore", "3000000000"),
-               "\"buy_cost_bronze\" is not a whole number"},
-        BadRow{"empty number", Row("", "iron ore"), "\"id\" is not a whole number: \"\""}));
+               "Materials/Material[2]@buy_cost_bronze: must be a whole number from -2147483648 to "
+               "2147483647, not \"3000000000\""},
+        BadRow{"empty number", Row("", "iron ore"),
+               "Materials/Material[2]@id: must be a whole number, not \"\""}));
 
 TEST_F(ItemParseTest, TextThatIsNotXmlLoadsNothing) {
   testing::LogCapture log;
   EXPECT_FALSE(parse->Interpret("<Materials>" + Row("18", "copper ore")));
   EXPECT_EQ(sheet().GetItemsCount(), 0u);
-  EXPECT_TRUE(log.Contains(spdlog::level::err, "does not parse")) << log.Dump();
+  EXPECT_TRUE(log.Contains(spdlog::level::err, "Item_Materials.xml: not valid XML at line 1"))
+      << log.Dump();
 }
 
 TEST_F(ItemParseTest, AMissingSheetIsLoggedAndLoadsNothing) {

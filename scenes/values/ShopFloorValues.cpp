@@ -1,0 +1,31 @@
+#include "scenes/values/ShopFloorValues.h"
+
+#include "platform/content/ContentReader.h"
+
+namespace anvil {
+
+Result<ShopFloorValues> ShopFloorValues::Read(const std::filesystem::path& contentDir) {
+  ContentReader reader = ContentReader::OpenJson(contentDir / "scene" / "shop.json");
+  ShopFloorValues values;
+  values.cameraMovingTime =
+      reader.ReadFloat("/gameManager/cameraMovingTime", values.cameraMovingTime);
+  values.birdSoundInterval =
+      reader.ReadFloat("/gameManager/birdSoundInterval", values.birdSoundInterval);
+  values.adsInterval = reader.ReadInt("/gameManager/adsInterval", values.adsInterval);
+  const std::size_t problemsBefore = reader.problemCount();
+  const std::size_t stations = reader.Count("/stations");
+  if (reader.opened() && stations == 0 && reader.problemCount() == problemsBefore) {
+    reader.Note("/stations", "must list at least one station");
+  }
+  for (std::size_t i = 0; i < stations; ++i) {
+    const std::string at = ContentReader::Child("/stations", i);
+    values.stations.push_back({reader.ReadText(ContentReader::Child(at, "name")),
+                               reader.ReadText(ContentReader::Child(at, "art"))});
+  }
+  values.leftCustomerButton = reader.ReadPoint("/counters/leftCustomerButton");
+  values.rightCustomerButton = reader.ReadPoint("/counters/rightCustomerButton");
+  if (!reader.ok()) return Result<ShopFloorValues>::FromStatus(reader.status());
+  return values;
+}
+
+}  // namespace anvil
