@@ -354,15 +354,12 @@ void ContentReader::NoteAbsent(std::string_view pointer) {
     const Json* step = Find(pointer.substr(0, next));
     if (step == nullptr) {
       if (reached->is_object() || reached->is_array()) {
-        const std::string missing(pointer.substr(0, next));
-        if (absent_.insert(missing).second) NoteMissing(missing);
+        NoteMissing(pointer.substr(0, next));
       } else {
-        const std::string holder(pointer.substr(0, end));
         const bool index = ArrayIndex(pointer.substr(end + 1, next - end - 1)).has_value();
-        if (absent_.insert(holder).second) {
-          Note(holder, std::string(index ? "must be an array" : "must be an object") + ", not " +
-                           TypeName(*reached));
-        }
+        Note(std::string(pointer.substr(0, end)),
+             std::string(index ? "must be an array" : "must be an object") + ", not " +
+                 TypeName(*reached));
       }
       return;
     }
@@ -559,15 +556,24 @@ std::int32_t ContentReader::ReadIntAttribute(const pugi::xml_node& element, cons
 }
 
 void ContentReader::Note(std::string entry, std::string problem) {
-  notes_.push_back({std::move(entry), NoteKind::kProblem, std::move(problem)});
+  Add({std::move(entry), NoteKind::kProblem, std::move(problem)});
 }
 
 void ContentReader::NoteMissing(std::string_view pointer) {
-  notes_.push_back({std::string(pointer), NoteKind::kMissing, {}});
+  Add({std::string(pointer), NoteKind::kMissing, {}});
 }
 
 void ContentReader::NoteUnknownField(std::string_view pointer) {
-  notes_.push_back({std::string(pointer), NoteKind::kUnknownField, {}});
+  Add({std::string(pointer), NoteKind::kUnknownField, {}});
+}
+
+void ContentReader::Add(NoteEntry note) {
+  // The same problem at the same entry, met again by another read, is still one problem.
+  std::string key = note.entry;
+  key += '\0';
+  key += static_cast<char>('0' + static_cast<int>(note.kind));
+  key += note.text;
+  if (seen_.insert(std::move(key)).second) notes_.push_back(std::move(note));
 }
 
 void ContentReader::NameEntry(std::string pointer, std::string name) {

@@ -125,6 +125,7 @@ class ContentReader {
   const nlohmann::json* Find(std::string_view pointer) const;
   const nlohmann::json* Locate(std::string_view pointer, Presence presence);
   void NoteAbsent(std::string_view pointer);
+  void Add(NoteEntry note);
   std::int32_t IntFrom(const nlohmann::json& value, std::string_view pointer, std::int32_t fallback,
                        std::int32_t min, std::int32_t max);
   float FloatFrom(const nlohmann::json& value, std::string_view pointer, float fallback, float min,
@@ -137,7 +138,7 @@ class ContentReader {
   std::unique_ptr<pugi::xml_document> xml_;
   std::vector<NoteEntry> notes_;
   std::map<std::string, std::string, std::less<>> entryNames_;
-  std::set<std::string, std::less<>> absent_;  // entries already noted as not there
+  std::set<std::string> seen_;  // every note once, whichever read met it
 };
 
 }  // namespace anvil

@@ -64,5 +64,28 @@ TEST_F(ContentCheckTest, AnItemWhoseNameHasNoTextIsAProblemInEveryLanguage) {
   }
 }
 
+TEST_F(ContentCheckTest, EveryProblemOfTheSoundManifestIsListedWithItsEntry) {
+  Edit("sounds/sounds.json", [](nlohmann::json& manifest) {
+    manifest["groups"]["Axe_Failed"]["volume"] = 3;
+    manifest["groups"]["Axe_Success"]["loop"] = "no";
+  });
+  EXPECT_EQ(Check(), 1);
+  for (const char* problem :
+       {"sounds.json: /groups/Axe_Failed/volume: must be a number from 0 to 1, not 3",
+        "sounds.json: /groups/Axe_Success/loop: must be true or false, not string"}) {
+    EXPECT_NE(err.str().find(problem), std::string::npos) << problem << "\n" << err.str();
+  }
+  EXPECT_NE(out.str().find("2 problem(s) found"), std::string::npos) << out.str();
+}
+
+TEST_F(ContentCheckTest, ASoundFileThatIsNotThereIsAProblemOfItsEntry) {
+  std::filesystem::remove(copy() / "sounds" / "axe_failed.wav");
+  EXPECT_EQ(Check(), 1);
+  EXPECT_NE(err.str().find("sounds.json: /groups/Axe_Failed/files/0: names the missing file"),
+            std::string::npos)
+      << err.str();
+  EXPECT_NE(out.str().find("1 missing files"), std::string::npos) << out.str();
+}
+
 }  // namespace
 }  // namespace anvil

@@ -1,0 +1,150 @@
+#include "scenes/SceneValues.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "scenes/StationProps.h"
+#include "support/TempDirectory.h"
+
+namespace anvil {
+namespace {
+
+using Json = nlohmann::json;
+
+// A modder's copy of the shipped scene values and art manifest, changed by a test.
+class SceneContentCopy {
+ public:
+  SceneContentCopy() {
+    for (const char* file : {"scene/shop.json", "scene/inventory.json", "art/art.json"}) {
+      std::filesystem::create_directories((dir_.Path() / file).parent_path());
+      std::filesystem::copy_file(std::filesystem::path(ANVILHEART_DEFAULT_CONTENT_DIR) / file,
+                                 dir_.Path() / file);
+    }
+  }
+
+  void Edit(const std::string& file, const std::function<void(Json&)>& change) const {
+    Json document;
+    std::ifstream(dir_.Path() / file) >> document;
+    change(document);
+    std::ofstream(dir_.Path() / file) << document.dump(1);
+  }
+  void Remove(const std::string& file) const { std::filesystem::remove(dir_.Path() / file); }
+  const std::filesystem::path& Path() const { return dir_.Path(); }
+
+ private:
+  testing::TempDirectory dir_;
+};
+
+TEST(SceneValuesTest, TheShippedValuesRead) {
+  const Result<SceneValues> values = SceneValues::Load(ANVILHEART_DEFAULT_CONTENT_DIR);
+  ASSERT_TRUE(values.ok()) << values.error();
+  ASSERT_FALSE(values->shop.stations.empty());
+  EXPECT_EQ(values->shop.stations.front().name, "Home");
+  EXPECT_GE(values->inventory.columns, 1);
+  EXPECT_GE(values->inventory.rows, 1);
+}
+
+// A spoiled copy: the load fails and its error names the file, the entry and the problem.
+struct BrokenValuesCase {
+  const char* name;
+  std::function<void(const SceneContentCopy&)> spoil;
+  const char* problem;
+};
+
+class BrokenSceneValues : public ::testing::TestWithParam<BrokenValuesCase> {};
+
+TEST_P(BrokenSceneValues, NameTheFileTheEntryAndTheProblem) {
+  const SceneContentCopy content;
+  GetParam().spoil(content);
+  const Result<SceneValues> values = SceneValues::Load(content.Path());
+  ASSERT_FALSE(values.ok());
+  EXPECT_NE(values.error().find(GetParam().problem), std::string::npos) << values.error();
+}
+
+const BrokenValuesCase kBrokenValues[] = {
+    {"NoShopFile", [](const SceneContentCopy& c) { c.Remove("scene/shop.json"); },
+     "scene/shop.json: cannot be read"},
+    {"StationWithoutArt",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/shop.json", [](Json& shop) { shop["stations"][3].erase("art"); });
+     },
+     "scene/shop.json: /stations/3/art: missing"},
+    {"NoStation",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/shop.json", [](Json& shop) { shop["stations"] = Json::array(); });
+     },
+     "scene/shop.json: /stations: must list at least one station"},
+    {"OneNumberForAButton",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/shop.json",
+              [](Json& shop) { shop["counters"]["rightCustomerButton"] = {950}; });
+     },
+     "scene/shop.json: /counters/rightCustomerButton: must be two numbers [x, y]"},
+    {"NoColumn",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/inventory.json", [](Json& grid) { grid["columns"] = 0; });
+     },
+     "scene/inventory.json: /columns: must be a whole number of at least 1, not 0"},
+    {"HalfARow",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/inventory.json", [](Json& grid) { grid["rows"] = 2.5; });
+     },
+     "scene/inventory.json: /rows: must be a whole number, not number"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenSceneValues, ::testing::ValuesIn(kBrokenValues),
+                         [](const ::testing::TestParamInfo<BrokenValuesCase>& testInfo) {
+                           return std::string(testInfo.param.name);
+                         });
+
+TEST(SceneValuesTest, ProblemsOfEveryFileAreReportedTogether) {
+  const SceneContentCopy content;
+  content.Edit("scene/shop.json", [](Json& shop) {
+    shop["gameManager"]["adsInterval"] = "often";
+    shop["stations"][0]["name"] = 7;
+  });
+  content.Edit("scene/inventory.json", [](Json& grid) { grid.erase("slotGap"); });
+  const Result<SceneValues> values = SceneValues::Load(content.Path());
+  ASSERT_FALSE(values.ok());
+  for (const char* problem :
+       {"scene/shop.json: /gameManager/adsInterval: must be a whole number, not string",
+        "scene/shop.json: /stations/0/name: must be a string, not number",
+        "scene/inventory.json: /slotGap: missing"}) {
+    EXPECT_NE(values.error().find(problem), std::string::npos) << problem << "\n" << values.error();
+  }
+}
+
+TEST(StationPropsTest, TheShippedPropsReadForEveryStation) {
+  const Result<StationProps> props = StationProps::Load(ANVILHEART_DEFAULT_CONTENT_DIR);
+  ASSERT_TRUE(props.ok()) << props.error();
+  const Result<SceneValues> values = SceneValues::Load(ANVILHEART_DEFAULT_CONTENT_DIR);
+  ASSERT_TRUE(values.ok()) << values.error();
+  EXPECT_EQ(props->byStation.size(), values->shop.stations.size());
+}
+
+TEST(StationPropsTest, EveryProblemOfThePropsIsReported) {
+  const SceneContentCopy content;
+  content.Edit("art/art.json", [](Json& art) {
+    art["stations"][1]["props"][0]["prop"] = "no such prop";
+    art["stations"][2]["props"][0]["x"] = "left";
+    art["props"].begin().value()["size"] = {128};
+  });
+  const Result<StationProps> props = StationProps::Load(content.Path());
+  ASSERT_FALSE(props.ok());
+  for (const char* problem :
+       {"art/art.json: /stations/1/props/0/prop: names the prop \"no such prop\", which has no "
+        "picture in /props",
+        "art/art.json: /stations/2/props/0/x: must be a number, not string",
+        "/size: must be two numbers [x, y], not [128]"}) {
+    EXPECT_NE(props.error().find(problem), std::string::npos) << problem << "\n" << props.error();
+  }
+}
+
+}  // namespace
+}  // namespace anvil
