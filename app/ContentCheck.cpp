@@ -66,13 +66,12 @@ void CheckSounds(ContentReport& report, const std::filesystem::path& contentDir)
   }
   std::size_t missing = 0;
   for (const auto& [name, group] : manifest.groups) {
+    const std::string files = ContentReader::Child(ContentReader::Child("/groups", name), "files");
     for (std::size_t i = 0; i < group.files.size(); ++i) {
       if (!std::filesystem::is_regular_file(group.files[i])) {
-        const std::string entry =
-            ContentReader::Child(ContentReader::Child(ContentReader::Child("/groups", name), "files"), i);
-        report.problems.push_back(
-            ContentProblem{reader.file(), entry, "names the missing file " + group.files[i].string()}
-                .ToString());
+        const ContentProblem problem{reader.file(), ContentReader::Child(files, i),
+                                     "names the missing file " + group.files[i].string()};
+        report.problems.push_back(problem.ToString());
         ++missing;
       }
     }

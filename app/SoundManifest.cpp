@@ -11,9 +11,8 @@ SoundManifest::Group ReadGroup(ContentReader& reader, const std::string& at,
                                const std::filesystem::path& contentRoot) {
   SoundManifest::Group group;
   const std::string files = ContentReader::Child(at, "files");
-  const std::size_t problemsBefore = reader.problemCount();
   const std::size_t count = reader.Count(files);
-  if (count == 0 && reader.problemCount() == problemsBefore) {
+  if (count == 0 && !reader.lastReadFailed()) {
     reader.Note(files, "must list at least one file");
   }
   for (std::size_t i = 0; i < count; ++i) {
@@ -22,9 +21,8 @@ SoundManifest::Group ReadGroup(ContentReader& reader, const std::string& at,
   group.volume = reader.ReadFloatIn(ContentReader::Child(at, "volume"), group.volume, 0.0f, 1.0f);
   group.loop = reader.ReadBool(ContentReader::Child(at, "loop"), group.loop);
   const std::string mixer = ContentReader::Child(at, "mixer");
-  const std::size_t problemsBeforeMixer = reader.problemCount();
   group.mixerGroup = reader.ReadNonEmptyText(mixer);
-  if (reader.problemCount() == problemsBeforeMixer &&
+  if (!reader.lastReadFailed() &&
       !manifest.mixerGroupParameters.contains(group.mixerGroup)) {
     reader.Note(mixer, "names the unknown mixer group \"" + group.mixerGroup + "\"");
   }

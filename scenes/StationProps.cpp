@@ -16,9 +16,8 @@ std::string WithoutExtension(const std::string& file) {
 StationProps::Prop ReadProp(ContentReader& reader, const std::string& at) {
   StationProps::Prop prop;
   const std::string name = ContentReader::Child(at, "prop");
-  const std::size_t problemsBefore = reader.problemCount();
   prop.name = reader.ReadText(name);
-  const bool named = reader.problemCount() == problemsBefore;
+  const bool named = !reader.lastReadFailed();
   prop.position = {reader.ReadFloat(ContentReader::Child(at, "x"), 0.0f),
                    reader.ReadFloat(ContentReader::Child(at, "y"), 0.0f)};
   prop.rotation = reader.ReadFloat(ContentReader::Child(at, "rotation"), prop.rotation,

@@ -16,9 +16,8 @@ namespace {
 // Reads an enum by its name; a name the game does not know is a problem.
 template <typename Enum, typename Parser>
 void ReadEnum(ContentReader& reader, const std::string& at, Parser parse, Enum& value) {
-    const std::size_t problemsBefore = reader.problemCount();
     const std::string name = reader.ReadText(at);
-    if (reader.problemCount() != problemsBefore) {
+    if (reader.lastReadFailed()) {
         return;
     }
     if (const auto parsed = parse(name)) {
@@ -114,10 +113,12 @@ void ReadStats(ContentReader& reader, const std::string& at, Stats& stats) {
             const std::string prefix = "material_" + std::to_string(line);
             if (key == prefix + "_name") {
                 known = true;
-                stats.SetMaterial(line, reader.ReadText(field, stats.MaterialName(line)), stats.MaterialAmount(line));
+                stats.SetMaterial(line, reader.ReadText(field, stats.MaterialName(line)),
+                                  stats.MaterialAmount(line));
             } else if (key == prefix + "_amount") {
                 known = true;
-                stats.SetMaterial(line, stats.MaterialName(line), reader.ReadInt(field, stats.MaterialAmount(line)));
+                stats.SetMaterial(line, stats.MaterialName(line),
+                                  reader.ReadInt(field, stats.MaterialAmount(line)));
             }
         }
         if (!known) {
@@ -181,9 +182,8 @@ MA_Item CatalogueEntryReader::Read(ContentReader& reader, std::size_t index) con
             reader.NoteUnknownField(ContentReader::Child(at, key));
             continue;
         }
-        const std::size_t problemsBefore = reader.problemCount();
         field->second(reader, ContentReader::Child(at, key), item);
-        const bool clean = reader.problemCount() == problemsBefore;
+        const bool clean = !reader.lastReadFailed();
         idRead = idRead || (key == "ID" && clean);
         nameRead = nameRead || (key == "itemName" && clean);
     }

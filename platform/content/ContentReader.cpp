@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <set>
@@ -338,10 +337,19 @@ bool ContentReader::IsObject(std::string_view pointer) const {
 }
 
 const Json* ContentReader::Locate(std::string_view pointer, Presence presence) {
+  lastReadFailed_ = !opened_;
   if (!opened_) return nullptr;
   const Json* value = Find(pointer);
-  if (value == nullptr && presence == Presence::kRequired) NoteAbsent(pointer);
+  if (value == nullptr && presence == Presence::kRequired) {
+    lastReadFailed_ = true;
+    NoteAbsent(pointer);
+  }
   return value;
+}
+
+void ContentReader::Fail(std::string entry, std::string problem) {
+  lastReadFailed_ = true;
+  Note(std::move(entry), std::move(problem));
 }
 
 void ContentReader::NoteAbsent(std::string_view pointer) {
@@ -371,7 +379,7 @@ void ContentReader::NoteAbsent(std::string_view pointer) {
 std::int32_t ContentReader::IntFrom(const Json& value, std::string_view pointer,
                                     std::int32_t fallback, std::int32_t min, std::int32_t max) {
   if (!value.is_number_integer()) {
-    Note(std::string(pointer), "must be a whole number, not " + TypeName(value));
+    Fail(std::string(pointer), "must be a whole number, not " + TypeName(value));
     return fallback;
   }
   const bool fits =
@@ -380,7 +388,7 @@ std::int32_t ContentReader::IntFrom(const Json& value, std::string_view pointer,
                 (min <= 0 || value.get<std::uint64_t>() >= static_cast<std::uint64_t>(min))
           : value.get<std::int64_t>() >= min && value.get<std::int64_t>() <= max;
   if (!fits) {
-    Note(std::string(pointer),
+    Fail(std::string(pointer),
          RangeText("a whole number", min, max, kIntLowest, kIntHighest, &IntText) + ", not " +
              value.dump());
     return fallback;
@@ -391,12 +399,12 @@ std::int32_t ContentReader::IntFrom(const Json& value, std::string_view pointer,
 float ContentReader::FloatFrom(const Json& value, std::string_view pointer, float fallback,
                                float min, float max) {
   if (!value.is_number()) {
-    Note(std::string(pointer), "must be a number, not " + TypeName(value));
+    Fail(std::string(pointer), "must be a number, not " + TypeName(value));
     return fallback;
   }
   const double number = value.get<double>();
   if (!(number >= static_cast<double>(min) && number <= static_cast<double>(max))) {
-    Note(std::string(pointer),
+    Fail(std::string(pointer),
          RangeText("a number", min, max, kFloatLowest, kFloatHighest, &FloatText) + ", not " +
              value.dump());
     return fallback;
@@ -429,7 +437,7 @@ bool ContentReader::ReadBool(std::string_view pointer, bool fallback, Presence p
   const Json* value = Locate(pointer, presence);
   if (value == nullptr) return fallback;
   if (!value->is_boolean()) {
-    Note(std::string(pointer), "must be true or false, not " + TypeName(*value));
+    Fail(std::string(pointer), "must be true or false, not " + TypeName(*value));
     return fallback;
   }
   return value->get<bool>();
@@ -440,7 +448,7 @@ std::string ContentReader::ReadText(std::string_view pointer, std::string fallba
   const Json* value = Locate(pointer, presence);
   if (value == nullptr) return fallback;
   if (!value->is_string()) {
-    Note(std::string(pointer), "must be a string, not " + TypeName(*value));
+    Fail(std::string(pointer), "must be a string, not " + TypeName(*value));
     return fallback;
   }
   return value->get<std::string>();
@@ -450,7 +458,7 @@ std::string ContentReader::ReadNonEmptyText(std::string_view pointer, std::strin
   const Json* value = Locate(pointer, Presence::kRequired);
   if (value == nullptr) return fallback;
   if (!value->is_string() || value->get_ref<const std::string&>().empty()) {
-    Note(std::string(pointer), "must be a non-empty string, not " +
+    Fail(std::string(pointer), "must be a non-empty string, not " +
                                    (value->is_string() ? std::string("\"\"") : TypeName(*value)));
     return fallback;
   }
@@ -461,7 +469,7 @@ Vector2 ContentReader::ReadPoint(std::string_view pointer, Vector2 fallback, Pre
   const Json* value = Locate(pointer, presence);
   if (value == nullptr) return fallback;
   if (!value->is_array() || value->size() != 2) {
-    Note(std::string(pointer), "must be two numbers [x, y], not " + value->dump());
+    Fail(std::string(pointer), "must be two numbers [x, y], not " + value->dump());
     return fallback;
   }
   return {FloatFrom((*value)[0], Child(pointer, std::size_t{0}), fallback.x, kFloatLowest,
@@ -474,7 +482,7 @@ std::size_t ContentReader::Count(std::string_view pointer, Presence presence) {
   const Json* value = Locate(pointer, presence);
   if (value == nullptr) return 0;
   if (!value->is_array()) {
-    Note(std::string(pointer), "must be an array, not " + TypeName(*value));
+    Fail(std::string(pointer), "must be an array, not " + TypeName(*value));
     return 0;
   }
   return value->size();
@@ -484,7 +492,7 @@ std::vector<std::string> ContentReader::Members(std::string_view pointer, Presen
   const Json* value = Locate(pointer, presence);
   if (value == nullptr) return {};
   if (!value->is_object()) {
-    Note(std::string(pointer), "must be an object, not " + TypeName(*value));
+    Fail(std::string(pointer), "must be an object, not " + TypeName(*value));
     return {};
   }
   std::vector<std::string> keys;
@@ -524,6 +532,7 @@ std::string ContentReader::ElementPath(const pugi::xml_node& element) {
 std::string ContentReader::ReadAttribute(const pugi::xml_node& element, const char* attribute,
                                          std::string fallback) {
   const pugi::xml_attribute found = element.attribute(attribute);
+  lastReadFailed_ = !found;
   if (!found) {
     NoteMissing(ElementPath(element) + "@" + attribute);
     return fallback;
@@ -535,6 +544,7 @@ std::int32_t ContentReader::ReadIntAttribute(const pugi::xml_node& element, cons
                                              std::int32_t fallback) {
   const pugi::xml_attribute found = element.attribute(attribute);
   const std::string entry = ElementPath(element) + "@" + attribute;
+  lastReadFailed_ = !found;
   if (!found) {
     NoteMissing(entry);
     return fallback;
@@ -543,13 +553,13 @@ std::int32_t ContentReader::ReadIntAttribute(const pugi::xml_node& element, cons
   std::int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error == std::errc::result_out_of_range) {
-    Note(entry,
+    Fail(entry,
          RangeText("a whole number", kIntLowest, kIntHighest, kIntLowest, kIntHighest, &IntText) +
              ", not \"" + std::string(text) + "\"");
     return fallback;
   }
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    Note(entry, "must be a whole number, not \"" + std::string(text) + "\"");
+    Fail(entry, "must be a whole number, not \"" + std::string(text) + "\"");
     return fallback;
   }
   return value;

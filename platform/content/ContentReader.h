@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
-#include <set>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +74,10 @@ class ContentReader {
   Vector2 ReadPoint(std::string_view pointer, Vector2 fallback = {},
                     Presence presence = Presence::kRequired);
 
+  // Whether the last read gave its fallback for a problem (also one noted before, or a file
+  // that did not open); an optional value that is absent is no problem.
+  bool lastReadFailed() const { return lastReadFailed_; }
+
   // JSON containers: an array's length and an object's keys (in key order), 0 and none when the
   // value is absent or of another kind. A loader that forbids unknown fields names the ones it
   // knows; every other key of the object is a problem.
@@ -106,7 +110,6 @@ class ContentReader {
   // The outcome: every problem in the order met, and the same as one status (the problems one
   // a line) for loaders that return a Result.
   bool ok() const { return notes_.empty(); }
-  std::size_t problemCount() const { return notes_.size(); }
   std::vector<ContentProblem> problems() const;
   Status status() const;
 
@@ -126,6 +129,7 @@ class ContentReader {
   const nlohmann::json* Locate(std::string_view pointer, Presence presence);
   void NoteAbsent(std::string_view pointer);
   void Add(NoteEntry note);
+  void Fail(std::string entry, std::string problem);
   std::int32_t IntFrom(const nlohmann::json& value, std::string_view pointer, std::int32_t fallback,
                        std::int32_t min, std::int32_t max);
   float FloatFrom(const nlohmann::json& value, std::string_view pointer, float fallback, float min,
@@ -134,6 +138,7 @@ class ContentReader {
 
   std::string file_;
   bool opened_ = false;
+  bool lastReadFailed_ = false;
   nlohmann::json json_;
   std::unique_ptr<pugi::xml_document> xml_;
   std::vector<NoteEntry> notes_;

@@ -53,9 +53,8 @@ void LanguageTableLoader::LoadFile(const std::filesystem::path& file, Localizati
       ContentReader::OpenJson(file, file.string(), ContentReader::DuplicateKeys::kProblem);
   for (const std::string& key : reader.Members("")) {
     const std::string entry = ContentReader::Child("", key);
-    const std::size_t problemsBefore = reader.problemCount();
     std::string text = reader.ReadText(entry);
-    if (reader.problemCount() != problemsBefore) continue;
+    if (reader.lastReadFailed()) continue;
     if (const auto earlier = origins.find(key); earlier != origins.end()) {
       reader.Note(entry, "is already in " + earlier->second.string());
       continue;

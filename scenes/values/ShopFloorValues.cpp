@@ -12,9 +12,8 @@ Result<ShopFloorValues> ShopFloorValues::Read(const std::filesystem::path& conte
   values.birdSoundInterval =
       reader.ReadFloat("/gameManager/birdSoundInterval", values.birdSoundInterval);
   values.adsInterval = reader.ReadInt("/gameManager/adsInterval", values.adsInterval);
-  const std::size_t problemsBefore = reader.problemCount();
   const std::size_t stations = reader.Count("/stations");
-  if (reader.opened() && stations == 0 && reader.problemCount() == problemsBefore) {
+  if (stations == 0 && !reader.lastReadFailed()) {
     reader.Note("/stations", "must list at least one station");
   }
   for (std::size_t i = 0; i < stations; ++i) {

@@ -1,12 +1,11 @@
-#include "platform/content/ContentReader.h"
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "platform/content/ContentReader.h"
 #include "support/TempDirectory.h"
 
 namespace anvil {
@@ -48,7 +47,8 @@ const JsonProblemCase kJsonProblems[] = {
     {"MissingObjectAbove", R"({})",
      [](ContentReader& r) {
        return r.ReadInt("/gameManager/adsInterval", 20) == 20 &&
-              r.ReadFloat("/gameManager/birdSoundInterval", 30.0f) == 30.0f;
+              r.ReadFloat("/gameManager/birdSoundInterval", 30.0f) == 30.0f &&
+              r.lastReadFailed();  // the second read meets the problem the first one noted
      },
      "scene/shop.json: /gameManager: missing"},
     {"ValueAboveOfAnotherKind", R"({"gameManager": 3})",
@@ -90,10 +90,14 @@ const JsonProblemCase kJsonProblems[] = {
      [](ContentReader& r) { return r.ReadNonEmptyText("/mixer", "SFX") == "SFX"; },
      "scene/shop.json: /mixer: must be a non-empty string, not \"\""},
     {"OneNumberForAPoint", R"({"spot": [330]})",
-     [](ContentReader& r) { return r.ReadPoint("/spot", {1.0f, 2.0f}).y == 2.0f; },
+     [](ContentReader& r) {
+       return r.ReadPoint("/spot", {1.0f, 2.0f}).y == 2.0f;
+     },
      "scene/shop.json: /spot: must be two numbers [x, y], not [330]"},
     {"TextInAPoint", R"({"spot": ["left", 420]})",
-     [](ContentReader& r) { return r.ReadPoint("/spot", {1.0f, 2.0f}).x == 1.0f; },
+     [](ContentReader& r) {
+       return r.ReadPoint("/spot", {1.0f, 2.0f}).x == 1.0f;
+     },
      "scene/shop.json: /spot/0: must be a number, not string"},
     {"ObjectForAnArray", R"({"stations": {"Home": 0}})",
      [](ContentReader& r) { return r.Count("/stations") == 0; },
@@ -143,6 +147,7 @@ TEST(ContentReaderTest, ReadsOnPastEachProblemAndListsThemAllInOrder) {
   EXPECT_EQ(reader.ReadIntIn("/inventory/columns", 6, 1, kMost), 6);
   EXPECT_EQ(reader.ReadIntIn("/inventory/rows", 6, 1, kMost), 4);
   EXPECT_FALSE(reader.ReadBool("/gameManager/paused", false, Presence::kOptional));
+  EXPECT_FALSE(reader.lastReadFailed());  // an optional value may be absent
 
   const std::vector<std::string> expected = {
       "shop.json: /gameManager/adsInterval: must be a whole number, not string",
@@ -150,8 +155,8 @@ TEST(ContentReaderTest, ReadsOnPastEachProblemAndListsThemAllInOrder) {
       "shop.json: /counters/rightCustomerButton: must be two numbers [x, y], not [950]",
       "shop.json: /inventory/columns: must be a whole number of at least 1, not 0"};
   EXPECT_EQ(Listed(reader), expected);
-  EXPECT_EQ(reader.status().message(), expected[0] + "\n" + expected[1] + "\n" + expected[2] +
-                                           "\n" + expected[3]);
+  EXPECT_EQ(reader.status().message(),
+            expected[0] + "\n" + expected[1] + "\n" + expected[2] + "\n" + expected[3]);
 }
 
 TEST(ContentReaderTest, AFileThatCannotBeReadIsOneProblemAndEveryReadGivesItsFallback) {
@@ -162,18 +167,20 @@ TEST(ContentReaderTest, AFileThatCannotBeReadIsOneProblemAndEveryReadGivesItsFal
   EXPECT_EQ(reader.Count("/stations"), 0u);
   const std::vector<std::string> problems = Listed(reader);
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0].rfind((dir.Path() / "scene" / "shop.json").string() + ": cannot be read (", 0),
-            0u)
+  EXPECT_EQ(
+      problems[0].rfind((dir.Path() / "scene" / "shop.json").string() + ": cannot be read (", 0),
+      0u)
       << problems[0];
 }
 
 TEST(ContentReaderTest, KeysWrittenTwiceAreProblemsOnlyWhereTheLoaderSaysSo) {
-  const char* text = R"({"a": 1, "b": {"x": 1, "x": 2}, "list": [{"k": 1}, {"k": 1, "k": 2}], "a": 3})";
+  const char* text =
+      R"({"a": 1, "b": {"x": 1, "x": 2}, "list": [{"k": 1}, {"k": 1, "k": 2}], "a": 3})";
   ContentReader strict =
       ContentReader::ParseJson(text, "ui.json", ContentReader::DuplicateKeys::kProblem);
   EXPECT_EQ(Listed(strict), (std::vector<std::string>{"ui.json: /b/x: appears twice",
-                                                       "ui.json: /list/1/k: appears twice",
-                                                       "ui.json: /a: appears twice"}));
+                                                      "ui.json: /list/1/k: appears twice",
+                                                      "ui.json: /a: appears twice"}));
   ContentReader lenient = ContentReader::ParseJson(text, "ui.json");
   EXPECT_TRUE(lenient.ok());
   EXPECT_EQ(lenient.ReadInt("/a", 0), 3);
@@ -192,16 +199,17 @@ TEST(ContentReaderTest, ANamedEntryNamesTheFieldsInsideIt) {
   reader.ReadNonEmptyText("/name");
   // The name may be given once the entry is read; it applies to what was noted before.
   reader.NameEntry("/items/0", "entry 0 (\"sword\")");
-  EXPECT_EQ(Listed(reader),
-            (std::vector<std::string>{
-                "weapons.json: entry 0 (\"sword\"): missing required field \"sort\"",
-                "weapons.json: entry 0 (\"sword\"): field \"ID\" must be a whole number, not string",
-                "weapons.json: entry 0 (\"sword\"): unknown field \"extra\"",
-                "weapons.json: entry 0 (\"sword\"): field \"itemStats.damage\" must be a whole "
-                "number, not string",
-                "weapons.json: entry 0 (\"sword\"): unknown field \"itemStats.glow\"",
-                "weapons.json: entry 0 (\"sword\"): is no weapon the workstation makes",
-                "weapons.json: /name: missing"}));
+  EXPECT_EQ(
+      Listed(reader),
+      (std::vector<std::string>{
+          "weapons.json: entry 0 (\"sword\"): missing required field \"sort\"",
+          "weapons.json: entry 0 (\"sword\"): field \"ID\" must be a whole number, not string",
+          "weapons.json: entry 0 (\"sword\"): unknown field \"extra\"",
+          "weapons.json: entry 0 (\"sword\"): field \"itemStats.damage\" must be a whole "
+          "number, not string",
+          "weapons.json: entry 0 (\"sword\"): unknown field \"itemStats.glow\"",
+          "weapons.json: entry 0 (\"sword\"): is no weapon the workstation makes",
+          "weapons.json: /name: missing"}));
 }
 
 // One read of an element's attribute in a small sheet that goes wrong in one way.

@@ -1,14 +1,13 @@
-#include "scenes/SceneValues.h"
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
+#include "scenes/SceneValues.h"
 #include "scenes/StationProps.h"
 #include "support/TempDirectory.h"
 
