@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Utf8.h"
 #include "platform/math/Rounding.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/RichTextParser.h"
 
 namespace anvil {

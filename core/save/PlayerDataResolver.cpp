@@ -5,7 +5,7 @@
 
 #include "core/save/ByteReader.h"
 #include "core/save/PlayerDataLayout.h"
-#include "core/save/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace anvil {
 namespace {

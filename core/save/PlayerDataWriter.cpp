@@ -9,7 +9,7 @@
 #include "core/save/ByteWriter.h"
 #include "core/save/NrbfRecordBlockBytes.h"
 #include "core/save/NrbfTypes.h"
-#include "core/save/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace anvil {
 namespace {

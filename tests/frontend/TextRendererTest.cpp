@@ -4,7 +4,7 @@
 #include "app/FontLibrary.h"
 #include "app/TextLayout.h"
 #include "app/TextRenderer.h"
-#include "app/Utf8.h"
+#include "platform/text/Utf8.h"
 #include "support/TempDirectory.h"
 
 namespace anvil {
