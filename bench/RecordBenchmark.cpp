@@ -23,7 +23,7 @@ void Deserialize(benchmark::State& state, const char* caseName) {
   for (auto _ : state) {
     auto read = anvil::PlayerDataSerializer::Deserialize(bytes);
     if (!read.ok()) {
-      state.SkipWithError(read.error().message.c_str());
+      state.SkipWithError(read.error().c_str());
       break;
     }
     benchmark::DoNotOptimize(&read);

@@ -120,10 +120,10 @@ Routine DataController::RetryRead() {
 }
 
 bool DataController::FetchGameData(std::span<const std::uint8_t> bytes) {
-  ReadResult<PlayerData> read = PlayerDataSerializer::Deserialize(bytes);
+  Result<PlayerData> read = PlayerDataSerializer::Deserialize(bytes);
   if (!read.ok()) {
-    spdlog::error("the saved game could not be read: {} (at byte {})", read.error().message,
-                  read.error().offset);
+    spdlog::error("the saved game could not be read: {} (at byte {})", read.error(),
+                  read.status().offset());
     return false;
   }
   playerData = std::move(read).value();
@@ -196,11 +196,11 @@ void DataController::SaveLocal() {
 
 bool DataController::LoadLocal() {
   if (!services.preferences || !services.preferences->HasKey(kLocalCopyKey)) return false;
-  ReadResult<PlayerData> read =
+  Result<PlayerData> read =
       PlayerDataSerializer::FromLocalForm(services.preferences->GetString(kLocalCopyKey));
   if (!read.ok()) {
     spdlog::error("the local copy of the saved game could not be read: {} (at byte {})",
-                  read.error().message, read.error().offset);
+                  read.error(), read.status().offset());
     return false;
   }
   playerData = std::move(read).value();

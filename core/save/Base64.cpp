@@ -58,10 +58,10 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
   return text;
 }
 
-ReadResult<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
-  using Result = ReadResult<std::vector<std::uint8_t>>;
+Result<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
+  using Decoded = Result<std::vector<std::uint8_t>>;
   if (text.size() % 4 != 0) {
-    return Result::Failure(
+    return Decoded::Error(
         fmt::format("Base64 text has {} characters, not a multiple of 4", text.size()),
         text.size());
   }
@@ -77,10 +77,10 @@ ReadResult<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
     const std::uint8_t value = kDecodeTable[static_cast<unsigned char>(text[i])];
     if (value == kNotInAlphabet) {
       if (text[i] == '=') {
-        return Result::Failure(
+        return Decoded::Error(
             fmt::format("Base64 text has padding '=' at offset {}, before its end", i), i);
       }
-      return Result::Failure(
+      return Decoded::Error(
           fmt::format("Base64 text has a bad character {} at offset {}", DescribeChar(text[i]), i),
           i);
     }
@@ -94,17 +94,17 @@ ReadResult<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
   }
   if (padding == 1) {
     if ((group & 0x3) != 0) {
-      return Result::Failure("Base64 text has nonzero bits before its padding", dataChars - 1);
+      return Decoded::Error("Base64 text has nonzero bits before its padding", dataChars - 1);
     }
     bytes.push_back(static_cast<std::uint8_t>(group >> 10));
     bytes.push_back(static_cast<std::uint8_t>(group >> 2));
   } else if (padding == 2) {
     if ((group & 0xF) != 0) {
-      return Result::Failure("Base64 text has nonzero bits before its padding", dataChars - 1);
+      return Decoded::Error("Base64 text has nonzero bits before its padding", dataChars - 1);
     }
     bytes.push_back(static_cast<std::uint8_t>(group >> 4));
   }
-  return Result::Success(std::move(bytes));
+  return bytes;
 }
 
 }  // namespace anvil

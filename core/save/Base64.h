@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/save/ReadResult.h"
+#include "platform/storage/Result.h"
 
 namespace anvil {
 
@@ -20,7 +20,7 @@ class Base64 {
   // Strict decoding: the length must be a multiple of four, every character must come from
   // the alphabet, '=' may only pad the last group, and the padding bits must be zero.
   // Errors name the offending character's offset in the text.
-  static ReadResult<std::vector<std::uint8_t>> Decode(std::string_view text);
+  static Result<std::vector<std::uint8_t>> Decode(std::string_view text);
 };
 
 }  // namespace anvil

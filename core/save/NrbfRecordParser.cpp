@@ -187,7 +187,7 @@ bool NrbfRecordParser::Parse() { return ParseHeader() && ParseTopLevelRecords();
 bool NrbfRecordParser::Fail(std::string message, std::size_t offset) {
   if (!failed_) {
     failed_ = true;
-    error_ = ReadError{std::move(message), offset};
+    error_ = Status::Error(std::move(message), offset);
   }
   return false;
 }

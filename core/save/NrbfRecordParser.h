@@ -10,7 +10,7 @@
 #include "core/save/ByteReader.h"
 #include "core/save/NrbfObjectTable.h"
 #include "core/save/NrbfTypes.h"
-#include "core/save/ReadError.h"
+#include "platform/storage/Status.h"
 
 namespace anvil {
 
@@ -33,7 +33,7 @@ class NrbfRecordParser {
 
   // Parsing. Parse may be called once; after it fails, Error() says why.
   [[nodiscard]] bool Parse();
-  [[nodiscard]] const ReadError& Error() const { return error_; }
+  [[nodiscard]] const Status& Error() const { return error_; }
 
   // What a successful parse found.
   [[nodiscard]] const NrbfObjectTable& Table() const { return table_; }
@@ -100,7 +100,7 @@ class NrbfRecordParser {
   std::int32_t rootId_ = 0;
   std::int32_t lastMetadataId_ = 0;
   std::int32_t lastMetadataIndex_ = -1;
-  ReadError error_;
+  Status error_;
   bool failed_ = false;
 };
 

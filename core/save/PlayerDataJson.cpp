@@ -230,9 +230,9 @@ nlohmann::ordered_json PlayerDataJson::ToJson(const PlayerData& data) {
   return json;
 }
 
-ReadResult<PlayerData> PlayerDataJson::FromJson(const nlohmann::ordered_json& json) {
+Result<PlayerData> PlayerDataJson::FromJson(const nlohmann::ordered_json& json) {
   if (!json.is_object()) {
-    return ReadResult<PlayerData>::Failure("the record must be a JSON object");
+    return Result<PlayerData>::Error("the record must be a JSON object");
   }
   std::optional<std::string> error;
   FieldReader fields(json, "", error);
@@ -272,19 +272,19 @@ ReadResult<PlayerData> PlayerDataJson::FromJson(const nlohmann::ordered_json& js
   }
   fields.Finish();
   if (error) {
-    return ReadResult<PlayerData>::Failure(std::move(*error));
+    return Result<PlayerData>::Error(std::move(*error));
   }
-  return ReadResult<PlayerData>::Success(std::move(data));
+  return data;
 }
 
-ReadResult<PlayerData> PlayerDataJson::Parse(std::string_view text) {
+Result<PlayerData> PlayerDataJson::Parse(std::string_view text) {
   Json json = Json::parse(text, nullptr, false);
   if (json.is_discarded()) {
     // Parse again with exceptions only to learn where the text went wrong.
     try {
       json = Json::parse(text);
     } catch (const nlohmann::json::parse_error& problem) {
-      return ReadResult<PlayerData>::Failure(
+      return Result<PlayerData>::Error(
           fmt::format("the text is not JSON: {}", problem.what()), problem.byte);
     }
   }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/save/PlayerData.h"
-#include "core/save/ReadResult.h"
+#include "platform/storage/Result.h"
 
 namespace anvil {
 
@@ -19,8 +19,8 @@ class PlayerDataJson {
   static nlohmann::ordered_json ToJson(const PlayerData& data);
 
   // Reading, from a parsed value or from JSON text.
-  static ReadResult<PlayerData> FromJson(const nlohmann::ordered_json& json);
-  static ReadResult<PlayerData> Parse(std::string_view text);
+  static Result<PlayerData> FromJson(const nlohmann::ordered_json& json);
+  static Result<PlayerData> Parse(std::string_view text);
 };
 
 }  // namespace anvil

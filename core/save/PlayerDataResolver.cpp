@@ -41,16 +41,16 @@ bool BoolOf(const NrbfObjectTable::Value& value) { return value.bits != 0; }
 
 }  // namespace
 
-ReadResult<PlayerData> PlayerDataResolver::Resolve(std::int32_t rootId) const {
+Result<PlayerData> PlayerDataResolver::Resolve(std::int32_t rootId) const {
   constexpr std::size_t kRootIdOffset = 1;
   const NrbfObjectTable::Entry* root = table_.Find(rootId);
   if (root == nullptr) {
-    return ReadResult<PlayerData>::Failure(
+    return Result<PlayerData>::Error(
         fmt::format("the header names object {} as the root, but no record defines it", rootId),
         kRootIdOffset);
   }
   if (root->kind != Kind::PlayerData) {
-    return ReadResult<PlayerData>::Failure(
+    return Result<PlayerData>::Error(
         fmt::format("the root object {} is {}, not a PlayerData", rootId, KindName(root->kind)),
         root->offset);
   }
@@ -75,73 +75,75 @@ ReadResult<PlayerData> PlayerDataResolver::Resolve(std::int32_t rootId) const {
   data.purchase_Inventory2 = BoolOf(fields[Layout::kPurchaseInventory2]);
   data.runes = Int32Of(fields[Layout::kRunes]);
   data.skillPoint = Int32Of(fields[Layout::kSkillPoint]);
-  std::optional<ReadError> error = ResolveItems(fields[Layout::kItem].reference, data.item);
-  if (!error) {
-    error = ResolveGoalTime(fields[Layout::kGoalTime].reference, data.GoalTime);
+  Status resolved = ResolveItems(fields[Layout::kItem].reference, data.item);
+  if (resolved.ok()) {
+    resolved = ResolveGoalTime(fields[Layout::kGoalTime].reference, data.GoalTime);
   }
-  if (!error) {
-    error = ResolveSkillSet(fields[Layout::kSkillSet].reference, data.skillSet);
+  if (resolved.ok()) {
+    resolved = ResolveSkillSet(fields[Layout::kSkillSet].reference, data.skillSet);
   }
-  if (!error) {
-    error = ResolveQuest(fields[Layout::kQuest].reference, data.quest);
+  if (resolved.ok()) {
+    resolved = ResolveQuest(fields[Layout::kQuest].reference, data.quest);
   }
-  if (error) {
-    return ReadResult<PlayerData>::Failure(std::move(error->message), error->offset);
+  if (!resolved.ok()) {
+    return Result<PlayerData>::FromStatus(std::move(resolved));
   }
-  return ReadResult<PlayerData>::Success(std::move(data));
+  return data;
 }
 
-std::optional<ReadError> PlayerDataResolver::Follow(const Reference& reference, Kind kind,
-                                                    std::string_view holder,
-                                                    const NrbfObjectTable::Entry*& entry) const {
+Status PlayerDataResolver::Follow(const Reference& reference, Kind kind, std::string_view holder,
+                                  const NrbfObjectTable::Entry*& entry) const {
   entry = table_.Find(reference.id);
   if (entry == nullptr) {
-    return ReadError{fmt::format("{} refers to object {}, which no record defines", holder,
-                                 reference.id),
-                     reference.offset};
+    return Status::Error(
+        fmt::format("{} refers to object {}, which no record defines", holder, reference.id),
+        reference.offset);
   }
   if (entry->kind != kind) {
-    return ReadError{fmt::format("{} refers to object {}, which is {}; it must be {}", holder,
-                                 reference.id, KindName(entry->kind), KindName(kind)),
-                     reference.offset};
+    return Status::Error(fmt::format("{} refers to object {}, which is {}; it must be {}", holder,
+                                     reference.id, KindName(entry->kind), KindName(kind)),
+                         reference.offset);
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
-std::optional<ReadError> PlayerDataResolver::ResolveItems(const Reference& reference,
-                                                          std::vector<ItemList>& items) const {
+Status PlayerDataResolver::ResolveItems(const Reference& reference,
+                                        std::vector<ItemList>& items) const {
   items.clear();
   if (reference.isNull) {
-    return std::nullopt;
+    return Status::Ok();
   }
   const NrbfObjectTable::Entry* listEntry = nullptr;
-  if (auto error = Follow(reference, Kind::ItemListList, "member 'item' of PlayerData", listEntry)) {
-    return error;
+  if (Status followed = Follow(reference, Kind::ItemListList, "member 'item' of PlayerData",
+                              listEntry);
+      !followed.ok()) {
+    return followed;
   }
   const NrbfObjectTable::ListObject& list = table_.lists[listEntry->index];
   if (list.size < 0) {
-    return ReadError{fmt::format("the item list has a negative _size ({})", list.size),
-                     listEntry->offset};
+    return Status::Error(fmt::format("the item list has a negative _size ({})", list.size),
+                         listEntry->offset);
   }
   if (list.items.isNull) {
     if (list.size == 0) {
-      return std::nullopt;
+      return Status::Ok();
     }
-    return ReadError{fmt::format("the item list has {} entries but a null _items array",
-                                 list.size),
-                     listEntry->offset};
+    return Status::Error(
+        fmt::format("the item list has {} entries but a null _items array", list.size),
+        listEntry->offset);
   }
   const NrbfObjectTable::Entry* arrayEntry = nullptr;
-  if (auto error = Follow(list.items, Kind::ObjectArray, "member '_items' of the item list",
-                          arrayEntry)) {
-    return error;
+  if (Status followed = Follow(list.items, Kind::ObjectArray, "member '_items' of the item list",
+                              arrayEntry);
+      !followed.ok()) {
+    return followed;
   }
   const NrbfObjectTable::ObjectArray& array = table_.objectArrays[arrayEntry->index];
   if (list.size > array.length) {
-    return ReadError{fmt::format("the item list has {} entries but its _items array only {} "
-                                 "places",
-                                 list.size, array.length),
-                     listEntry->offset};
+    return Status::Error(fmt::format("the item list has {} entries but its _items array only {} "
+                                     "places",
+                                     list.size, array.length),
+                         listEntry->offset);
   }
   const auto size = static_cast<std::size_t>(list.size);
   // Non-null elements are kept by rising index, so the first `size` places are all filled
@@ -152,8 +154,8 @@ std::optional<ReadError> PlayerDataResolver::ResolveItems(const Reference& refer
            array.elements[static_cast<std::size_t>(missing)].index == missing) {
       ++missing;
     }
-    return ReadError{fmt::format("entry {} of the item list is null", missing),
-                     arrayEntry->offset};
+    return Status::Error(fmt::format("entry {} of the item list is null", missing),
+                         arrayEntry->offset);
   }
   items.reserve(size);
   for (std::size_t i = 0; i < size; ++i) {
@@ -165,57 +167,63 @@ std::optional<ReadError> PlayerDataResolver::ResolveItems(const Reference& refer
     }
     items.push_back(table_.items[itemEntry->index]);
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
-std::optional<ReadError> PlayerDataResolver::ResolveGoalTime(
-    const Reference& reference, std::optional<std::string>& goalTime) const {
+Status PlayerDataResolver::ResolveGoalTime(const Reference& reference,
+                                           std::optional<std::string>& goalTime) const {
   goalTime.reset();
   if (reference.isNull) {
-    return std::nullopt;
+    return Status::Ok();
   }
   const NrbfObjectTable::Entry* entry = nullptr;
-  if (auto error = Follow(reference, Kind::String, "member 'GoalTime' of PlayerData", entry)) {
-    return error;
+  if (Status followed = Follow(reference, Kind::String, "member 'GoalTime' of PlayerData", entry);
+      !followed.ok()) {
+    return followed;
   }
   const std::string_view text = table_.strings[entry->index];
   if (const auto bad = Utf8::FirstInvalidByte(text)) {
     const auto textOffset = static_cast<std::size_t>(
         reinterpret_cast<const std::uint8_t*>(text.data()) - bytes_.data());
-    return ReadError{fmt::format("GoalTime is not UTF-8 text (bad byte {} of the text)", *bad),
-                     textOffset + *bad};
+    return Status::Error(
+        fmt::format("GoalTime is not UTF-8 text (bad byte {} of the text)", *bad),
+        textOffset + *bad);
   }
   goalTime.emplace(text);
-  return std::nullopt;
+  return Status::Ok();
 }
 
-std::optional<ReadError> PlayerDataResolver::ResolveSkillSet(
-    const Reference& reference, std::vector<std::int32_t>& skillSet) const {
+Status PlayerDataResolver::ResolveSkillSet(const Reference& reference,
+                                           std::vector<std::int32_t>& skillSet) const {
   skillSet.clear();
   if (reference.isNull) {
-    return std::nullopt;
+    return Status::Ok();
   }
   const NrbfObjectTable::Entry* entry = nullptr;
-  if (auto error = Follow(reference, Kind::Int32Array, "member 'skillSet' of PlayerData", entry)) {
-    return error;
+  if (Status followed = Follow(reference, Kind::Int32Array, "member 'skillSet' of PlayerData",
+                              entry);
+      !followed.ok()) {
+    return followed;
   }
   const NrbfObjectTable::PrimitiveArray& array = table_.primitiveArrays[entry->index];
   skillSet.resize(static_cast<std::size_t>(array.length));
   for (std::size_t i = 0; i < skillSet.size(); ++i) {
     skillSet[i] = ByteReader::LoadInt32(array.data + i * sizeof(std::int32_t));
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
-std::optional<ReadError> PlayerDataResolver::ResolveQuest(const Reference& reference,
-                                                          std::vector<bool>& quest) const {
+Status PlayerDataResolver::ResolveQuest(const Reference& reference,
+                                        std::vector<bool>& quest) const {
   quest.clear();
   if (reference.isNull) {
-    return std::nullopt;
+    return Status::Ok();
   }
   const NrbfObjectTable::Entry* entry = nullptr;
-  if (auto error = Follow(reference, Kind::BooleanArray, "member 'quest' of PlayerData", entry)) {
-    return error;
+  if (Status followed = Follow(reference, Kind::BooleanArray, "member 'quest' of PlayerData",
+                              entry);
+      !followed.ok()) {
+    return followed;
   }
   const NrbfObjectTable::PrimitiveArray& array = table_.primitiveArrays[entry->index];
   quest.assign(static_cast<std::size_t>(array.length), false);
@@ -224,7 +232,7 @@ std::optional<ReadError> PlayerDataResolver::ResolveQuest(const Reference& refer
       quest[i] = true;
     }
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace anvil

@@ -6,7 +6,8 @@
 
 #include "core/save/NrbfObjectTable.h"
 #include "core/save/PlayerData.h"
-#include "core/save/ReadResult.h"
+#include "platform/storage/Result.h"
+#include "platform/storage/Status.h"
 
 namespace anvil {
 
@@ -21,23 +22,22 @@ class PlayerDataResolver {
       : table_(table), bytes_(bytes) {}
 
   // Building the record.
-  [[nodiscard]] ReadResult<PlayerData> Resolve(std::int32_t rootId) const;
+  [[nodiscard]] Result<PlayerData> Resolve(std::int32_t rootId) const;
 
  private:
   using Reference = NrbfObjectTable::Reference;
   using Kind = NrbfObjectTable::Kind;
 
-  [[nodiscard]] std::optional<ReadError> Follow(const Reference& reference, Kind kind,
-                                                std::string_view holder,
-                                                const NrbfObjectTable::Entry*& entry) const;
-  [[nodiscard]] std::optional<ReadError> ResolveItems(const Reference& reference,
-                                                      std::vector<ItemList>& items) const;
-  [[nodiscard]] std::optional<ReadError> ResolveGoalTime(
-      const Reference& reference, std::optional<std::string>& goalTime) const;
-  [[nodiscard]] std::optional<ReadError> ResolveSkillSet(const Reference& reference,
-                                                         std::vector<std::int32_t>& skillSet) const;
-  [[nodiscard]] std::optional<ReadError> ResolveQuest(const Reference& reference,
-                                                      std::vector<bool>& quest) const;
+  // Each step fills its part of the record, or says what is wrong and at which byte.
+  [[nodiscard]] Status Follow(const Reference& reference, Kind kind, std::string_view holder,
+                              const NrbfObjectTable::Entry*& entry) const;
+  [[nodiscard]] Status ResolveItems(const Reference& reference,
+                                    std::vector<ItemList>& items) const;
+  [[nodiscard]] Status ResolveGoalTime(const Reference& reference,
+                                       std::optional<std::string>& goalTime) const;
+  [[nodiscard]] Status ResolveSkillSet(const Reference& reference,
+                                       std::vector<std::int32_t>& skillSet) const;
+  [[nodiscard]] Status ResolveQuest(const Reference& reference, std::vector<bool>& quest) const;
 
   const NrbfObjectTable& table_;
   std::span<const std::uint8_t> bytes_;

@@ -17,15 +17,15 @@ std::vector<std::uint8_t> PlayerDataSerializer::Serialize(const PlayerData& data
   return PlayerDataWriter::Write(data);
 }
 
-ReadResult<PlayerData> PlayerDataSerializer::Deserialize(std::span<const std::uint8_t> bytes) {
+Result<PlayerData> PlayerDataSerializer::Deserialize(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > kMaxStreamSize) {
-    return ReadResult<PlayerData>::Failure(
+    return Result<PlayerData>::Error(
         fmt::format("the stream has {} bytes; a player record is never larger than {}",
                     bytes.size(), kMaxStreamSize),
         kMaxStreamSize);
   }
   if (auto data = CanonicalStreamReader::TryRead(bytes)) {
-    return ReadResult<PlayerData>::Success(std::move(*data));
+    return std::move(*data);
   }
   // Parsing needs a few kilobytes of short-lived tables; they come from the stack, and only
   // large streams reach the heap.
@@ -34,7 +34,7 @@ ReadResult<PlayerData> PlayerDataSerializer::Deserialize(std::span<const std::ui
   std::pmr::monotonic_buffer_resource memory(arena.data(), arena.size());
   NrbfRecordParser parser(bytes, &memory);
   if (!parser.Parse()) {
-    return ReadResult<PlayerData>::Failure(parser.Error().message, parser.Error().offset);
+    return Result<PlayerData>::FromStatus(parser.Error());
   }
   return PlayerDataResolver(parser.Table(), bytes).Resolve(parser.RootId());
 }
@@ -43,17 +43,17 @@ std::string PlayerDataSerializer::ToLocalForm(const PlayerData& data) {
   return Base64::Encode(Serialize(data));
 }
 
-ReadResult<PlayerData> PlayerDataSerializer::FromLocalForm(std::string_view text) {
+Result<PlayerData> PlayerDataSerializer::FromLocalForm(std::string_view text) {
   const auto bytes = Base64::Decode(text);
   if (!bytes.ok()) {
-    return ReadResult<PlayerData>::Failure(bytes.error().message, bytes.error().offset);
+    return Result<PlayerData>::FromStatus(bytes.status());
   }
   auto data = Deserialize(bytes.value());
   if (!data.ok()) {
-    return ReadResult<PlayerData>::Failure(
+    return Result<PlayerData>::Error(
         fmt::format("the decoded bytes are no player record: {} (at decoded byte {})",
-                    data.error().message, data.error().offset),
-        data.error().offset);
+                    data.error(), data.status().offset()),
+        data.status().offset());
   }
   return data;
 }

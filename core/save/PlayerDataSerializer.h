@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/save/PlayerData.h"
-#include "core/save/ReadResult.h"
+#include "platform/storage/Result.h"
 
 namespace anvil {
 
@@ -21,11 +21,11 @@ class PlayerDataSerializer {
 
   // Cloud form.
   static std::vector<std::uint8_t> Serialize(const PlayerData& data);
-  static ReadResult<PlayerData> Deserialize(std::span<const std::uint8_t> bytes);
+  static Result<PlayerData> Deserialize(std::span<const std::uint8_t> bytes);
 
   // Local form.
   static std::string ToLocalForm(const PlayerData& data);
-  static ReadResult<PlayerData> FromLocalForm(std::string_view text);
+  static Result<PlayerData> FromLocalForm(std::string_view text);
 };
 
 }  // namespace anvil

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "core/save/PlayerData.h"
-#include "core/save/ReadResult.h"
+#include "platform/storage/Result.h"
 
 namespace anvil {
 
@@ -24,7 +24,7 @@ struct StoredRecord {
 // bytes the text decodes to.
 class StoredFormReader {
  public:
-  static ReadResult<StoredRecord> Read(std::span<const std::uint8_t> bytes);
+  static Result<StoredRecord> Read(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace anvil

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,20 +11,25 @@
 namespace anvil {
 
 // A value or the error that kept it from being made. Storage and the services use it where an
-// operation produces something (a path, a file's bytes) and can also fail.
+// operation produces something (a path, a file's bytes) and can also fail; the readers of
+// stored forms (saves, Base64 text, JSON, the save tool's files) return it instead of throwing,
+// so a bad input never takes the game down, and their failures carry the byte offset where the
+// problem was found (status().offset()).
 template <class T>
 class Result {
  public:
   // A value.
   Result(T value) : value_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
-  // A failure.
-  static Result Error(std::string message) { return Result(Status::Error(std::move(message))); }
+  // A failure; the offset is the byte of the input at fault, 0 when there is none.
+  static Result Error(std::string message, std::size_t offset = 0) {
+    return Result(Status::Error(std::move(message), offset));
+  }
   static Result FromStatus(Status failure) {
     assert(!failure.ok());
     return Result(std::move(failure));
   }
 
-  // Reading the outcome.
+  // Reading the outcome: the failure's text is error(), its offset status().offset().
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
   const Status& status() const { return status_; }

@@ -77,8 +77,8 @@ class GameTestFixture : public ::testing::Test {
   PlayerData StoredRecord() const {
     const auto bytes = gameServices.SlotBytes(kSlot);
     if (!bytes) throw std::runtime_error("nothing is stored in the slot");
-    ReadResult<PlayerData> read = PlayerDataSerializer::Deserialize(*bytes);
-    if (!read.ok()) throw std::runtime_error("the stored record does not read: " + read.error().message);
+    Result<PlayerData> read = PlayerDataSerializer::Deserialize(*bytes);
+    if (!read.ok()) throw std::runtime_error("the stored record does not read: " + read.error());
     return std::move(read).value();
   }
 

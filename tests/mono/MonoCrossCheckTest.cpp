@@ -74,7 +74,7 @@ TEST_P(MonoRecordCaseTest, MonoReadsOurBytesIntoEqualValues) {
   const auto result = peer.Run({"read", peer.File("ours.bin").string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const auto read = PlayerDataJson::Parse(result.out);
-  ASSERT_TRUE(read.ok()) << read.error().message << "\n" << result.out.substr(0, 400);
+  ASSERT_TRUE(read.ok()) << read.error() << "\n" << result.out.substr(0, 400);
   EXPECT_EQ(read.value(), Case());
 }
 
@@ -84,13 +84,13 @@ TEST_P(MonoRecordCaseTest, WeReadMonosBytesIntoEqualValues) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const auto bytes = ReadBytes(peer.File("mono.bin"));
   const auto read = PlayerDataSerializer::Deserialize(bytes);
-  ASSERT_TRUE(read.ok()) << read.error().message << " at byte " << read.error().offset;
+  ASSERT_TRUE(read.ok()) << read.error() << " at byte " << read.status().offset();
   EXPECT_EQ(read.value(), Case());
   // The general parser, which takes any layout, must read the runtime's bytes too.
   NrbfRecordParser parser(bytes);
-  ASSERT_TRUE(parser.Parse()) << parser.Error().message << " at byte " << parser.Error().offset;
+  ASSERT_TRUE(parser.Parse()) << parser.Error().message() << " at byte " << parser.Error().offset();
   const auto general = PlayerDataResolver(parser.Table(), bytes).Resolve(parser.RootId());
-  ASSERT_TRUE(general.ok()) << general.error().message;
+  ASSERT_TRUE(general.ok()) << general.error();
   EXPECT_EQ(general.value(), Case());
 }
 

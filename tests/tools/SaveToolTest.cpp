@@ -179,7 +179,7 @@ TEST_F(SaveToolTest, BuildOverAnExistingFileReplacesItWhole) {
   const std::string bytes = ReadFile("save.bin");
   const auto read = PlayerDataSerializer::Deserialize(
       std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-  ASSERT_TRUE(read.ok()) << read.error().message;
+  ASSERT_TRUE(read.ok()) << read.error();
   EXPECT_EQ(read.value(), SampleRecord());
   EXPECT_EQ(Files(), (std::set<std::string>{"record.json", "save.bin"}));
 }

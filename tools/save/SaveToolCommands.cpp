@@ -20,37 +20,37 @@ constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 
 // The whole content of a file, refusing files far larger than any record.
-ReadResult<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  using Result = ReadResult<std::vector<std::uint8_t>>;
+Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+  using Contents = Result<std::vector<std::uint8_t>>;
   constexpr std::size_t kMaxFileSize = PlayerDataSerializer::kMaxStreamSize * 2;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    return Result::Failure(fmt::format("cannot open '{}': {}", path, std::strerror(errno)));
+    return Contents::Error(fmt::format("cannot open '{}': {}", path, std::strerror(errno)));
   }
   std::vector<std::uint8_t> bytes;
   char buffer[1 << 16];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     bytes.insert(bytes.end(), buffer, buffer + in.gcount());
     if (bytes.size() > kMaxFileSize) {
-      return Result::Failure(fmt::format("'{}' is larger than {} bytes; no record is", path,
+      return Contents::Error(fmt::format("'{}' is larger than {} bytes; no record is", path,
                                          kMaxFileSize));
     }
   }
   if (in.bad()) {
-    return Result::Failure(fmt::format("cannot read '{}': {}", path, std::strerror(errno)));
+    return Contents::Error(fmt::format("cannot read '{}': {}", path, std::strerror(errno)));
   }
-  return Result::Success(std::move(bytes));
+  return bytes;
 }
 
-ReadResult<StoredRecord> ReadRecordFile(const std::string& path) {
+Result<StoredRecord> ReadRecordFile(const std::string& path) {
   const auto bytes = ReadWholeFile(path);
   if (!bytes.ok()) {
-    return ReadResult<StoredRecord>::Failure(bytes.error().message);
+    return Result<StoredRecord>::Error(bytes.error());
   }
   auto record = StoredFormReader::Read(bytes.value());
   if (!record.ok()) {
-    return ReadResult<StoredRecord>::Failure(
-        fmt::format("'{}' is not a valid player record: {}", path, record.error().message));
+    return Result<StoredRecord>::Error(
+        fmt::format("'{}' is not a valid player record: {}", path, record.error()));
   }
   return record;
 }
@@ -64,7 +64,7 @@ std::string_view FormName(StoredForm form) {
 int SaveToolCommands::Dump(const std::string& file, std::ostream& out, std::ostream& err) {
   const auto record = ReadRecordFile(file);
   if (!record.ok()) {
-    err << "anvilheart-save: " << record.error().message << '\n';
+    err << "anvilheart-save: " << record.error() << '\n';
     return kFailure;
   }
   if (!std::isfinite(record.value().data.exp)) {
@@ -78,7 +78,7 @@ int SaveToolCommands::Build(const std::string& jsonFile, const std::string& outF
                             bool base64, std::ostream& err) {
   const auto text = ReadWholeFile(jsonFile);
   if (!text.ok()) {
-    err << "anvilheart-save: " << text.error().message << '\n';
+    err << "anvilheart-save: " << text.error() << '\n';
     return kFailure;
   }
   const std::string_view json(reinterpret_cast<const char*>(text.value().data()),
@@ -86,7 +86,7 @@ int SaveToolCommands::Build(const std::string& jsonFile, const std::string& outF
   const auto data = PlayerDataJson::Parse(json);
   if (!data.ok()) {
     err << "anvilheart-save: '" << jsonFile << "' does not describe a record: "
-        << data.error().message << '\n';
+        << data.error() << '\n';
     return kFailure;
   }
   std::vector<std::uint8_t> bytes;
@@ -106,7 +106,7 @@ int SaveToolCommands::Build(const std::string& jsonFile, const std::string& outF
 int SaveToolCommands::Check(const std::string& file, std::ostream& out, std::ostream& err) {
   const auto record = ReadRecordFile(file);
   if (!record.ok()) {
-    err << "anvilheart-save: " << record.error().message << '\n';
+    err << "anvilheart-save: " << record.error() << '\n';
     return kFailure;
   }
   out << file << ": valid player record (" << FormName(record.value().form) << ", level "

@@ -70,9 +70,9 @@ TEST(SaveCrashTest, AGameKilledMidSaveAlwaysLeavesAReadableRecord) {
 
     const auto bytes = AtomicFile::ReadBytes(slotFile);
     ASSERT_TRUE(bytes.ok()) << bytes.error();
-    const ReadResult<PlayerData> read = PlayerDataSerializer::Deserialize(*bytes);
-    ASSERT_TRUE(read.ok()) << "round " << round << ": " << read.error().message << " at byte "
-                           << read.error().offset;
+    const Result<PlayerData> read = PlayerDataSerializer::Deserialize(*bytes);
+    ASSERT_TRUE(read.ok()) << "round " << round << ": " << read.error() << " at byte "
+                           << read.status().offset();
     EXPECT_EQ(read.value(), RecordNumber(read.value().money)) << "round " << round;
     if (read.value().money != lastNumber) ++advanced;
     lastNumber = read.value().money;

@@ -28,7 +28,7 @@ TEST(Base64Test, EncodesAndDecodesTheStandardVectors) {
     SCOPED_TRACE(pair.text);
     EXPECT_EQ(Base64::Encode(BytesOf(pair.bytes)), pair.text);
     const auto decoded = Base64::Decode(pair.text);
-    ASSERT_TRUE(decoded.ok()) << decoded.error().message;
+    ASSERT_TRUE(decoded.ok()) << decoded.error();
     EXPECT_EQ(decoded.value(), BytesOf(pair.bytes));
   }
 }
@@ -68,9 +68,9 @@ TEST(Base64Test, StrictDecodingNamesTheFaultAndItsOffset) {
     SCOPED_TRACE(bad.text);
     const auto decoded = Base64::Decode(bad.text);
     ASSERT_FALSE(decoded.ok());
-    EXPECT_NE(decoded.error().message.find(bad.message), std::string::npos)
-        << decoded.error().message;
-    EXPECT_EQ(decoded.error().offset, bad.offset);
+    EXPECT_NE(decoded.error().find(bad.message), std::string::npos)
+        << decoded.error();
+    EXPECT_EQ(decoded.status().offset(), bad.offset);
   }
 }
 

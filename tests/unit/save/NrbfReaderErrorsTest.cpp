@@ -225,8 +225,8 @@ TEST(NrbfReaderErrorsTest, CorruptStreamsAreRefusedWithTheFaultAndItsByte) {
     const std::size_t offset = c.spoil(bytes);
     const auto read = PlayerDataSerializer::Deserialize(bytes);
     ASSERT_FALSE(read.ok());
-    EXPECT_NE(read.error().message.find(c.message), std::string::npos) << read.error().message;
-    EXPECT_EQ(read.error().offset, offset) << read.error().message;
+    EXPECT_NE(read.error().find(c.message), std::string::npos) << read.error();
+    EXPECT_EQ(read.status().offset(), offset) << read.error();
   }
 }
 
@@ -240,8 +240,8 @@ TEST(NrbfReaderErrorsTest, DeepNestingStopsAtTheLimit) {
   b.Null().End();
   const auto read = PlayerDataSerializer::Deserialize(b.bytes());
   ASSERT_FALSE(read.ok());
-  EXPECT_NE(read.error().message.find("nested more than 16 deep"), std::string::npos)
-      << read.error().message;
+  EXPECT_NE(read.error().find("nested more than 16 deep"), std::string::npos)
+      << read.error();
 }
 
 TEST(NrbfReaderErrorsTest, LibraryFloodStopsAtTheLimit) {
@@ -253,7 +253,7 @@ TEST(NrbfReaderErrorsTest, LibraryFloodStopsAtTheLimit) {
   b.End();
   const auto read = PlayerDataSerializer::Deserialize(b.bytes());
   ASSERT_FALSE(read.ok());
-  EXPECT_NE(read.error().message.find("more than 64 library records"), std::string::npos);
+  EXPECT_NE(read.error().find("more than 64 library records"), std::string::npos);
 }
 
 TEST(NrbfReaderErrorsTest, HugeNullRunsCostNoMemory) {
@@ -263,16 +263,16 @@ TEST(NrbfReaderErrorsTest, HugeNullRunsCostNoMemory) {
   b.Header(1).Byte(16).Int32(1).Int32(2147483647).Byte(14).Int32(2147483647).End();
   const auto read = PlayerDataSerializer::Deserialize(b.bytes());
   ASSERT_FALSE(read.ok());
-  EXPECT_NE(read.error().message.find("the root object 1 is an array of objects"),
+  EXPECT_NE(read.error().find("the root object 1 is an array of objects"),
             std::string::npos)
-      << read.error().message;
+      << read.error();
 }
 
 TEST(NrbfReaderErrorsTest, OversizedInputIsRefusedBeforeParsing) {
   const std::vector<std::uint8_t> huge(PlayerDataSerializer::kMaxStreamSize + 1, 0);
   const auto read = PlayerDataSerializer::Deserialize(huge);
   ASSERT_FALSE(read.ok());
-  EXPECT_NE(read.error().message.find("never larger than"), std::string::npos);
+  EXPECT_NE(read.error().find("never larger than"), std::string::npos);
 }
 
 }  // namespace

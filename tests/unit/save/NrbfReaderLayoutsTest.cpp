@@ -94,7 +94,7 @@ TEST(NrbfReaderLayoutsTest, ReadsTheRecordFromEveryLegalLayout) {
       SCOPED_TRACE(layout.name + " / " + sample.name);
       const auto bytes = ComposeStream(sample.data, layout);
       const auto read = PlayerDataSerializer::Deserialize(bytes);
-      ASSERT_TRUE(read.ok()) << read.error().message << " at byte " << read.error().offset;
+      ASSERT_TRUE(read.ok()) << read.error() << " at byte " << read.status().offset();
       EXPECT_EQ(read.value(), sample.data);
     }
   }
@@ -106,7 +106,7 @@ TEST(NrbfReaderLayoutsTest, NullItemListReadsAsEmpty) {
   const std::string reference("\x09\x02\x00\x00\x00", 5);
   test::ReplaceFirst(bytes, reference, "\x0A");
   const auto read = PlayerDataSerializer::Deserialize(bytes);
-  ASSERT_TRUE(read.ok()) << read.error().message;
+  ASSERT_TRUE(read.ok()) << read.error();
   EXPECT_TRUE(read.value().item.empty());
 }
 
@@ -117,7 +117,7 @@ TEST(NrbfReaderLayoutsTest, PlacesBeyondTheListSizeAreIgnored) {
   const std::string sizeAndVersion("\x03\x00\x00\x00\x07\x00\x00\x00", 8);
   test::ReplaceFirst(bytes, sizeAndVersion, std::string("\x01\x00\x00\x00\x07\x00\x00\x00", 8));
   const auto read = PlayerDataSerializer::Deserialize(bytes);
-  ASSERT_TRUE(read.ok()) << read.error().message;
+  ASSERT_TRUE(read.ok()) << read.error();
   ASSERT_EQ(read.value().item.size(), 1U);
   EXPECT_EQ(read.value().item[0], three.item[0]);
 }
@@ -129,7 +129,7 @@ TEST(NrbfReaderLayoutsTest, AnEntryReferencedTwiceIsReadTwice) {
   const std::string second("\x09\x08\x00\x00\x00", 5);
   test::ReplaceFirst(bytes, second, std::string("\x09\x07\x00\x00\x00", 5));
   const auto read = PlayerDataSerializer::Deserialize(bytes);
-  ASSERT_TRUE(read.ok()) << read.error().message;
+  ASSERT_TRUE(read.ok()) << read.error();
   ASSERT_EQ(read.value().item.size(), 2U);
   EXPECT_EQ(read.value().item[1], two.item[0]);
 }

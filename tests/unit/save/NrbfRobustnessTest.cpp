@@ -43,12 +43,12 @@ std::vector<Specimen> Specimens() {
 void ExpectErrorOrStableRecord(std::span<const std::uint8_t> bytes) {
   const auto read = PlayerDataSerializer::Deserialize(bytes);
   if (!read.ok()) {
-    EXPECT_FALSE(read.error().message.empty());
-    EXPECT_LE(read.error().offset, bytes.size());
+    EXPECT_FALSE(read.error().empty());
+    EXPECT_LE(read.status().offset(), bytes.size());
     return;
   }
   const auto again = PlayerDataSerializer::Deserialize(PlayerDataSerializer::Serialize(read.value()));
-  ASSERT_TRUE(again.ok()) << again.error().message;
+  ASSERT_TRUE(again.ok()) << again.error();
   // exp may be NaN after a flip; compare everything else through a copy without it.
   PlayerData first = read.value();
   PlayerData second = again.value();
@@ -65,7 +65,7 @@ TEST(NrbfRobustnessTest, EveryProperPrefixIsAnError) {
                                specimen.bytes.begin() + static_cast<std::ptrdiff_t>(length));
       const auto read = PlayerDataSerializer::Deserialize(prefix);
       ASSERT_FALSE(read.ok()) << "prefix of " << length << " bytes was accepted";
-      ASSERT_LE(read.error().offset, length);
+      ASSERT_LE(read.status().offset(), length);
     }
   }
 }

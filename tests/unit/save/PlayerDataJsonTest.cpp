@@ -47,7 +47,7 @@ TEST(PlayerDataJsonTest, RoundTripsThroughText) {
   const std::string text = PlayerDataJson::ToJson(data).dump(2);
   EXPECT_NE(text.find("\"exp\": 0.1,"), std::string::npos);
   const auto read = PlayerDataJson::Parse(text);
-  ASSERT_TRUE(read.ok()) << read.error().message;
+  ASSERT_TRUE(read.ok()) << read.error();
   EXPECT_EQ(read.value(), data);
 }
 
@@ -100,17 +100,17 @@ TEST(PlayerDataJsonTest, EveryFieldIsCheckedAndNamed) {
     c.spoil(json);
     const auto read = PlayerDataJson::FromJson(json);
     ASSERT_FALSE(read.ok());
-    EXPECT_NE(read.error().message.find(c.message), std::string::npos) << read.error().message;
+    EXPECT_NE(read.error().find(c.message), std::string::npos) << read.error();
   }
 }
 
 TEST(PlayerDataJsonTest, TextThatIsNoJsonObjectIsRefused) {
   const auto notJson = PlayerDataJson::Parse("{\"level\": 1,,}");
   ASSERT_FALSE(notJson.ok());
-  EXPECT_NE(notJson.error().message.find("the text is not JSON"), std::string::npos);
+  EXPECT_NE(notJson.error().find("the text is not JSON"), std::string::npos);
   const auto array = PlayerDataJson::Parse("[1, 2]");
   ASSERT_FALSE(array.ok());
-  EXPECT_NE(array.error().message.find("must be a JSON object"), std::string::npos);
+  EXPECT_NE(array.error().find("must be a JSON object"), std::string::npos);
 }
 
 }  // namespace

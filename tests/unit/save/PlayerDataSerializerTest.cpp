@@ -18,14 +18,14 @@ using test::BusyRecord;
 PlayerData RoundTrip(const PlayerData& data) {
   const auto bytes = PlayerDataSerializer::Serialize(data);
   auto read = PlayerDataSerializer::Deserialize(bytes);
-  EXPECT_TRUE(read.ok()) << read.error().message << " at byte " << read.error().offset;
+  EXPECT_TRUE(read.ok()) << read.error() << " at byte " << read.status().offset();
   return read.ok() ? std::move(read).value() : PlayerData{};
 }
 
 TEST(PlayerDataSerializerTest, FreshRecordStreamHasTheRecordShape) {
   const auto bytes = PlayerDataSerializer::Serialize(PlayerData{});
   NrbfRecordParser parser(bytes);
-  ASSERT_TRUE(parser.Parse()) << parser.Error().message;
+  ASSERT_TRUE(parser.Parse()) << parser.Error().message();
   const NrbfObjectTable& table = parser.Table();
   const NrbfObjectTable::Entry* root = table.Find(parser.RootId());
   ASSERT_NE(root, nullptr);
@@ -127,7 +127,7 @@ TEST(PlayerDataSerializerTest, ListCapacityGrowsByDoublingAndEmptyPlacesAreNullR
     const PlayerData data = BusyRecord(entries);
     const auto bytes = PlayerDataSerializer::Serialize(data);
     NrbfRecordParser parser(bytes);
-    ASSERT_TRUE(parser.Parse()) << parser.Error().message;
+    ASSERT_TRUE(parser.Parse()) << parser.Error().message();
     ASSERT_EQ(parser.Table().objectArrays.size(), 1U);
     EXPECT_EQ(parser.Table().objectArrays[0].length, capacity);
     EXPECT_EQ(RoundTrip(data), data);
@@ -151,7 +151,7 @@ TEST(PlayerDataSerializerTest, LocalFormIsBase64OfExactlyTheCloudBytes) {
     ASSERT_TRUE(decoded.ok());
     EXPECT_EQ(decoded.value(), bytes);
     const auto read = PlayerDataSerializer::FromLocalForm(local);
-    ASSERT_TRUE(read.ok()) << read.error().message;
+    ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_EQ(read.value(), c.data);
   }
 }
@@ -159,16 +159,16 @@ TEST(PlayerDataSerializerTest, LocalFormIsBase64OfExactlyTheCloudBytes) {
 TEST(PlayerDataSerializerTest, LocalFormErrorsSayWhichLayerFailed) {
   const auto notBase64 = PlayerDataSerializer::FromLocalForm("AAEAAAD/////AQ*A");
   ASSERT_FALSE(notBase64.ok());
-  EXPECT_NE(notBase64.error().message.find("bad character '*'"), std::string::npos);
-  EXPECT_EQ(notBase64.error().offset, 14U);
+  EXPECT_NE(notBase64.error().find("bad character '*'"), std::string::npos);
+  EXPECT_EQ(notBase64.status().offset(), 14U);
 
   auto bytes = PlayerDataSerializer::Serialize(PlayerData{});
   bytes.pop_back();
   const auto truncated = PlayerDataSerializer::FromLocalForm(Base64::Encode(bytes));
   ASSERT_FALSE(truncated.ok());
-  EXPECT_NE(truncated.error().message.find("decoded bytes are no player record"),
+  EXPECT_NE(truncated.error().find("decoded bytes are no player record"),
             std::string::npos);
-  EXPECT_EQ(truncated.error().offset, bytes.size());
+  EXPECT_EQ(truncated.status().offset(), bytes.size());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(StoredFormReaderTest, ReadsBothFormsAndSaysWhich) {
   for (const Input& input : inputs) {
     SCOPED_TRACE(input.name);
     const auto read = StoredFormReader::Read(input.bytes);
-    ASSERT_TRUE(read.ok()) << read.error().message;
+    ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_EQ(read.value().data, data);
     EXPECT_EQ(read.value().form, input.form);
   }
@@ -54,7 +54,7 @@ TEST(StoredFormReaderTest, InputOfNeitherFormIsRefusedWithAReason) {
     SCOPED_TRACE(bad.name);
     const auto read = StoredFormReader::Read(bad.bytes);
     ASSERT_FALSE(read.ok());
-    EXPECT_NE(read.error().message.find(bad.message), std::string::npos) << read.error().message;
+    EXPECT_NE(read.error().find(bad.message), std::string::npos) << read.error();
   }
 }
 
