@@ -81,14 +81,14 @@ int GameLauncher::Launch(const LaunchOptions& options) {
   // Declared after the front end, so the game goes first and its last calls still find the
   // sound.
   front.SetTextLanguage(platform.localization.CurrentLanguage());
-  const auto languageHook = platform.localization.LanguageChanged().Connect(
+  const auto languageHook = platform.localization.LanguageChanged().AddListener(
       [&front](const std::string& code) { front.SetTextLanguage(code); });
   GameSession session(platform.Services(*audio.value()), options.contentDir);
   if (const Status status = session.Start(); !status.ok()) return Fail(status.message());
   front.Attach(session.engine(), [&session](float seconds) { session.Frame(seconds); });
   ConnectWindowHooks(front, session.engine());
   const int exitCode = GameRun::Run(front, plan);
-  platform.localization.LanguageChanged().Disconnect(languageHook);
+  platform.localization.LanguageChanged().RemoveListener(languageHook);
   return exitCode;
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ui/SlotBase.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/events/Event.h"
 
 namespace anvil {
 
@@ -64,9 +64,9 @@ class ItemSlotManager : public SlotBase {
   int mercenaryPrice = 0;
 
   // Raised on a left click, after an assignment, after emptying.
-  UiEvent<ItemSlotManager&> onClick;
-  UiEvent<ItemSlotManager&> onAssign;
-  UiEvent<ItemSlotManager&> onUnassign;
+  Event<ItemSlotManager&> onClick;
+  Event<ItemSlotManager&> onAssign;
+  Event<ItemSlotManager&> onUnassign;
 
   // Some slot's tooltip was opened by a click and not closed (shared by every slot), and this
   // slot's own tooltip was.

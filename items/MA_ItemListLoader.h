@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/events/Event.h"
 
 namespace anvil {
 
@@ -14,7 +14,7 @@ struct MA_ItemList;
 class MA_ItemListLoader : public Component {
  public:
   std::string itemListName;
-  UiEvent<MA_ItemList*> onLoadEvent;
+  Event<MA_ItemList*> onLoadEvent;
 
   // Its own receiver of the event, which does nothing.
   void OnLoadEvent(MA_ItemList* list);

@@ -68,7 +68,7 @@ bool Localization::SetLanguage(std::string_view code) {
     return true;
   }
   language_ = std::string(code);
-  languageChanged_.Emit(language_);
+  languageChanged_.Invoke(language_);
   return true;
 }
 

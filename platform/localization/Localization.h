@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/services/Signal.h"
+#include "platform/events/Event.h"
 #include "platform/storage/Status.h"
 
 namespace anvil {
@@ -57,7 +57,7 @@ class Localization {
   // setting a new language notifies LanguageChanged.
   bool SetLanguage(std::string_view code);
   const std::string& CurrentLanguage() const { return language_; }
-  Signal<const std::string&>& LanguageChanged() { return languageChanged_; }
+  Event<const std::string&>& LanguageChanged() { return languageChanged_; }
 
   // Translating.
   std::string Translate(std::string_view key) const;
@@ -72,7 +72,7 @@ class Localization {
   static std::uint64_t NextInstance();
   std::map<std::string, Table, std::less<>> tables_;
   std::string language_ = "en";
-  Signal<const std::string&> languageChanged_;
+  Event<const std::string&> languageChanged_;
   std::uint64_t instance_;
   // Keys already reported missing, with their language; a log cache only.
   mutable std::set<std::pair<std::string, std::string>> reportedMissing_;

@@ -30,9 +30,9 @@ void FakeInAppPurchases::Buy(std::string_view productId) {
       reason = failure_;
     }
     if (reason) {
-      failed_.Emit(product, *reason);
+      failed_.Invoke(product, *reason);
     } else {
-      completed_.Emit(product);
+      completed_.Invoke(product);
     }
   });
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/services/Signal.h"
+#include "platform/events/Event.h"
 #include "platform/storage/Status.h"
 
 namespace anvil {
@@ -15,8 +15,8 @@ namespace anvil {
 // later, on the game's thread.
 class InAppPurchases {
  public:
-  using CompletedSignal = Signal<const std::string&>;
-  using FailedSignal = Signal<const std::string&, const std::string&>;
+  using CompletedEvent = Event<const std::string&>;
+  using FailedEvent = Event<const std::string&, const std::string&>;
 
   virtual ~InAppPurchases() = default;
 
@@ -29,12 +29,12 @@ class InAppPurchases {
   virtual void Buy(std::string_view productId) = 0;
 
   // The purchase events.
-  CompletedSignal& PurchaseCompleted() { return completed_; }
-  FailedSignal& PurchaseFailed() { return failed_; }
+  CompletedEvent& PurchaseCompleted() { return completed_; }
+  FailedEvent& PurchaseFailed() { return failed_; }
 
  protected:
-  CompletedSignal completed_;
-  FailedSignal failed_;
+  CompletedEvent completed_;
+  FailedEvent failed_;
 };
 
 }  // namespace anvil

@@ -28,7 +28,7 @@ bool LocalInAppPurchases::HasProduct(std::string_view productId) const {
 
 void LocalInAppPurchases::FailLater(const std::string& productId, const std::string& reason) {
   completions_.Post([this, alive = std::weak_ptr<int>(alive_), productId, reason] {
-    if (!alive.expired()) failed_.Emit(productId, reason);
+    if (!alive.expired()) failed_.Invoke(productId, reason);
   });
 }
 
@@ -51,9 +51,9 @@ void LocalInAppPurchases::Buy(std::string_view productId) {
     if (alive.expired()) return;
     purchasing_ = false;
     if (button == 0) {
-      completed_.Emit(product);
+      completed_.Invoke(product);
     } else {
-      failed_.Emit(product, "cancelled by the player");
+      failed_.Invoke(product, "cancelled by the player");
     }
   };
   overlays_.Show(OverlayKind::Purchase, texts_.Translate("UI_Purchase_Title"),

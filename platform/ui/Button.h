@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/events/Event.h"
 #include "platform/ui/events/PointerClickHandler.h"
 
 namespace anvil {
@@ -10,7 +10,7 @@ namespace anvil {
 // builders wire the handlers to the game's button functions (AcceptButton, HomeButton, …).
 class Button : public Selectable, public PointerClickHandler {
  public:
-  UiEvent<> onClick;
+  Event<> onClick;
 
   // Pointer events from the EventSystem.
   void OnPointerClick(PointerEventData& eventData) override;

@@ -6,7 +6,7 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/RaycastResult.h"
 #include "platform/ui/TrackedObject.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/events/Event.h"
 #include "platform/ui/events/PointerEventData.h"
 
 namespace anvil {
@@ -33,7 +33,7 @@ class EventSystem : public Component {
   Camera* worldCamera = nullptr;  // world clickables are hit through it; the main camera if unset
 
   // Raised by every UIWindow that hides; the game manager closes the item tooltip on it.
-  UiEvent<UIWindow&> onWindowHidden;
+  Event<UIWindow&> onWindowHidden;
 
   // Finding the dispatch: the live EventSystem of `scene`, else of the engine's active scene,
   // else of its persistent scene; none if there is none. The front end looks it up for every

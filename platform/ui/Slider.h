@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/events/Event.h"
 #include "platform/ui/events/BeginDragHandler.h"
 #include "platform/ui/events/DragHandler.h"
 
@@ -23,7 +23,7 @@ class Slider : public Selectable, public BeginDragHandler, public DragHandler {
   GameObject* track = nullptr;  // the rectangle the pointer is measured against; own if unset
   Image* fillImage = nullptr;
   GameObject* handle = nullptr;
-  UiEvent<float> onValueChanged;
+  Event<float> onValueChanged;
 
   // Range and value. Changing the range or the rounding keeps the value inside it.
   float minValue() const { return minValue_; }

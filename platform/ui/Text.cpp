@@ -74,12 +74,12 @@ void Text::Subscribe() {
   if (!texts || key_.empty() || subscribedTo_ == texts) return;
   Unsubscribe();
   subscribedTo_ = texts;
-  subscription_ = texts->LanguageChanged().Connect([this](const std::string&) { Translate(); });
+  subscription_ = texts->LanguageChanged().AddListener([this](const std::string&) { Translate(); });
 }
 
 void Text::Unsubscribe() {
   if (!subscribedTo_) return;
-  subscribedTo_->LanguageChanged().Disconnect(subscription_);
+  subscribedTo_->LanguageChanged().RemoveListener(subscription_);
   subscribedTo_ = nullptr;
   subscription_ = 0;
 }

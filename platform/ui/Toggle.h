@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/events/Event.h"
 #include "platform/ui/events/PointerClickHandler.h"
 
 namespace anvil {
@@ -17,7 +17,7 @@ class ToggleGroup;
 class Toggle : public Selectable, public PointerClickHandler {
  public:
   Graphic* graphic = nullptr;
-  UiEvent<bool> onValueChanged;
+  Event<bool> onValueChanged;
 
   // Value.
   bool isOn() const { return isOn_; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/events/Event.h"
 
 namespace anvil {
 
@@ -16,8 +16,8 @@ class FadingGroup;
 class UIWindow : public Component {
  public:
   float fadeDuration = 0.0f;  // seconds of wall-clock time; 0 shows and hides at once
-  UiEvent<> onShow;
-  UiEvent<> onHide;
+  Event<> onShow;
+  Event<> onHide;
 
   // Showing and hiding. Show on a visible window and Hide on a hidden one change nothing.
   void Show();

@@ -2,7 +2,7 @@
 
 #include "platform/math/Rect.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/events/Event.h"
 #include "platform/ui/events/PointerClickHandler.h"
 
 namespace anvil {
@@ -15,7 +15,7 @@ namespace anvil {
 // is hit first. Used by scene builders and the EventSystem.
 class WorldClickable : public Component, public PointerClickHandler {
  public:
-  UiEvent<> onClick;
+  Event<> onClick;
 
   // The hit area in world units: the object's world rectangle.
   Rect WorldRect() const;

@@ -10,8 +10,8 @@ namespace {
 class PurchaseLog {
  public:
   explicit PurchaseLog(InAppPurchases& store) {
-    store.PurchaseCompleted().Connect([this](const std::string& id) { events.push_back("completed " + id); });
-    store.PurchaseFailed().Connect([this](const std::string& id, const std::string& reason) {
+    store.PurchaseCompleted().AddListener([this](const std::string& id) { events.push_back("completed " + id); });
+    store.PurchaseFailed().AddListener([this](const std::string& id, const std::string& reason) {
       events.push_back("failed " + id + ": " + reason);
     });
   }

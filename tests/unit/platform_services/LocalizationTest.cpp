@@ -64,7 +64,7 @@ TEST_F(LocalizationTest, AMissingTextIsVisibleAndLoggedOncePerKeyAndLanguage) {
 TEST_F(LocalizationTest, ListenersHearEachRealChangeOfLanguage) {
   Localization localization = LoadedOrFail();
   std::vector<std::string> heard;
-  const auto id = localization.LanguageChanged().Connect(
+  const auto id = localization.LanguageChanged().AddListener(
       [&](const std::string& code) { heard.push_back(code + ":" + localization.Translate("yes")); });
 
   EXPECT_TRUE(localization.SetLanguage("ja"));
@@ -72,7 +72,7 @@ TEST_F(LocalizationTest, ListenersHearEachRealChangeOfLanguage) {
   EXPECT_FALSE(localization.SetLanguage("jp"));   // not offered
   EXPECT_FALSE(localization.SetLanguage(""));
   EXPECT_EQ(localization.CurrentLanguage(), "ja");
-  localization.LanguageChanged().Disconnect(id);
+  localization.LanguageChanged().RemoveListener(id);
   EXPECT_TRUE(localization.SetLanguage("ru"));
 
   EXPECT_EQ(heard, std::vector<std::string>{"ja:yes-ja"});

@@ -3,7 +3,6 @@
 #include "platform/services/HeldCalls.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
-#include "platform/services/Signal.h"
 
 namespace anvil {
 namespace {
@@ -116,25 +115,6 @@ TEST(HeldCallsTest, ReleaseAllLeavesCallsMadeMeanwhileHeld) {
   calls.ReleaseAll();
   EXPECT_EQ(retries, 1);
   EXPECT_EQ(calls.PendingCount(), 1u);
-}
-
-TEST(SignalTest, HandlersRunInOrderAndMayDisconnectDuringAnEvent) {
-  Signal<int> signal;
-  std::vector<std::string> calls;
-  Signal<int>::ConnectionId second = 0;
-  const auto first = signal.Connect([&](int v) {
-    calls.push_back("first " + std::to_string(v));
-    signal.Disconnect(second);  // the second must not run in this event
-    signal.Connect([&](int w) { calls.push_back("late " + std::to_string(w)); });
-  });
-  second = signal.Connect([&](int v) { calls.push_back("second " + std::to_string(v)); });
-
-  signal.Emit(1);
-  EXPECT_EQ(calls, std::vector<std::string>{"first 1"});
-  signal.Disconnect(first);
-  signal.Emit(2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "late 2"}));
-  EXPECT_EQ(signal.ConnectionCount(), 1u);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ struct TextCase {
   std::string repaired;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.what; }
+
 class Utf8TextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(Utf8TextTest, DecodesChecksAndRepairsAsEachSideNeeds) {

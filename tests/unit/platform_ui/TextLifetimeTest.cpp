@@ -26,7 +26,7 @@ TEST(TextLifetimeTest, TextsOfAnUnloadedSceneNoLongerFollowTheLanguage) {
   engine.RegisterScene("Empty", [](Scene&) {});
   engine.LoadSceneNow("Shop");
   engine.LoadSceneNow("Empty");
-  EXPECT_EQ(localization.LanguageChanged().ConnectionCount(), 0u);
+  EXPECT_EQ(localization.LanguageChanged().ListenerCount(), 0u);
   localization.SetLanguage("de");  // would reach a destroyed text
 }
 
