@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/SlotBase.h"
 #include "platform/events/Event.h"
+#include "platform/ui/SlotBase.h"
 
 namespace anvil {
 

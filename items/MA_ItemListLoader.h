@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/scene/Component.h"
 #include "platform/events/Event.h"
+#include "platform/scene/Component.h"
 
 namespace anvil {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "platform/events/Event.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RaycastResult.h"
 #include "platform/ui/TrackedObject.h"
-#include "platform/events/Event.h"
 #include "platform/ui/events/PointerEventData.h"
 
 namespace anvil {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Selectable.h"
 #include "platform/events/Event.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/events/BeginDragHandler.h"
 #include "platform/ui/events/DragHandler.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Selectable.h"
 #include "platform/events/Event.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/events/PointerClickHandler.h"
 
 namespace anvil {

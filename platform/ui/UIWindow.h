@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/Component.h"
 #include "platform/events/Event.h"
+#include "platform/scene/Component.h"
 
 namespace anvil {
 

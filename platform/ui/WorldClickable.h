@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/events/Event.h"
 #include "platform/math/Rect.h"
 #include "platform/scene/Component.h"
-#include "platform/events/Event.h"
 #include "platform/ui/events/PointerClickHandler.h"
 
 namespace anvil {
