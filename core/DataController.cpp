@@ -29,7 +29,7 @@ void DataController::Awake() {
 }
 
 void DataController::OnDestroy() {
-  ReleaseInstance(*this);
+  Release(*this);
 }
 
 // ---- loading ------------------------------------------------------------------------------

@@ -33,7 +33,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
-  ReleaseInstance(*this);
+  Release(*this);
 }
 
 void GameManager::OnEnable() {

@@ -47,7 +47,7 @@ void ItemDatabase::Awake() {
 }
 
 void ItemDatabase::OnDestroy() {
-  ReleaseInstance(*this);
+  Release(*this);
 }
 
 GameManager* ItemDatabase::gameManager() const { return GameManager::Instance(); }

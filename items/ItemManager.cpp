@@ -6,42 +6,28 @@
 
 namespace anvil {
 
-ItemManager* ItemManager::instance_ = nullptr;
-std::mutex ItemManager::m_pLock;
-
 ItemManager& ItemManager::INSTANCE(Engine& engine) {
-  {
-    const std::lock_guard<std::mutex> guard(m_pLock);
-    if (instance_) return *instance_;
-    for (const Scene* scene : engine.scenes()) {
-      if (auto* found = scene->FindObjectOfType<ItemManager>()) {
-        instance_ = found;
-        return *found;
-      }
+  if (ItemManager* known = Instance()) return *known;
+  for (const Scene* scene : engine.scenes()) {
+    if (auto* found = scene->FindObjectOfType<ItemManager>()) {
+      Claim(*found);
+      return *found;
     }
   }
-  // Awake makes the new sheet the instance.
+  // Awake makes the new sheet the instance when the persistent scene is live; otherwise it
+  // claims the place here.
   auto* created =
       engine.persistentScene().CreateObject("ItemManager")->AddComponent<ItemManager>();
-  const std::lock_guard<std::mutex> guard(m_pLock);
-  if (!instance_) instance_ = created;
-  return *instance_;
+  Claim(*created);
+  return *Instance();
 }
 
-ItemManager* ItemManager::Current() {
-  const std::lock_guard<std::mutex> guard(m_pLock);
-  return instance_;
-}
+ItemManager* ItemManager::Current() { return Instance(); }
 
-void ItemManager::Awake() {
-  const std::lock_guard<std::mutex> guard(m_pLock);
-  if (!instance_) instance_ = this;
-}
+// A second sheet stays where it is but never becomes the instance while the first lives.
+void ItemManager::Awake() { Claim(*this); }
 
-void ItemManager::OnDestroy() {
-  const std::lock_guard<std::mutex> guard(m_pLock);
-  if (instance_ == this) instance_ = nullptr;
-}
+void ItemManager::OnDestroy() { Release(*this); }
 
 void ItemManager::AddItem(const ItemInfo& _cInfo) { m_dicData.try_emplace(_cInfo.ID(), _cInfo); }
 

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <map>
-#include <mutex>
 
 #include "items/ItemInfo.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SingleInstance.h"
 
 namespace anvil {
 
@@ -15,7 +15,7 @@ class Engine;
 // identifier winning. One instance lives on an object of the persistent scene for the whole
 // run. Filled by ItemParse; the game's prices in play come from the catalogue, so nothing else
 // needs to read it yet.
-class ItemManager : public Component {
+class ItemManager : public Component, private SingleInstance<ItemManager> {
  public:
   // The sheet of the run: the one known, else one found in the engine's scenes, else a new
   // one on an object named "ItemManager" in the persistent scene.
@@ -34,8 +34,6 @@ class ItemManager : public Component {
   void OnDestroy() override;
 
  private:
-  static ItemManager* instance_;
-  static std::mutex m_pLock;
   std::map<int, ItemInfo> m_dicData;
 };
 

@@ -32,7 +32,7 @@ Status GameSession::Start() {
     for (const CatalogueProblem& problem : problems) message += "\n  " + problem.ToString();
     return Status::Error(message);
   }
-  catalogueAdopted_ = MA_ItemListsManager::Adopt(catalogue_);
+  catalogueAdopted_ = MA_ItemListsManager::Claim(catalogue_);
 
   // Signing in to the game services is the intro's first step; the saved-game slot opens
   // only for a signed-in player.

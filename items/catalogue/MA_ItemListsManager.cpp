@@ -23,32 +23,4 @@ const MA_ItemList* MA_ItemListsManager::ListAt(std::size_t position) const {
     return position < itemLists.size() ? &itemLists[position] : nullptr;
 }
 
-MA_ItemListsManager*& MA_ItemListsManager::Slot() {
-    static MA_ItemListsManager* current = nullptr;
-    return current;
-}
-
-MA_ItemListsManager* MA_ItemListsManager::instance() { return Slot(); }
-
-bool MA_ItemListsManager::Adopt(MA_ItemListsManager& manager) {
-    if (Slot() != nullptr && Slot() != &manager) {
-        return false;
-    }
-    Slot() = &manager;
-    return true;
-}
-
-void MA_ItemListsManager::Release(const MA_ItemListsManager& manager) {
-    if (Slot() == &manager) {
-        Slot() = nullptr;
-    }
-}
-
-MA_ItemListsManager::ScopedInstance::ScopedInstance(MA_ItemListsManager& manager)
-    : previous_(Slot()) {
-    Slot() = &manager;
-}
-
-MA_ItemListsManager::ScopedInstance::~ScopedInstance() { Slot() = previous_; }
-
 }  // namespace anvil

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "items/catalogue/MA_ItemList.h"
+#include "platform/scene/SingleInstance.h"
 
 namespace anvil {
 
@@ -12,7 +13,7 @@ namespace anvil {
 // 1 weapons, 2 materials, 3 monsters, 4 mercenaries, 5 quests). The game owns one manager for
 // the whole run and makes it the instance at start-up; the item database, the order, vendor,
 // expedition and quest managers take their lists from it. Tests install their own.
-class MA_ItemListsManager {
+class MA_ItemListsManager : private SingleInstance<MA_ItemListsManager> {
 public:
     // Fixed positions of the lists in itemLists.
     static constexpr std::size_t kArmorList = 0;
@@ -34,27 +35,13 @@ public:
     MA_ItemList* ListAt(std::size_t position);
     const MA_ItemList* ListAt(std::size_t position) const;
 
-    // The single instance. Adopt makes a manager the instance when there is none and returns
-    // false (leaving the present one in place) otherwise; Release gives up the place again.
-    static MA_ItemListsManager* instance();
-    static bool Adopt(MA_ItemListsManager& manager);
-    static void Release(const MA_ItemListsManager& manager);
-
-    // Installs a manager as the instance for the lifetime of the guard, whatever was there,
-    // and puts the previous instance back afterwards. Meant for tests.
-    class ScopedInstance {
-    public:
-        explicit ScopedInstance(MA_ItemListsManager& manager);
-        ~ScopedInstance();
-        ScopedInstance(const ScopedInstance&) = delete;
-        ScopedInstance& operator=(const ScopedInstance&) = delete;
-
-    private:
-        MA_ItemListsManager* previous_;
-    };
-
-private:
-    static MA_ItemListsManager*& Slot();
+    // The single instance. Claim makes a manager the instance when there is none and returns
+    // false (leaving the present one in place) otherwise; Release gives up the place again;
+    // ScopedInstance installs a test's own manager for a while.
+    static MA_ItemListsManager* instance() { return Instance(); }
+    using SingleInstance::Claim;
+    using SingleInstance::Release;
+    using SingleInstance::ScopedInstance;
 };
 
 }  // namespace anvil

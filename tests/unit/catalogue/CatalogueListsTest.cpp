@@ -30,8 +30,8 @@ TEST(MA_ItemListsManager, FirstManagerStaysTheInstanceAndTestsCanInstallTheirOwn
     MA_ItemListsManager game;
     MA_ItemListsManager latecomer;
     ASSERT_EQ(MA_ItemListsManager::instance(), nullptr);
-    EXPECT_TRUE(MA_ItemListsManager::Adopt(game));
-    EXPECT_FALSE(MA_ItemListsManager::Adopt(latecomer));
+    EXPECT_TRUE(MA_ItemListsManager::Claim(game));
+    EXPECT_FALSE(MA_ItemListsManager::Claim(latecomer));
     EXPECT_EQ(MA_ItemListsManager::instance(), &game);
     {
         MA_ItemListsManager fake;

@@ -10,7 +10,7 @@ namespace {
 class Keeper : public Component, public SingleInstance<Keeper> {
  protected:
   void Awake() override { ClaimInstance(*this); }
-  void OnDestroy() override { ReleaseInstance(*this); }
+  void OnDestroy() override { Release(*this); }
 };
 
 // A second instance (a scene loaded again next to the running one) removes itself with its
