@@ -65,6 +65,7 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   std::array<GameObject*, 2> customerButton{};
   UIWindow* window_Inventory = nullptr;
   UIWindow* window_Shop = nullptr;
+  UIWindow* window_Options = nullptr;
   std::string paused = "Paused";  // audio snapshots
   std::string unpaused = "Unpaused";
   GameObject* playAudio = nullptr;

@@ -1,13 +1,77 @@
 #include "scenes/UiFactory.h"
 
+#include <array>
+
+#include "items/Assign.h"
+#include "items/ItemSlotManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UIWindow.h"
 
 namespace anvil {
+
+namespace {
+
+// Windows and dialogs fade in and out this fast.
+constexpr float kFadeDuration = 0.15f;
+
+// A window's title and close button, along its top edge.
+constexpr float kTitleMargin = 40.0f;
+constexpr float kTitleTop = 20.0f;
+constexpr float kTitleHeight = 44.0f;
+constexpr float kCloseSize = 48.0f;
+constexpr float kCloseInset = 16.0f;
+
+// A dialog's message.
+constexpr UiFactory::TextLook kDialogMessage{24, UiFactory::kInk, TextAnchor::MiddleCenter, false};
+
+// The wooden plank of text buttons and the plain wooden button.
+constexpr const char* kWoodButton = "art/ui/button_wood_normal";
+constexpr Image::SliceBorder kPlankBorder{18.0f, 18.0f, 18.0f, 18.0f};
+
+// A slider's knob, centred on the end of its fill.
+constexpr float kKnobWidth = 36.0f;
+constexpr float kKnobHeight = 38.0f;
+constexpr Image::SliceBorder kTrackBorder{10.0f, 8.0f, 10.0f, 8.0f};
+
+// A tab that is on lights up; one that is off is greyed.
+constexpr const char* kTabOn = "art/ui/tab_active";
+constexpr const char* kTabOff = "art/ui/tab_inactive";
+constexpr Color kTabOffColor = {0.5f, 0.5f, 0.5f, 1.0f};
+constexpr float kLockSize = 36.0f;
+constexpr float kLockTop = 8.0f;
+constexpr UiFactory::TextLook kTabLabel{22, Color::White(), TextAnchor::MiddleCenter, false};
+
+// An item slot's icon sits inside its frame; the amount in its lower right corner.
+constexpr float kIconInset = 10.0f;
+constexpr UiFactory::TextLook kSlotAmount{18, Color::White(), TextAnchor::LowerRight, true};
+
+// The coins, and each amount just right of its coin.
+constexpr std::array<const char*, 3> kCoins = {"art/ui/coin_gold", "art/ui/coin_silver",
+                                               "art/ui/coin_bronze"};
+constexpr float kAmountGap = 6.0f;
+constexpr float kAmountWidth = 86.0f;
+
+void ShowTabState(Image& back, bool on) {
+  back.sprite = on ? kTabOn : kTabOff;
+  back.color = on ? Color::White() : kTabOffColor;
+}
+
+}  // namespace
+
+Vector2 UiFactory::GridShape::Size() const {
+  if (columns <= 0 || rows <= 0) return {0.0f, 0.0f};
+  const float step = slotSize + slotGap;
+  return {static_cast<float>(columns) * step - slotGap, static_cast<float>(rows) * step - slotGap};
+}
+
+// ---- canvases and plain objects -----------------------------------------------------------
 
 GameObject* UiFactory::MakeCanvas(const std::string& name, int sortOrder,
                                   Localization* localization) {
@@ -37,11 +101,21 @@ GameObject* UiFactory::MakeObject(const std::string& name, GameObject* parent, c
   return object;
 }
 
+// ---- pictures and texts -------------------------------------------------------------------
+
 Image* UiFactory::MakeImage(const std::string& name, GameObject* parent, const Rect& rect,
                             const std::string& sprite, Color color) {
   auto* image = MakeObject(name, parent, rect)->AddComponent<Image>();
   image->sprite = sprite;
   image->color = color;
+  return image;
+}
+
+Image* UiFactory::MakeSlicedImage(const std::string& name, GameObject* parent, const Rect& rect,
+                                  const std::string& sprite, const Image::SliceBorder& border) {
+  Image* image = MakeImage(name, parent, rect, sprite);
+  image->type = Image::Type::Sliced;
+  image->border = border;
   return image;
 }
 
@@ -55,6 +129,16 @@ Text* UiFactory::MakeText(const std::string& name, GameObject* parent, const Rec
   return text;
 }
 
+Text* UiFactory::MakeLabel(const std::string& name, GameObject* parent, const Rect& rect,
+                           const TextLook& look, const std::string& key) {
+  Text* text = MakeText(name, parent, rect, look.fontSize, key, look.color);
+  text->alignment = look.alignment;
+  text->bold = look.bold;
+  return text;
+}
+
+// ---- buttons, windows and dialogs ---------------------------------------------------------
+
 Button* UiFactory::MakeButton(const std::string& name, GameObject* parent, const Rect& rect,
                               const std::string& sprite, const std::string& labelKey,
                               std::function<void()> onClick) {
@@ -65,22 +149,212 @@ Button* UiFactory::MakeButton(const std::string& name, GameObject* parent, const
   button->targetGraphic = image;
   if (onClick) button->onClick.AddListener(std::move(onClick));
   if (!labelKey.empty()) {
-    Text* label = MakeText("Label", object, {0.0f, 0.0f, rect.width, rect.height}, 22, labelKey,
-                           kLabel);
-    label->alignment = TextAnchor::MiddleCenter;
+    MakeLabel("Label", object, {0.0f, 0.0f, rect.width, rect.height},
+              {22, kLabel, TextAnchor::MiddleCenter, false}, labelKey);
   }
   return button;
 }
 
 Button* UiFactory::MakeTextButton(const std::string& name, GameObject* parent, const Rect& rect,
                                   const std::string& labelKey, std::function<void()> onClick) {
-  Button* button = MakeButton(name, parent, rect, "art/ui/button_wood_normal", labelKey,
-                              std::move(onClick));
+  Button* button = MakeButton(name, parent, rect, kWoodButton, labelKey, std::move(onClick));
   if (auto* image = button->gameObject().GetComponent<Image>()) {
     image->type = Image::Type::Sliced;
-    image->border = {18.0f, 18.0f, 18.0f, 18.0f};
+    image->border = kPlankBorder;
   }
   return button;
+}
+
+UIWindow* UiFactory::MakeWindow(const std::string& name, GameObject* canvas, const Rect& rect,
+                                const std::string& titleKey, const std::string& closeButton,
+                                float frameBorder) {
+  GameObject* object = MakeObject(name, canvas, rect);
+  object->SetActive(false);
+  auto* window = object->AddComponent<UIWindow>();
+  window->fadeDuration = kFadeDuration;
+  MakeSlicedImage("Frame", object, {0.0f, 0.0f, rect.width, rect.height}, "art/ui/window_panel",
+                  {frameBorder, frameBorder, frameBorder, frameBorder});
+  MakeLabel("Title", object,
+            {kTitleMargin, kTitleTop, rect.width - 2 * kTitleMargin, kTitleHeight}, kTitle,
+            titleKey);
+  MakeButton(closeButton, object,
+             {rect.width - kCloseSize - kCloseInset, kCloseInset, kCloseSize, kCloseSize},
+             "art/ui/button_close", {}, [window] { window->Hide(); });
+  return window;
+}
+
+UiFactory::Dialog UiFactory::MakeDialog(GameObject* canvas, const DialogSpec& spec) {
+  Dialog dialog;
+  dialog.object = MakeObject(spec.name, canvas, spec.rect);
+  if (spec.window) {
+    dialog.window = dialog.object->AddComponent<UIWindow>();
+    dialog.window->fadeDuration = kFadeDuration;
+  }
+  MakeSlicedImage("Back", dialog.object, {0.0f, 0.0f, spec.rect.width, spec.rect.height},
+                  spec.panel, spec.border);
+  dialog.message = MakeLabel(spec.messageName, dialog.object, spec.messageRect,
+                             {kDialogMessage.fontSize, spec.messageColor,
+                              kDialogMessage.alignment, kDialogMessage.bold},
+                             spec.messageKey);
+  GameObject* object = dialog.object;
+  UIWindow* window = dialog.window;
+  for (const DialogButton& button : spec.buttons) {
+    std::function<void()> onClick = button.onClick;
+    if (!onClick) {
+      onClick = [object, window] {
+        if (window) {
+          window->Hide();
+        } else {
+          object->SetActive(false);
+        }
+      };
+    }
+    dialog.buttons.push_back(
+        spec.plankButtons
+            ? MakeTextButton(button.name, object, button.rect, button.labelKey, std::move(onClick))
+            : MakeButton(button.name, object, button.rect, kWoodButton, button.labelKey,
+                         std::move(onClick)));
+  }
+  object->SetActive(false);
+  return dialog;
+}
+
+// ---- controls and tabs --------------------------------------------------------------------
+
+Slider* UiFactory::MakeSlider(const std::string& name, GameObject* parent, const Rect& rect,
+                              float value) {
+  GameObject* object = MakeObject(name, parent, rect);
+  const Rect whole{0.0f, 0.0f, rect.width, rect.height};
+  Image* track = MakeSlicedImage("Track", object, whole, "art/ui/slider_track", kTrackBorder);
+  Image* fill = MakeImage("Fill", object, whole, "art/ui/slider_fill");
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Horizontal;
+  fill->fillOrigin = Image::FillOrigin::Left;
+  fill->raycastTarget = false;
+  Image* knob = MakeImage(
+      "Knob", object,
+      {-kKnobWidth * 0.5f, (rect.height - kKnobHeight) * 0.5f, kKnobWidth, kKnobHeight},
+      "art/ui/slider_knob");
+  auto* slider = object->AddComponent<Slider>();
+  slider->track = &track->gameObject();
+  slider->fillImage = fill;
+  slider->handle = &knob->gameObject();
+  slider->targetGraphic = knob;
+  slider->SetValueWithoutNotify(value);
+  return slider;
+}
+
+Toggle* UiFactory::MakeSwitch(const std::string& name, GameObject* parent, const Rect& rect,
+                              bool on) {
+  Image* back = MakeImage(name, parent, rect, "art/ui/toggle_off");
+  Image* shownOn = MakeImage("On", &back->gameObject(), {0.0f, 0.0f, rect.width, rect.height},
+                             "art/ui/toggle_on");
+  shownOn->raycastTarget = false;
+  auto* toggle = back->gameObject().AddComponent<Toggle>();
+  toggle->targetGraphic = back;
+  toggle->graphic = shownOn;
+  toggle->SetIsOnWithoutNotify(on);
+  return toggle;
+}
+
+ToggleGroup* UiFactory::MakeTabStrip(const std::string& name, GameObject* parent,
+                                     const Rect& rect) {
+  return MakeObject(name, parent, rect)->AddComponent<ToggleGroup>();
+}
+
+UiFactory::Tab UiFactory::MakeTab(const std::string& name, ToggleGroup& strip, const Rect& rect,
+                                  const std::string& labelKey, bool on, bool locked,
+                                  std::function<void(bool)> onSwitch) {
+  Tab tab;
+  GameObject* object = MakeObject(name, &strip.gameObject(), rect);
+  tab.back = object->AddComponent<Image>();
+  tab.toggle = object->AddComponent<Toggle>();
+  tab.toggle->targetGraphic = tab.back;
+  tab.toggle->SetGroup(&strip);
+  if (onSwitch) onSwitch(on);
+  ShowTabState(*tab.back, on);
+  tab.toggle->SetIsOnWithoutNotify(on);
+  Image* back = tab.back;
+  tab.toggle->onValueChanged.AddListener([back, onSwitch = std::move(onSwitch)](bool nowOn) {
+    if (onSwitch) onSwitch(nowOn);
+    ShowTabState(*back, nowOn);
+  });
+
+  const Rect whole{0.0f, 0.0f, rect.width, rect.height};
+  tab.number = MakeObject("Number", object, whole);
+  MakeLabel("Label", tab.number, whole, kTabLabel, labelKey);
+  if (!locked) return tab;
+  Image* lock = MakeImage("Lock", object,
+                          {(rect.width - kLockSize) * 0.5f, kLockTop, kLockSize, kLockSize},
+                          "art/ui/padlock");
+  lock->raycastTarget = false;
+  tab.lock = &lock->gameObject();
+  tab.number->SetActive(false);
+  tab.toggle->interactable = false;
+  return tab;
+}
+
+// ---- items and money ----------------------------------------------------------------------
+
+ItemSlotManager* UiFactory::MakeItemSlot(const std::string& name, GameObject* parent,
+                                         const Rect& rect) {
+  Image* back = MakeImage(name, parent, rect, "art/ui/slot_empty");
+  GameObject* object = &back->gameObject();
+
+  Image* icon = MakeImage(
+      "Icon", object,
+      {kIconInset, kIconInset, rect.width - 2 * kIconInset, rect.height - 2 * kIconInset}, {});
+  icon->raycastTarget = false;
+  icon->preserveAspect = true;
+  icon->SetEnabled(false);
+  Image* rarity = MakeImage("Rarity", object, {0.0f, 0.0f, rect.width, rect.height}, {});
+  rarity->raycastTarget = false;
+  rarity->SetEnabled(false);
+  Text* amount = MakeLabel("Amount", object,
+                           {4.0f, rect.height - 30.0f, rect.width - 10.0f, 26.0f}, kSlotAmount);
+  amount->SetEnabled(false);
+
+  auto* slot = object->AddComponent<ItemSlotManager>();
+  slot->targetGraphic = back;
+  slot->iconImage = icon;
+  slot->rarityFrame = rarity;
+  slot->amount_Text = amount;
+  return slot;
+}
+
+Assign* UiFactory::MakeGrid(const std::string& name, GameObject* parent, Vector2 topLeft,
+                            const GridShape& shape, const std::string& slotPrefix, int gridNum) {
+  const Vector2 size = shape.Size();
+  GameObject* container = MakeObject(name, parent, {topLeft.x, topLeft.y, size.x, size.y});
+  const float step = shape.slotSize + shape.slotGap;
+  const int count = shape.columns > 0 && shape.rows > 0 ? shape.columns * shape.rows : 0;
+  for (int index = 0; index < count; ++index) {
+    const float x = static_cast<float>(index % shape.columns) * step;
+    const float y = static_cast<float>(index / shape.columns) * step;
+    MakeItemSlot(slotPrefix + std::to_string(index), container,
+                 {x, y, shape.slotSize, shape.slotSize});
+  }
+  auto* grid = container->AddComponent<Assign>();
+  grid->m_Container = container;
+  grid->gridNum = gridNum;
+  grid->CollectSlots();
+  return grid;
+}
+
+MoneyDisplay::CoinTexts UiFactory::MakeCoinDisplay(GameObject* parent, const CoinRow& row) {
+  std::array<Text*, kCoins.size()> amounts{};
+  for (std::size_t i = 0; i < kCoins.size(); ++i) {
+    const float x = row.firstCoin.x + static_cast<float>(i) * row.pitch;
+    MakeImage("Coin_" + std::to_string(i), parent, {x, row.firstCoin.y, row.coinSize, row.coinSize},
+              kCoins[i])
+        ->raycastTarget = false;
+    amounts[i] = MakeLabel("Amount_" + std::to_string(i), parent,
+                           {x + (row.coinSize + kAmountGap), row.firstCoin.y - 2.0f, kAmountWidth,
+                            row.coinSize + 4.0f},
+                           {row.fontSize, row.color, TextAnchor::MiddleLeft, false});
+    amounts[i]->SetText("0");
+  }
+  return {amounts[0], amounts[1], amounts[2]};
 }
 
 }  // namespace anvil

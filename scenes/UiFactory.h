@@ -2,22 +2,34 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/MoneyDisplay.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextAnchor.h"
 
 namespace anvil {
 
+class Assign;
 class Button;
-class Canvas;
 class GameObject;
-class Image;
+class ItemSlotManager;
 class Localization;
 class Scene;
+class Slider;
 class Text;
+class Toggle;
+class ToggleGroup;
+class UIWindow;
 
-// Small helpers the scene builders use to lay out UI: every rectangle is given in its
-// parent's own pixels, measured from the parent's top-left corner.
+// Makes every widget the game's screens are built from, so that each looks and behaves the
+// same wherever it appears: texts and labels, pictures, buttons, windows, dialogs, sliders,
+// switches, tabs, item slots and their grids, and the coin display. The scene builders build
+// every screen with it, and the tests build their slots and grids with it too. Every rectangle
+// is given in its parent's own pixels, measured from the parent's top-left corner.
 class UiFactory {
  public:
   explicit UiFactory(Scene& scene) : scene_(scene) {}
@@ -26,31 +38,138 @@ class UiFactory {
   static constexpr Color kInk{0.24f, 0.15f, 0.09f, 1.0f};
   static constexpr Color kLabel{1.0f, 0.96f, 0.88f, 1.0f};
 
-  // A screen-space canvas at the given sort order.
+  // How a label is written.
+  struct TextLook {
+    int fontSize = 22;
+    Color color = Color::White();
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool bold = false;
+  };
+  // A window's title.
+  static constexpr TextLook kTitle{30, kInk, TextAnchor::MiddleCenter, true};
+
+  // The shape of a grid of item slots: square slots in rows, a gap between neighbours.
+  struct GridShape {
+    int columns = 1;
+    int rows = 1;
+    float slotSize = 76.0f;
+    float slotGap = 8.0f;
+    // The grid's width and height; nothing for a grid without slots.
+    Vector2 Size() const;
+  };
+
+  // Where a coin display sits and how it is written: the first coin's top-left corner, the
+  // coins' size, the distance from one coin to the next, and the amounts' font and colour.
+  struct CoinRow {
+    Vector2 firstCoin;
+    float coinSize = 32.0f;
+    float pitch = 130.0f;
+    int fontSize = 24;
+    Color color = Color::White();
+  };
+
+  // One wooden button of a dialog; one without a handler closes its dialog.
+  struct DialogButton {
+    std::string name;
+    Rect rect;  // in the dialog
+    std::string labelKey;
+    std::function<void()> onClick;
+  };
+
+  // A dialog: a sliced panel with a message and one or two wooden buttons, hidden until the
+  // game shows it. As a window it fades in and out; otherwise it shows and hides at once.
+  struct DialogSpec {
+    std::string name;
+    Rect rect;  // in the canvas
+    std::string panel;
+    Image::SliceBorder border;
+    std::string messageName = "Message";
+    Rect messageRect;              // in the dialog
+    std::string messageKey;        // empty when the game writes the message as it shows it
+    Color messageColor = kInk;
+    bool window = false;           // fades in and out (a UIWindow)
+    bool plankButtons = true;      // the stretchable plank, or the plain wooden button
+    std::vector<DialogButton> buttons;
+  };
+
+  // What a dialog gives the game: the panel to show, its window (when it is one), its
+  // message, and its buttons in the order given.
+  struct Dialog {
+    GameObject* object = nullptr;
+    UIWindow* window = nullptr;
+    Text* message = nullptr;
+    std::vector<Button*> buttons;
+  };
+
+  // A tab of a tab strip: its toggle, its background, its number mark (the label, hidden
+  // while the tab is locked) and, on a locked tab, its lock mark.
+  struct Tab {
+    Toggle* toggle = nullptr;
+    Image* back = nullptr;
+    GameObject* number = nullptr;
+    GameObject* lock = nullptr;
+  };
+
+  // Canvases and plain objects.
   GameObject* MakeCanvas(const std::string& name, int sortOrder, Localization* localization);
-
-  // A plain object placed at `rect` inside `parent`.
   GameObject* MakeObject(const std::string& name, GameObject* parent, const Rect& rect);
+  // Puts `object` at `rect` inside its parent.
+  static void Place(GameObject& object, const Rect& rect);
 
-  // An image (a sprite, or a flat colour when `sprite` is empty).
+  // Pictures: an image (a sprite, or a flat colour when `sprite` is empty), and a sliced one
+  // whose border keeps its size however the picture is stretched.
   Image* MakeImage(const std::string& name, GameObject* parent, const Rect& rect,
                    const std::string& sprite, Color color = Color::White());
+  Image* MakeSlicedImage(const std::string& name, GameObject* parent, const Rect& rect,
+                         const std::string& sprite, const Image::SliceBorder& border);
 
-  // A text; `key` set means it shows that key's translation and follows the language.
+  // Texts: a plain text in the default look, and a label in a given look. `key` set means
+  // it shows that key's translation and follows the language.
   Text* MakeText(const std::string& name, GameObject* parent, const Rect& rect, int fontSize,
                  const std::string& key = {}, Color color = Color::White());
+  Text* MakeLabel(const std::string& name, GameObject* parent, const Rect& rect,
+                  const TextLook& look, const std::string& key = {});
 
-  // A button with a sprite and an optional translated label, calling `onClick`.
+  // Buttons: one with a sprite and an optional translated label, and one on the stretchable
+  // wooden plank; both call `onClick`.
   Button* MakeButton(const std::string& name, GameObject* parent, const Rect& rect,
                      const std::string& sprite, const std::string& labelKey,
                      std::function<void()> onClick);
-
-  // A text button on the stretchable wooden plank.
   Button* MakeTextButton(const std::string& name, GameObject* parent, const Rect& rect,
                          const std::string& labelKey, std::function<void()> onClick);
 
-  // Puts `object` at `rect` inside its parent.
-  static void Place(GameObject& object, const Rect& rect);
+  // A window on `canvas`, hidden: its sliced frame, its title and the close button at its top
+  // right. It fades in and out.
+  UIWindow* MakeWindow(const std::string& name, GameObject* canvas, const Rect& rect,
+                       const std::string& titleKey, const std::string& closeButton,
+                       float frameBorder);
+
+  // A dialog on `canvas`, hidden.
+  Dialog MakeDialog(GameObject* canvas, const DialogSpec& spec);
+
+  // Controls: a slider along `rect` (its track) with a fill and a knob, showing `value`; and
+  // an on/off switch covering `rect`.
+  Slider* MakeSlider(const std::string& name, GameObject* parent, const Rect& rect, float value);
+  Toggle* MakeSwitch(const std::string& name, GameObject* parent, const Rect& rect, bool on);
+
+  // Tabs: a strip holding them, where one tab is on at a time, and a tab of the strip with its
+  // translated label. A tab that is on lights up; `onSwitch` is called with the tab's state
+  // when it is made and whenever it changes. A locked tab cannot be used and shows a lock
+  // instead of its label until the game unlocks it.
+  ToggleGroup* MakeTabStrip(const std::string& name, GameObject* parent, const Rect& rect);
+  Tab MakeTab(const std::string& name, ToggleGroup& strip, const Rect& rect,
+              const std::string& labelKey, bool on, bool locked,
+              std::function<void(bool)> onSwitch);
+
+  // Items: a slot (its background, the item's icon, the rarity frame and the amount), and a
+  // grid of slots named `slotPrefix` + their index, numbered from `gridNum`, its top-left
+  // corner at `topLeft`.
+  ItemSlotManager* MakeItemSlot(const std::string& name, GameObject* parent, const Rect& rect);
+  Assign* MakeGrid(const std::string& name, GameObject* parent, Vector2 topLeft,
+                   const GridShape& shape, const std::string& slotPrefix, int gridNum);
+
+  // Money: gold, silver and bronze, each coin followed by its amount (showing 0).
+  MoneyDisplay::CoinTexts MakeCoinDisplay(GameObject* parent, const CoinRow& row);
 
  private:
   Scene& scene_;

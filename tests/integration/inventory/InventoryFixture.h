@@ -14,7 +14,7 @@
 #include "platform/ui/TooltipBox.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/GameSceneBuilder.h"
-#include "scenes/InventoryWindowBuilder.h"
+#include "scenes/windows/InventoryWindowBuilder.h"
 
 namespace anvil {
 

@@ -13,7 +13,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/GameSceneBuilder.h"
-#include "scenes/OptionsWindowBuilder.h"
+#include "scenes/windows/OptionsWindowBuilder.h"
 
 namespace anvil {
 namespace {

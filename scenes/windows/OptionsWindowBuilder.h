@@ -3,38 +3,29 @@
 #include <string>
 
 #include "platform/PlatformServices.h"
-#include "platform/math/Rect.h"
+#include "scenes/hud/HudBuilder.h"
 
 namespace anvil {
 
 class GameManager;
 class GameObject;
 class OptionManager;
-class Slider;
-class Toggle;
-class UIWindow;
 class UiFactory;
 
 // Builds the options: the options window on a canvas of its own above the shop's windows
 // (three volume sliders with their switches, the vibration and camera-shake switches, seven
 // language buttons each labelled in its own language, and the erase-all button), the screen
 // cover shown while an erase runs, and the OptionManager on an object of its own with every
-// control bound to its handler. Used by the game scene builder, which adds the HUD button
-// that opens the window.
+// control bound to its handler. Hands the window to the game manager; the HUD's options button
+// opens it.
 class OptionsWindowBuilder {
  public:
-  // What the game scene keeps of the options.
-  struct Built {
-    UIWindow* window = nullptr;
-    OptionManager* manager = nullptr;
-  };
-
   explicit OptionsWindowBuilder(PlatformServices services) : services_(services) {}
 
-  Built Build(UiFactory& ui, GameManager& game) const;
+  void Build(UiFactory& ui, GameManager& game) const;
 
   // Names of the objects tests and scripts click by.
-  static constexpr const char* kOptionsButton = "Button_Options";
+  static constexpr const char* kOptionsButton = HudBuilder::kOptionsButton;
   static constexpr const char* kWindow = "OptionsWindow";
   static constexpr const char* kCloseButton = "Button_CloseOptions";
   static constexpr const char* kMasterSlider = "Slider_MasterVolume";
@@ -50,16 +41,12 @@ class OptionsWindowBuilder {
   // The language buttons are "Button_Lang_" followed by the language's code.
   static std::string LanguageButton(const std::string& code) { return "Button_Lang_" + code; }
 
-  // Where the HUD button sits, top right.
-  static constexpr Rect kOptionsButtonRect{1184.0f, 14.0f, 80.0f, 80.0f};
-
  private:
   void BuildVolumes(UiFactory& ui, GameObject* window, OptionManager& options) const;
   void BuildFeelSwitches(UiFactory& ui, GameObject* window, OptionManager& options) const;
   void BuildLanguages(UiFactory& ui, GameObject* window, OptionManager& options) const;
-  Slider* MakeSlider(UiFactory& ui, GameObject* window, const char* name, float y) const;
-  Toggle* MakeSwitch(UiFactory& ui, GameObject* window, const char* name, float y) const;
-  void MakeLabel(UiFactory& ui, GameObject* window, const std::string& key, float y) const;
+  void BuildEraseData(UiFactory& ui, GameObject* canvas, GameObject* window,
+                      OptionManager& options) const;
 
   PlatformServices services_;
 };

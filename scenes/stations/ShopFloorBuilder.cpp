@@ -1,0 +1,53 @@
+#include "scenes/stations/ShopFloorBuilder.h"
+
+#include "core/GameManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/SpriteRenderer.h"
+
+namespace anvil {
+
+ShopFloorBuilder::Built ShopFloorBuilder::Build(Scene& scene, GameManager& game) const {
+  Built built;
+  built.shop = scene.CreateObject("Shop");
+  for (std::size_t i = 0; i < values_.stations.size(); ++i) {
+    const ShopFloorValues::Station& station = values_.stations[i];
+    const Vector3 centre{kStationWidth * (static_cast<float>(i) + 0.5f), kStationHeight * 0.5f,
+                         0.0f};
+    GameObject* art = scene.CreateObject("Station_" + station.name, built.shop);
+    art->transform.localPosition = centre;
+    art->transform.size = {kStationWidth, kStationHeight};
+    art->AddComponent<SpriteRenderer>()->sprite = station.art;
+    if (i < props_.byStation.size()) PlaceProps(scene, *art, props_.byStation[i]);
+    built.stations.push_back(art);
+    GameObject* marker = scene.CreateObject("CameraPosition_" + station.name, built.shop);
+    marker->transform.localPosition = centre;
+    game.cameraPosition.push_back(marker);
+  }
+  GameObject* cameraObject = scene.CreateObject("Main Camera");
+  cameraObject->tag = Camera::kMainCameraTag;
+  cameraObject->transform.localPosition = game.cameraPosition.front()->WorldPosition();
+  cameraObject->AddComponent<Camera>();
+  game.mainCamera = cameraObject;
+  return built;
+}
+
+void ShopFloorBuilder::PlaceProps(Scene& scene, GameObject& station,
+                                  const std::vector<StationProps::Prop>& props) const {
+  // Props sit in front of their station's picture; those a feature brings out stay hidden.
+  for (const StationProps::Prop& prop : props) {
+    GameObject* object = scene.CreateObject("Prop_" + prop.name, &station);
+    object->transform.size = prop.size;
+    object->transform.pivot = {prop.pivot.x / prop.size.x, prop.pivot.y / prop.size.y};
+    object->transform.localPosition = {prop.position.x - kStationWidth * 0.5f,
+                                       prop.position.y - kStationHeight * 0.5f, 0.0f};
+    object->transform.localEulerAngles = {0.0f, 0.0f, prop.rotation};
+    auto* sprite = object->AddComponent<SpriteRenderer>();
+    sprite->sprite = prop.sprite;
+    sprite->sortingOrder = 1;
+    object->SetActive(prop.visible);
+  }
+}
+
+}  // namespace anvil

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "scenes/StationProps.h"
+#include "scenes/values/ShopFloorValues.h"
+
+namespace anvil {
+
+class GameManager;
+class GameObject;
+class Scene;
+
+// Builds the shop floor: the camera stations side by side (each its picture with its props in
+// front, and the marker the camera moves to) and the main camera at the first station, and
+// hands the markers and the camera to the game manager. The feature builders of the stations
+// then add their objects to the station views it returns.
+class ShopFloorBuilder {
+ public:
+  // What the stations' feature builders build on: the shop floor and each station's view (its
+  // picture, its props as children), in the order of the camera stations.
+  struct Built {
+    GameObject* shop = nullptr;
+    std::vector<GameObject*> stations;
+  };
+
+  ShopFloorBuilder(const ShopFloorValues& values, const StationProps& props)
+      : values_(values), props_(props) {}
+
+  Built Build(Scene& scene, GameManager& game) const;
+
+  // Each station's view is as large as the screen.
+  static constexpr float kStationWidth = 1280.0f;
+  static constexpr float kStationHeight = 720.0f;
+
+ private:
+  void PlaceProps(Scene& scene, GameObject& station,
+                  const std::vector<StationProps::Prop>& props) const;
+
+  const ShopFloorValues& values_;
+  const StationProps& props_;
+};
+
+}  // namespace anvil

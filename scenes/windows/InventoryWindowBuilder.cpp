@@ -1,0 +1,91 @@
+#include "scenes/windows/InventoryWindowBuilder.h"
+
+#include <string>
+
+#include "core/GameConstants.h"
+#include "core/GameManager.h"
+#include "items/Assign.h"
+#include "items/Inventory.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIWindow.h"
+
+namespace anvil {
+
+namespace {
+
+constexpr Rect kWindowRect{640.0f, 36.0f, InventoryWindowBuilder::kWidth,
+                           InventoryWindowBuilder::kHeight};
+constexpr float kFrameBorder = 40.0f;
+constexpr float kGridTop = 150.0f;
+constexpr Rect kTabStrip{40.0f, 80.0f, InventoryWindowBuilder::kWidth - 80.0f, 56.0f};
+constexpr float kTabWidth = 140.0f;
+constexpr float kTabHeight = 52.0f;
+constexpr float kTabGap = 10.0f;
+constexpr UiFactory::CoinRow kMoney{{40.0f, InventoryWindowBuilder::kHeight - 72.0f}, 32.0f,
+                                    130.0f, 24, UiFactory::kInk};
+constexpr Rect kTrashRect{InventoryWindowBuilder::kWidth - 92.0f,
+                          InventoryWindowBuilder::kHeight - 84.0f, 64.0f, 64.0f};
+
+std::string GridName(int grid) { return "Grid_" + std::to_string(grid); }
+
+}  // namespace
+
+InventoryWindowBuilder::Built InventoryWindowBuilder::Build(UiFactory& ui, GameObject* canvas,
+                                                            GameManager& game) const {
+  // The stock over the three grids sits on an object of its own that never hides.
+  auto* inventory = canvas->scene().CreateObject("Inventory")->AddComponent<Inventory>();
+  inventory->dataController = game.dataController;
+  inventory->audio = game.services.audio;
+  game.inventory = inventory;
+
+  UIWindow* kit = ui.MakeWindow(kWindow, canvas, kWindowRect, "UI_Inventory_Title",
+                                "Button_Close", kFrameBorder);
+  GameObject* window = &kit->gameObject();
+  game.money.inventory = ui.MakeCoinDisplay(window, kMoney);
+  // The grids first, so each tab finds the grid it switches.
+  BuildGrids(ui, window, game);
+  Built built;
+  BuildTabs(ui, window, game, built);
+  ui.MakeImage(kTrash, window, kTrashRect, "art/ui/trash_can");
+  game.window_Inventory = kit;
+  return built;
+}
+
+void InventoryWindowBuilder::BuildTabs(UiFactory& ui, GameObject* window, GameManager& game,
+                                       Built& built) const {
+  ToggleGroup* strip = ui.MakeTabStrip("Tabs", window, kTabStrip);
+  for (int grid = 1; grid <= kInventoryGrids; ++grid) {
+    const float x = static_cast<float>(grid - 1) * (kTabWidth + kTabGap);
+    GameObject* gridObject = window->FindChild(GridName(grid));
+    // Grids 2 and 3 are bought at the vendor; until then their tabs stay shut and locked.
+    const bool extra = grid > 1;
+    const UiFactory::Tab tab =
+        ui.MakeTab("Tab_" + std::to_string(grid), *strip, {x, 0.0f, kTabWidth, kTabHeight},
+                   "UI_Inventory_Tab_" + std::to_string(grid), grid == 1, extra,
+                   [gridObject](bool on) { gridObject->SetActive(on); });
+    tab.toggle->gameObject().tag = std::string(kGridTabTagPrefix) + std::to_string(grid);
+    if (!extra) continue;
+    const auto at = static_cast<std::size_t>(grid - 2);
+    game.inventory->tabs[at] = tab.toggle;
+    game.inventory->gridMarks[at] = tab.number;
+    built.extraTabs[at] = tab;
+  }
+}
+
+void InventoryWindowBuilder::BuildGrids(UiFactory& ui, GameObject* window,
+                                        GameManager& game) const {
+  const UiFactory::GridShape shape{values_.columns, values_.rows, values_.slotSize,
+                                   values_.slotGap};
+  const float left = (kWidth - shape.Size().x) * 0.5f;
+  for (int grid = 1; grid <= kInventoryGrids; ++grid) {
+    Assign* assign = ui.MakeGrid(GridName(grid), window, {left, kGridTop}, shape,
+                                 "Slot_" + std::to_string(grid) + "_", GridBase(grid));
+    assign->gameManager = &game;
+    game.inventory->grids[static_cast<std::size_t>(grid - 1)] = assign;
+  }
+}
+
+}  // namespace anvil

@@ -1,0 +1,162 @@
+#include "scenes/windows/OptionsWindowBuilder.h"
+
+#include "core/DataController.h"
+#include "core/GameManager.h"
+#include "options/OptionManager.h"
+#include "platform/localization/Localization.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UIWindow.h"
+#include "scenes/CanvasOrder.h"
+#include "scenes/UiFactory.h"
+
+namespace anvil {
+
+namespace {
+
+constexpr Rect kWindowRect{300.0f, 40.0f, 680.0f, 640.0f};
+constexpr float kFrameBorder = 28.0f;
+constexpr float kMargin = 40.0f;
+constexpr float kFirstRow = 90.0f;
+constexpr float kRowStep = 64.0f;
+constexpr float kRowHeight = 40.0f;
+constexpr float kLabelWidth = 230.0f;
+constexpr UiFactory::TextLook kRowLabel{22, UiFactory::kInk, TextAnchor::MiddleLeft, false};
+constexpr float kControlX = 290.0f;
+constexpr float kSliderWidth = 230.0f;
+constexpr float kSliderHeight = 20.0f;
+constexpr float kSwitchX = 564.0f;
+constexpr float kSwitchWidth = 72.0f;
+constexpr float kSwitchHeight = 36.0f;
+constexpr float kLanguageRow = kFirstRow + 5.0f * kRowStep;
+constexpr float kLanguageButtonWidth = 142.0f;
+constexpr float kLanguageButtonHeight = 44.0f;
+constexpr float kLanguageGap = 8.0f;
+constexpr int kLanguagesPerRow = 4;
+constexpr Color kEraseTint{1.0f, 0.62f, 0.55f, 1.0f};
+constexpr Color kBlockerShade{0.0f, 0.0f, 0.0f, 0.35f};
+
+// A row's label, at the left of the row.
+void MakeRowLabel(UiFactory& ui, GameObject* window, const std::string& key, float y) {
+  ui.MakeLabel("Label_" + key, window, {kMargin, y, kLabelWidth, kRowHeight}, kRowLabel, key);
+}
+
+// A row's slider, full at first.
+Slider* MakeRowSlider(UiFactory& ui, GameObject* window, const char* name, float y) {
+  const float top = y + (kRowHeight - kSliderHeight) * 0.5f;
+  return ui.MakeSlider(name, window, {kControlX, top, kSliderWidth, kSliderHeight}, 1.0f);
+}
+
+// A row's switch, at the right of the row, on at first.
+Toggle* MakeRowSwitch(UiFactory& ui, GameObject* window, const char* name, float y) {
+  const float top = y + (kRowHeight - kSwitchHeight) * 0.5f;
+  return ui.MakeSwitch(name, window, {kSwitchX, top, kSwitchWidth, kSwitchHeight}, true);
+}
+
+}  // namespace
+
+void OptionsWindowBuilder::Build(UiFactory& ui, GameManager& game) const {
+  GameObject* canvas = ui.MakeCanvas("OptionsCanvas", CanvasOrder::kOptions,
+                                     services_.localization);
+
+  // The panel's component stays active while its window opens and closes.
+  auto* options = ui.MakeObject("OptionManager", nullptr, {})->AddComponent<OptionManager>();
+  options->services = services_;
+  options->audioMixer = services_.mixer;
+  options->gameManager = &game;
+  options->dataController = DataController::Instance();
+
+  UIWindow* kit = ui.MakeWindow(kWindow, canvas, kWindowRect, "UI_Options_Title", kCloseButton,
+                                kFrameBorder);
+  GameObject* window = &kit->gameObject();
+  BuildVolumes(ui, window, *options);
+  BuildFeelSwitches(ui, window, *options);
+  BuildLanguages(ui, window, *options);
+  BuildEraseData(ui, canvas, window, *options);
+  game.window_Options = kit;
+}
+
+void OptionsWindowBuilder::BuildVolumes(UiFactory& ui, GameObject* window,
+                                        OptionManager& options) const {
+  OptionManager* manager = &options;
+  MakeRowLabel(ui, window, "UI_Options_MasterVolume", kFirstRow);
+  options.MasterVolume = MakeRowSlider(ui, window, kMasterSlider, kFirstRow);
+  options.MasterVolume->onValueChanged.AddListener([manager](float v) { manager->SetMasterLvl(v); });
+  options.toggle_MasterVolume = MakeRowSwitch(ui, window, kMasterSwitch, kFirstRow);
+  options.toggle_MasterVolume->onValueChanged.AddListener(
+      [manager](bool on) { manager->Toggle_MasterVolume(on); });
+
+  const float music = kFirstRow + kRowStep;
+  MakeRowLabel(ui, window, "UI_Options_MusicVolume", music);
+  options.BGMVolume = MakeRowSlider(ui, window, kBGMSlider, music);
+  options.BGMVolume->onValueChanged.AddListener([manager](float v) { manager->SetBGMLvl(v); });
+  options.toggle_BGMVolume = MakeRowSwitch(ui, window, kBGMSwitch, music);
+  options.toggle_BGMVolume->onValueChanged.AddListener(
+      [manager](bool on) { manager->Toggle_BGMVolume(on); });
+
+  const float effects = kFirstRow + 2 * kRowStep;
+  MakeRowLabel(ui, window, "UI_Options_EffectsVolume", effects);
+  options.SFXVolume = MakeRowSlider(ui, window, kSFXSlider, effects);
+  options.SFXVolume->onValueChanged.AddListener([manager](float v) { manager->SetSFXLvl(v); });
+  options.toggle_SFXVolume = MakeRowSwitch(ui, window, kSFXSwitch, effects);
+  options.toggle_SFXVolume->onValueChanged.AddListener(
+      [manager](bool on) { manager->Toggle_SFXVolume(on); });
+}
+
+void OptionsWindowBuilder::BuildFeelSwitches(UiFactory& ui, GameObject* window,
+                                             OptionManager& options) const {
+  OptionManager* manager = &options;
+  const float vibration = kFirstRow + 3 * kRowStep;
+  MakeRowLabel(ui, window, "UI_Options_Vibration", vibration);
+  options.toggle_Vibration = MakeRowSwitch(ui, window, kVibrationSwitch, vibration);
+  options.toggle_Vibration->onValueChanged.AddListener(
+      [manager](bool on) { manager->Toggle_Vibration(on); });
+
+  const float shake = kFirstRow + 4 * kRowStep;
+  MakeRowLabel(ui, window, "UI_Options_CameraShake", shake);
+  options.toggle_ShakeCamera = MakeRowSwitch(ui, window, kShakeCameraSwitch, shake);
+  options.toggle_ShakeCamera->onValueChanged.AddListener(
+      [manager](bool on) { manager->Toggle_ShakeCamera(on); });
+}
+
+void OptionsWindowBuilder::BuildLanguages(UiFactory& ui, GameObject* window,
+                                          OptionManager& options) const {
+  OptionManager* manager = &options;
+  MakeRowLabel(ui, window, "UI_Options_Language", kLanguageRow);
+  const float top = kLanguageRow + 46.0f;
+  for (std::size_t i = 0; i < Localization::kLanguageCodes.size(); ++i) {
+    const std::string code(Localization::kLanguageCodes[i]);
+    const int number = static_cast<int>(i) + 1;
+    const auto column = static_cast<float>(static_cast<int>(i) % kLanguagesPerRow);
+    const auto row = static_cast<float>(static_cast<int>(i) / kLanguagesPerRow);
+    const Rect rect{kMargin + column * (kLanguageButtonWidth + kLanguageGap),
+                    top + row * (kLanguageButtonHeight + kLanguageGap), kLanguageButtonWidth,
+                    kLanguageButtonHeight};
+    // Each name is written in its own language, whatever language is current.
+    ui.MakeTextButton(LanguageButton(code), window, rect, "Lang_" + code,
+                      [manager, number] { manager->SelectLanguage(number); });
+  }
+}
+
+void OptionsWindowBuilder::BuildEraseData(UiFactory& ui, GameObject* canvas, GameObject* window,
+                                          OptionManager& options) const {
+  OptionManager* manager = &options;
+  Button* erase = ui.MakeTextButton(
+      kEraseButton, window, {190.0f, kWindowRect.height - 74.0f, 300.0f, 50.0f},
+      "UI_Options_EraseData", [manager] { manager->AskInitializeAllData(); });
+  if (auto* image = erase->gameObject().GetComponent<Image>()) image->color = kEraseTint;
+
+  // Drawn over everything of the shop while an erase runs, so nothing more is done to it.
+  Image* blocker = ui.MakeImage(kEraseBlocker, canvas, {0.0f, 0.0f, Canvas::kScreenSize.x,
+                                                        Canvas::kScreenSize.y},
+                                {}, kBlockerShade);
+  blocker->gameObject().SetActive(false);
+  options.eraseBlocker = &blocker->gameObject();
+}
+
+}  // namespace anvil
