@@ -17,6 +17,9 @@ constexpr float kPanelWidth = 620.0f;
 constexpr float kPanelHeight = 300.0f;
 constexpr float kButtonWidth = 200.0f;
 constexpr float kButtonHeight = 56.0f;
+constexpr UiFactory::TextLook kTitleLook{28, UiFactory::kInk, TextAnchor::MiddleCenter, true};
+constexpr UiFactory::TextLook kMessageLook{22, UiFactory::kInk, TextAnchor::MiddleCenter, false};
+constexpr UiFactory::TextLook kLightLook{22, Color::White(), TextAnchor::MiddleCenter, false};
 
 }  // namespace
 
@@ -55,20 +58,13 @@ void OverlayPresenter::ShowModal(const OverlayItem& item) {
   ui.MakeImage("Dim", modal_, {0.0f, 0.0f, screen.x, screen.y}, "", {0.0f, 0.0f, 0.0f, 0.55f});
   const Rect panelRect{(screen.x - kPanelWidth) * 0.5f, (screen.y - kPanelHeight) * 0.5f,
                        kPanelWidth, kPanelHeight};
-  Image* panel = ui.MakeImage("Panel", modal_, panelRect, "art/ui/dialog_box");
-  panel->type = Image::Type::Sliced;
-  panel->border = {32.0f, 32.0f, 32.0f, 32.0f};
+  Image* panel = ui.MakeSlicedImage("Panel", modal_, panelRect, "art/ui/dialog_box",
+                                    {32.0f, 32.0f, 32.0f, 32.0f});
   GameObject* box = &panel->gameObject();
-  Text* title = ui.MakeText("Title", box, {30.0f, 34.0f, kPanelWidth - 60.0f, 40.0f}, 28,
-                             {}, UiFactory::kInk);
-  title->SetText(item.title);
-  title->alignment = TextAnchor::MiddleCenter;
-  title->bold = true;
-  Text* message =
-      ui.MakeText("Message", box, {40.0f, 84.0f, kPanelWidth - 80.0f, 120.0f}, 22, {},
-                   UiFactory::kInk);
-  message->SetText(item.message);
-  message->alignment = TextAnchor::MiddleCenter;
+  ui.MakeLabel("Title", box, {30.0f, 34.0f, kPanelWidth - 60.0f, 40.0f}, kTitleLook)
+      ->SetText(item.title);
+  ui.MakeLabel("Message", box, {40.0f, 84.0f, kPanelWidth - 80.0f, 120.0f}, kMessageLook)
+      ->SetText(item.message);
   const float count = static_cast<float>(item.buttons.size());
   const float gap = 30.0f;
   const float rowWidth = count * kButtonWidth + (count - 1.0f) * gap;
@@ -80,10 +76,9 @@ void OverlayPresenter::ShowModal(const OverlayItem& item) {
         "Button_" + std::to_string(i), box,
         {x, kPanelHeight - kButtonHeight - 28.0f, kButtonWidth, kButtonHeight}, {},
         [this, id, button] { overlays->Close(id, button); });
-    Text* label = ui.MakeText("Label", &pressed->gameObject(),
-                               {0.0f, 0.0f, kButtonWidth, kButtonHeight}, 22);
-    label->SetText(item.buttons[i]);
-    label->alignment = TextAnchor::MiddleCenter;
+    ui.MakeLabel("Label", &pressed->gameObject(), {0.0f, 0.0f, kButtonWidth, kButtonHeight},
+                 kLightLook)
+        ->SetText(item.buttons[i]);
   }
 }
 
@@ -96,9 +91,8 @@ void OverlayPresenter::ShowToasts(const std::vector<const OverlayItem*>& toasts)
     Image* back = ui.MakeImage("Toast", toastStrip_, {340.0f, y, 600.0f, 50.0f}, "",
                                 {0.08f, 0.06f, 0.05f, 0.85f});
     back->raycastTarget = false;
-    Text* text = ui.MakeText("Text", &back->gameObject(), {10.0f, 0.0f, 580.0f, 50.0f}, 22);
-    text->SetText((*it)->message.empty() ? (*it)->title : (*it)->message);
-    text->alignment = TextAnchor::MiddleCenter;
+    ui.MakeLabel("Text", &back->gameObject(), {10.0f, 0.0f, 580.0f, 50.0f}, kLightLook)
+        ->SetText((*it)->message.empty() ? (*it)->title : (*it)->message);
   }
 }
 

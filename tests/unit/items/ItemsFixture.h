@@ -22,13 +22,17 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TooltipBox.h"
 #include "platform/ui/UIWindow.h"
+#include "scenes/UiFactory.h"
+#include "scenes/windows/DeleteConfirmationBuilder.h"
+#include "scenes/windows/NotificationBoxBuilder.h"
 
 namespace anvil::items_test {
 
 // A small catalogue of our own (six lists, the first three with a handful of entries), the
 // save controller and the item database in the persistent scene, and a loaded UI scene with a
-// canvas, the top canvas, the tooltip, a game manager with its notification box, and the
-// event system, so slots and grids can be built and dragged through the real dispatch.
+// canvas, the top canvas, the tooltip, a game manager with its notification box and its
+// throw-away question, and the event system, so slots and grids of the game's making can be built and dragged through the
+// real dispatch.
 class ItemsFixture : public ::testing::Test {
  protected:
   ItemsFixture() {
@@ -44,7 +48,11 @@ class ItemsFixture : public ::testing::Test {
                                  {"Noti_2", "Inventory full"},
                                  {"Noti_16", "Archers use bows, guns and daggers"},
                                  {"Noti_20", "Knights use swords and daggers"},
-                                 {"Noti_24", "White mages use staves"}});
+                                 {"Noti_24", "White mages use staves"},
+                                 {"UI_Common_Ok", "OK"},
+                                 {"UI_Inventory_DeleteConfirm", "Throw it away?"},
+                                 {"UI_Inventory_DeleteYes", "Yes"},
+                                 {"UI_Inventory_DeleteNo", "No"}});
     // The shared message texts follow this table, whatever table came before.
     TextString::Shared(localization).SetString();
     saves = engine.persistentScene().CreateObject("DataController")->AddComponent<DataController>();
@@ -55,6 +63,7 @@ class ItemsFixture : public ::testing::Test {
     ItemSlotManager::onTooltip = false;
   }
 
+  UiFactory ui() { return UiFactory(scene()); }
   MA_Item& Material(int id) { return *catalogue.itemLists[2].FindByID(id); }
   MA_Item& Weapon(int id) { return *catalogue.itemLists[1].FindByID(id); }
   MA_Item& Armour(int id) { return *catalogue.itemLists[0].FindByID(id); }
@@ -64,36 +73,20 @@ class ItemsFixture : public ::testing::Test {
   PlayerData& record() { return saves->playerData; }
   Scene& scene() { return *engine.activeScene(); }
 
-  // A slot covering `rect` of the canvas: a background, an icon, a rarity frame and a count.
-  ItemSlotManager& AddSlot(const std::string& name, Rect rect, GameObject* parent = nullptr) {
-    GameObject* object = (parent ? parent : canvasObject)->CreateChild(name);
-    object->transform.size = {rect.width, rect.height};
-    object->transform.pivot = {0.0f, 0.0f};
-    object->SetWorldPosition({rect.x, rect.y, 0.0f});
-    auto* back = object->AddComponent<Image>();
-    back->sprite = "art/ui/slot_empty";
-    auto* slot = object->AddComponent<ItemSlotManager>();
-    slot->iconImage = Child<Image>(*object, "Icon", rect);
-    slot->iconImage->raycastTarget = false;
-    slot->rarityFrame = Child<Image>(*object, "Rarity", rect);
-    slot->rarityFrame->raycastTarget = false;
-    slot->amount_Text = Child<Text>(*object, "Amount", rect);
-    slot->itemName = Child<Text>(*object, "Name", rect);
+  // A slot of the game's making covering `rect` of the canvas (a background, an icon, a
+  // rarity frame and a count), with a name text over the whole slot.
+  ItemSlotManager& AddSlot(const std::string& name, Rect rect) {
+    ItemSlotManager* slot = ui().MakeItemSlot(name, canvasObject, rect);
+    slot->itemName =
+        ui().MakeText("Name", &slot->gameObject(), {0.0f, 0.0f, rect.width, rect.height}, 20);
     return *slot;
   }
 
-  // A grid of `count` slots in a row starting at (x, y), numbered from `gridNum`.
+  // A grid of the game's making: `count` slots of 50 pixels in a row starting at (20, y),
+  // 10 pixels apart, named "<name>_<i>" and numbered from `gridNum`.
   Assign& AddGrid(const std::string& name, int count, int gridNum, float y = 400.0f) {
-    GameObject* container = canvasObject->CreateChild(name);
-    for (int i = 0; i < count; ++i) {
-      AddSlot(name + "_" + std::to_string(i),
-              {20.0f + 60.0f * static_cast<float>(i), y, 50.0f, 50.0f}, container);
-    }
-    auto* grid = container->AddComponent<Assign>();
-    grid->m_Container = container;
-    grid->gridNum = gridNum;
-    grid->CollectSlots();
-    return *grid;
+    return *ui().MakeGrid(name, canvasObject, {20.0f, y}, {count, 1, 50.0f, 10.0f}, name + "_",
+                          gridNum);
   }
 
   static constexpr int kIron = 309;
@@ -115,15 +108,6 @@ class ItemsFixture : public ::testing::Test {
   EventSystem* events = nullptr;
 
  private:
-  template <class T>
-  T* Child(GameObject& parent, const std::string& name, Rect rect) {
-    GameObject* child = parent.CreateChild(name);
-    child->transform.size = {rect.width, rect.height};
-    child->transform.pivot = {0.0f, 0.0f};
-    child->SetWorldPosition({rect.x, rect.y, 0.0f});
-    return child->AddComponent<T>();
-  }
-
   static MA_Item Entry(int id, const char* sort, const char* name, ItemQuality quality,
                        int smithLevel) {
     MA_Item item;
@@ -212,16 +196,13 @@ class ItemsFixture : public ::testing::Test {
     game->services.localization = &localization;
     game->dataController = saves;
     game->toolTip = box;
-    GameObject* notice = canvasObject->CreateChild("NotificationBox");
-    game->noti_window = notice->AddComponent<UIWindow>();
-    game->noti_Text = notice->CreateChild("Message")->AddComponent<Text>();
-    notice->SetActive(false);
-    GameObject* confirm = canvasObject->CreateChild("DeleteConfirmation");
-    confirm->SetActive(false);
     inventory = built.CreateObject("Inventory")->AddComponent<Inventory>();
     inventory->dataController = saves;
-    inventory->deleteConfirmation = confirm;
     game->inventory = inventory;
+    // The game's notification box and throw-away question, behind every slot a test adds.
+    UiFactory factory(built);
+    NotificationBoxBuilder().Build(factory, canvasObject, *game);
+    DeleteConfirmationBuilder().Build(factory, canvasObject, *game);
   }
 };
 

@@ -13,13 +13,15 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/UiFactory.h"
 #include "support/LogCapture.h"
 
 namespace anvil {
 namespace {
 
-// The panel on a scene of its own: three sliders and five switches bound to its handlers as
-// the options window binds them, on in-memory preferences and a recording mixer.
+// The panel on a scene of its own: three sliders and five switches of the game's making bound
+// to its handlers as the options window binds them, on in-memory preferences and a recording
+// mixer.
 class OptionManagerTest : public ::testing::Test {
  protected:
   OptionManagerTest() {
@@ -43,16 +45,20 @@ class OptionManagerTest : public ::testing::Test {
     o->toggle_ShakeCamera = MakeSwitch(scene, [o](bool on) { o->Toggle_ShakeCamera(on); });
   }
 
+  // A slider and a switch of the game's making, as the options window shows them: the
+  // slider full, the switch on.
   template <class Handler>
   static Slider* MakeSlider(Scene& scene, Handler handler) {
-    auto* slider = scene.CreateObject("Slider")->AddComponent<Slider>();
+    Slider* slider =
+        UiFactory(scene).MakeSlider("Slider", nullptr, {0.0f, 0.0f, 230.0f, 20.0f}, 1.0f);
     slider->onValueChanged.AddListener(handler);
     return slider;
   }
 
   template <class Handler>
   static Toggle* MakeSwitch(Scene& scene, Handler handler) {
-    auto* toggle = scene.CreateObject("Switch")->AddComponent<Toggle>();
+    Toggle* toggle =
+        UiFactory(scene).MakeSwitch("Switch", nullptr, {0.0f, 0.0f, 72.0f, 36.0f}, true);
     toggle->onValueChanged.AddListener(handler);
     return toggle;
   }
