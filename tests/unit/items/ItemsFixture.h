@@ -31,8 +31,8 @@ namespace anvil::items_test {
 // A small catalogue of our own (six lists, the first three with a handful of entries), the
 // save controller and the item database in the persistent scene, and a loaded UI scene with a
 // canvas, the top canvas, the tooltip, a game manager with its notification box and its
-// throw-away question, and the event system, so slots and grids of the game's making can be built and dragged through the
-// real dispatch.
+// throw-away question, and the event system, so slots and grids of the game's making can be
+// built and dragged through the real dispatch.
 class ItemsFixture : public ::testing::Test {
  protected:
   ItemsFixture() {
