@@ -9,7 +9,6 @@
 
 namespace anvil {
 
-class Assign;
 class GameManager;
 class GameObject;
 

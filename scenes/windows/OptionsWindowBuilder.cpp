@@ -9,7 +9,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/CanvasOrder.h"
