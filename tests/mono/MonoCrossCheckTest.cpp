@@ -11,7 +11,7 @@
 #include "core/save/PlayerDataResolver.h"
 #include "core/save/PlayerDataSerializer.h"
 #include "tools/ProcessRunner.h"
-#include "unit/save/RecordCases.h"
+#include "unit/core/save/RecordCases.h"
 
 namespace anvil {
 namespace {

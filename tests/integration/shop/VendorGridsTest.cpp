@@ -1,4 +1,4 @@
-#include "inventory/InventoryFixture.h"
+#include "tests/integration/items/InventoryFixture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Toggle.h"
 

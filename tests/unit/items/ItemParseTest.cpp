@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "tests/support/LogCapture.h"
-#include "tests/unit/catalogue/ShippedCatalogue.h"
+#include "tests/unit/items/catalogue/ShippedCatalogue.h"
 
 namespace anvil {
 namespace {

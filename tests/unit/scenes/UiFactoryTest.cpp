@@ -14,7 +14,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/UiFactory.h"
-#include "tests/unit/platform_ui/UiTestScene.h"
+#include "tests/unit/platform/ui/UiTestScene.h"
 
 namespace anvil {
 namespace {
