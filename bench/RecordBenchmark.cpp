@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/save/PlayerDataSerializer.h"
-#include "unit/save/RecordCases.h"
+#include "unit/core/save/RecordCases.h"
 
 namespace {
 
