@@ -38,12 +38,14 @@ std::optional<int> WholeNumber(const std::string& text) {
 }
 
 CommandLine::Exit Mistake(const std::string& text) {
-  return {CommandLine::kUsageError, "anvilheart: " + text + "\nRun 'anvilheart --help' for the options."};
+  return {CommandLine::kUsageError,
+          "anvilheart: " + text + "\nRun 'anvilheart --help' for the options."};
 }
 
 }  // namespace
 
-std::variant<std::pair<int, int>, std::string> CommandLine::ParseWindowSize(const std::string& text) {
+std::variant<std::pair<int, int>, std::string> CommandLine::ParseWindowSize(
+    const std::string& text) {
   const auto x = text.find_first_of("xX");
   const std::string bad = "--window takes WIDTHxHEIGHT such as 1280x720, not '" + text + "'";
   if (x == std::string::npos) return bad;
@@ -80,8 +82,9 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv) {
   app.add_option("--screenshot", screenshot, "Write the last frame to FILE.png");
   app.add_option("--script", script, "Play a script of clicks, drags and waits (see below)");
   app.add_option("--window", window, "Window size WIDTHxHEIGHT (default 1280x720)");
-  auto* checkOption = app.add_option("--check-content", checkContent,
-                                     "Check the content folder DIR (default: the shipped one) and quit");
+  auto* checkOption =
+      app.add_option("--check-content", checkContent,
+                     "Check the content folder DIR (default: the shipped one) and quit");
   checkOption->expected(0, 1);
   app.add_option("--seed", seed, "Seed of the game's random numbers");
   try {
@@ -101,11 +104,13 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv) {
   }
   options.language = language;
   if (framesOption->count() > 0) {
-    if (frames < 1) return Mistake("--frames takes a whole number of at least 1, not " + std::to_string(frames));
+    if (frames < 1)
+      return Mistake("--frames takes a whole number of at least 1, not " + std::to_string(frames));
     options.frames = frames;
   }
   if (!screenshot.empty()) {
-    if (!EndsWithPng(screenshot)) return Mistake("--screenshot writes a .png file, not " + screenshot);
+    if (!EndsWithPng(screenshot))
+      return Mistake("--screenshot writes a .png file, not " + screenshot);
     options.screenshot = screenshot;
   }
   if (!script.empty()) {
@@ -118,7 +123,8 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv) {
     std::tie(options.windowWidth, options.windowHeight) = std::get<std::pair<int, int>>(size);
   }
   if (checkOption->count() > 0) {
-    options.checkContent = checkContent.empty() ? options.contentDir : std::filesystem::path(checkContent);
+    options.checkContent =
+        checkContent.empty() ? options.contentDir : std::filesystem::path(checkContent);
   }
   if (!seed.empty()) {
     std::uint32_t value = 0;

@@ -46,8 +46,8 @@ void CheckLocalization(ContentReport& report, const std::filesystem::path& conte
     const std::set<std::string> has(texts.begin(), texts.end());
     for (const std::string& key : inUse) {
       if (!has.contains(key)) {
-        report.problems.push_back("lang/" + std::string(code) + ": no text for the key \"" +
-                                  key + "\"");
+        report.problems.push_back("lang/" + std::string(code) + ": no text for the key \"" + key +
+                                  "\"");
       }
     }
   }
@@ -82,7 +82,8 @@ void CheckSounds(ContentReport& report, const std::filesystem::path& contentDir)
 
 }  // namespace
 
-int ContentCheck::Run(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
+int ContentCheck::Run(const std::filesystem::path& contentDir, std::ostream& out,
+                      std::ostream& err) {
   if (!std::filesystem::is_directory(contentDir)) {
     err << "anvilheart: the content folder " << contentDir.string() << " does not exist\n";
     return 1;

@@ -172,10 +172,10 @@ bool DrawCommand::Covers(const SDL_Rect& rect) const {
 bool DrawCommand::SameAs(const DrawCommand& other) const {
   return hash == other.hash && kind == other.kind && texture == other.texture &&
          blend == other.blend && SameColor(color, other.color) && SameRect(source, other.source) &&
-         SameRect(target, other.target) && degrees == other.degrees &&
-         SameRect(clip, other.clip) && vertices.size() == other.vertices.size() &&
-         (vertices.empty() ||
-          std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0);
+         SameRect(target, other.target) && degrees == other.degrees && SameRect(clip, other.clip) &&
+         vertices.size() == other.vertices.size() &&
+         (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(),
+                                          vertices.size() * sizeof(SDL_Vertex)) == 0);
 }
 
 void DrawCommand::Run(SDL_Renderer* renderer, const SDL_Rect& within, SDL_Surface* screen) const {

@@ -23,8 +23,8 @@ struct DrawCommand {
   SDL_Color color{255, 255, 255, 255};  // the fill colour, or the texture's tint
   SDL_Rect source{0, 0, 0, 0};          // CopyPart: the part of the texture
   SDL_FRect target{0.0f, 0.0f, 0.0f, 0.0f};
-  float degrees = 0.0f;                 // CopyTurned: clockwise, around the target's centre
-  std::vector<SDL_Vertex> vertices;     // Fan: a triangle list
+  float degrees = 0.0f;              // CopyTurned: clockwise, around the target's centre
+  std::vector<SDL_Vertex> vertices;  // Fan: a triangle list
   SDL_Rect clip{0, 0, 0, 0};
   // Copy, drawn at the texture's own size on whole pixels without tint: what the texture's owner
   // kept of its pixels, copied straight into the window's surface when there is one (see

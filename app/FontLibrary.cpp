@@ -25,8 +25,7 @@ std::optional<std::filesystem::path> FindByName(const std::filesystem::path& roo
   std::error_code error;
   for (auto entry = std::filesystem::recursive_directory_iterator(
            root, std::filesystem::directory_options::skip_permission_denied, error);
-       !error && entry != std::filesystem::recursive_directory_iterator();
-       entry.increment(error)) {
+       !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
     if (entry->path().filename() == fileName && entry->is_regular_file(error)) {
       return entry->path();
     }

@@ -25,7 +25,8 @@ void FrameDamage::CoversOf(const std::vector<DrawCommand>& frame, Covers& covers
 // of. True when nothing is left.
 bool FrameDamage::Hidden(SDL_Rect& rect, const std::vector<SDL_Rect>& covers) {
   for (const SDL_Rect& c : covers) {
-    if (c.x >= rect.x + rect.w || c.x + c.w <= rect.x || c.y >= rect.y + rect.h || c.y + c.h <= rect.y) {
+    if (c.x >= rect.x + rect.w || c.x + c.w <= rect.x || c.y >= rect.y + rect.h ||
+        c.y + c.h <= rect.y) {
       continue;
     }
     const bool rows = c.y <= rect.y && c.y + c.h >= rect.y + rect.h;
@@ -58,7 +59,7 @@ void FrameDamage::MarkVisible(const std::vector<DrawCommand>& frame, const Cover
   hiding_.clear();
   const SDL_Rect& bounds = frame[index].bounds;
   for (auto it = std::upper_bound(covers.begin(), covers.end(), index,
-                                  [](std::size_t i, const auto& cover) { return i < cover.first; });
+                                  [](std::size_t i, const auto&cover) { return i < cover.first; });
        it != covers.end(); ++it) {
     if (PixelRects::Meet(it->second, bounds)) hiding_.push_back(it->second);
   }
@@ -142,7 +143,8 @@ const std::vector<SDL_Rect>& FrameDamage::Spans(const std::vector<SDL_Rect>& mar
   spans_.clear();
   for (std::size_t i = 0; i < pieces_.size();) {
     Piece span = pieces_[i];
-    for (++i; i < pieces_.size() && pieces_[i].band == span.band && pieces_[i].left <= span.right; ++i) {
+    for (++i; i < pieces_.size() && pieces_[i].band == span.band && pieces_[i].left <= span.right;
+         ++i) {
       const Piece& next = pieces_[i];
       span.right = std::max(span.right, next.right);
       span.top = std::min(span.top, next.top);

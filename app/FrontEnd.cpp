@@ -28,7 +28,8 @@ Result<std::unique_ptr<FrontEnd>> FrontEnd::Start(const Options& options) {
       options.pictureCacheDir ? std::make_unique<RasterCache>(*options.pictureCacheDir) : nullptr,
       front->window_->software());
   front->text_ = std::make_unique<TextRenderer>(sdl, *front->fonts_, front->window_->software());
-  front->scene_ = std::make_unique<SceneRenderer>(*front->renderer_, *front->textures_, *front->text_);
+  front->scene_ =
+      std::make_unique<SceneRenderer>(*front->renderer_, *front->textures_, *front->text_);
   return front;
 }
 

@@ -57,7 +57,8 @@ int GameLauncher::Launch(const LaunchOptions& options) {
   const std::uint32_t seed = options.seed ? *options.seed : Random::SeededFromClock().Seed();
   spdlog::info("random seed {}", seed);
   LocalPlatform platform(dataDir.value(), seed);
-  if (const Status loaded = platform.localization.LoadFromContent(options.contentDir); !loaded.ok()) {
+  if (const Status loaded = platform.localization.LoadFromContent(options.contentDir);
+      !loaded.ok()) {
     return Fail("the texts do not load:\n" + loaded.message());
   }
   // --lang is for this run; without it the language the player chose in the options is used.

@@ -27,7 +27,8 @@ void PaceTo60(Clock::time_point frameStart) {
   const auto spent = Clock::now() - frameStart;
   const auto budget = std::chrono::microseconds(16667);
   if (spent < budget) {
-    SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
+    SDL_Delay(static_cast<Uint32>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
   }
 }
 
@@ -40,11 +41,9 @@ int GameRun::Run(FrontEnd& front, const Plan& plan) {
   Clock::time_point last = Clock::now();
   while (!front.engine().quitRequested()) {
     if (!runner.finished()) {
-      const ScriptRunner::Frame frame{front.engine(), front.InputLetterbox(),
-                                      SDL_GetWindowID(front.window().sdlWindow()),
-                                      [&wanted](const std::filesystem::path& file) {
-                                        wanted.push_back(file);
-                                      }};
+      const ScriptRunner::Frame frame{
+          front.engine(), front.InputLetterbox(), SDL_GetWindowID(front.window().sdlWindow()),
+          [&wanted](const std::filesystem::path& file) { wanted.push_back(file); }};
       if (const Status status = runner.BeforeFrame(frame); !status.ok()) {
         spdlog::error("{}", status.message());
         return 1;
@@ -57,7 +56,8 @@ int GameRun::Run(FrontEnd& front, const Plan& plan) {
     const Clock::time_point now = Clock::now();
     const float real = std::chrono::duration<float>(now - last).count();
     last = now;
-    const float delta = plan.headless ? kHeadlessFrameSeconds : std::clamp(real, 0.0f, kLongestFrameSeconds);
+    const float delta =
+        plan.headless ? kHeadlessFrameSeconds : std::clamp(real, 0.0f, kLongestFrameSeconds);
     SurfacePtr drawn = front.Frame(delta, !wanted.empty());
     for (const auto& file : wanted) {
       if (const Status saved = ScreenshotWriter::Save(drawn.get(), file); !saved.ok()) {

@@ -152,10 +152,9 @@ void InputTranslator::Key(const SDL_KeyboardEvent& key, bool down) {
 void InputTranslator::Window(const SDL_WindowEvent& window) {
   if (window.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocusLost) onFocusLost();
   if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocusGained) onFocusGained();
-  const bool changed = window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                       window.event == SDL_WINDOWEVENT_EXPOSED ||
-                       window.event == SDL_WINDOWEVENT_RESTORED ||
-                       window.event == SDL_WINDOWEVENT_SHOWN;
+  const bool changed =
+      window.event == SDL_WINDOWEVENT_SIZE_CHANGED || window.event == SDL_WINDOWEVENT_EXPOSED ||
+      window.event == SDL_WINDOWEVENT_RESTORED || window.event == SDL_WINDOWEVENT_SHOWN;
   if (changed && onWindowChanged) onWindowChanged();
 }
 

@@ -5,13 +5,15 @@
 namespace anvil {
 
 LocalPlatform::LocalPlatform(const DataDirectory& data, std::uint32_t seed)
-    : preferences(data), random(seed), gameServices(data, completions, overlays, &localization),
+    : preferences(data),
+      random(seed),
+      gameServices(data, completions, overlays, &localization),
       notifications(data, clock, completions) {}
 
 PlatformServices LocalPlatform::Services(SdlAudio& audio) {
-  return PlatformServices{&preferences, &localization, &audio,       &audio,
-                          &gameServices, &dialogs,      &clock, &random,
-                          &completions, &overlays,      &notifications};
+  return PlatformServices{&preferences,  &localization, &audio,        &audio,
+                          &gameServices, &dialogs,      &clock,        &random,
+                          &completions,  &overlays,     &notifications};
 }
 
 }  // namespace anvil

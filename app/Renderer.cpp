@@ -20,7 +20,6 @@ void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
                          Channel(color.a));
 }
 
-
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{0, 0, 0, 0};
   if (!PixelRects::Intersect(a, b, both)) return {a.x, a.y, 0, 0};
@@ -105,8 +104,8 @@ void Renderer::RepaintAll() {
                      picture.width >= static_cast<float>(outputSize_.x) &&
                      picture.height >= static_cast<float>(outputSize_.y);
   // Clearing is the cheapest fill; the picture's background needs its own only with bars.
-  SetDrawColor(renderer_, fills ? Color{background_.r, background_.g, background_.b, 1.0f}
-                                : Color::Black());
+  SetDrawColor(renderer_,
+               fills ? Color{background_.r, background_.g, background_.b, 1.0f} : Color::Black());
   SDL_RenderClear(renderer_);
   if (!fills) FillBackground(clips_.empty() ? PictureClip() : clips_.front());
   for (const DrawCommand& command : recorded_) command.Run(renderer_, command.bounds, screen_);
@@ -118,7 +117,8 @@ SDL_Surface* Renderer::DirectSurface() const {
   if (!keepsPixels_ || SDL_GetRenderTarget(renderer_)) return nullptr;
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
   SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
-  if (!surface || surface->w != outputSize_.x || surface->h != outputSize_.y || SDL_MUSTLOCK(surface)) {
+  if (!surface || surface->w != outputSize_.x || surface->h != outputSize_.y ||
+      SDL_MUSTLOCK(surface)) {
     return nullptr;
   }
   const Uint32 format = surface->format->format;
@@ -170,7 +170,8 @@ void Renderer::FillBackground(const SDL_Rect& rect) {
 void Renderer::Present() { SDL_RenderPresent(renderer_); }
 
 SDL_Rect Renderer::PictureClip() const {
-  const SDL_FRect out = ToOutput({0.0f, 0.0f, Letterbox::kLogicalSize.x, Letterbox::kLogicalSize.y});
+  const SDL_FRect out =
+      ToOutput({0.0f, 0.0f, Letterbox::kLogicalSize.x, Letterbox::kLogicalSize.y});
   return {static_cast<int>(std::floor(out.x)), static_cast<int>(std::floor(out.y)),
           static_cast<int>(std::ceil(out.w)), static_cast<int>(std::ceil(out.h))};
 }
@@ -196,8 +197,8 @@ DrawCommand Renderer::TextureCommand(DrawCommand::Kind kind, SDL_Texture* textur
   const bool opaque = known && known->opaque;
   command.blend = tint.a >= 1.0f && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   // Kept pixels stand in for the texture only where the texture would be copied unchanged.
-  const bool untinted = command.color.r == 255 && command.color.g == 255 && command.color.b == 255 &&
-                        command.color.a == 255;
+  const bool untinted = command.color.r == 255 && command.color.g == 255 &&
+                        command.color.b == 255 && command.color.a == 255;
   if (untinted && kind == DrawCommand::Kind::Copy && known && known->kept()) command.kept = known;
   return command;
 }
@@ -224,8 +225,9 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& logical, const Colo
   if (command.kept) {
     const TexturePixels& kept = *command.kept;
     const SDL_FRect& at = command.target;
-    const bool asItIs = at.w == static_cast<float>(kept.width) && at.h == static_cast<float>(kept.height) &&
-                        at.x == std::floor(at.x) && at.y == std::floor(at.y);
+    const bool asItIs = at.w == static_cast<float>(kept.width) &&
+                        at.h == static_cast<float>(kept.height) && at.x == std::floor(at.x) &&
+                        at.y == std::floor(at.y);
     if (!asItIs) command.kept = nullptr;  // stretched or between pixels: SDL draws it
   }
   Record(std::move(command));
@@ -261,7 +263,7 @@ void Renderer::DrawTexturePart(SDL_Texture* texture, const SDL_Rect& source, con
 }
 
 Renderer::Composed Renderer::Compose(int width, int height,
-                                    const std::function<void(SDL_Renderer*)>& paint) {
+                                     const std::function<void(SDL_Renderer*)>& paint) {
   Composed composed;
   width = std::max(1, width);
   height = std::max(1, height);
@@ -277,9 +279,9 @@ Renderer::Composed Renderer::Compose(int width, int height,
   paint(renderer_);
   // Drawn in software, the composed pixels are read once and kept. A graphics card is not asked
   // for them: waiting on it costs more than blending the panel.
-  SurfacePtr drawn(keepsPixels_ ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                                  SDL_PIXELFORMAT_ARGB8888)
-                                : nullptr);
+  SurfacePtr drawn(
+      keepsPixels_ ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                   : nullptr);
   if (drawn && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, drawn->pixels,
                                     drawn->pitch) == 0) {
     composed.pixels = TexturePixels::Of(*drawn, true);
@@ -306,7 +308,8 @@ bool Renderer::Visible(const Rect& logical) const {
   if (clips_.empty()) return true;
   const SDL_FRect out = ToOutput(logical);
   const SDL_Rect& clip = clips_.back();
-  return out.x < static_cast<float>(clip.x + clip.w) && out.x + out.w > static_cast<float>(clip.x) &&
+  return out.x < static_cast<float>(clip.x + clip.w) &&
+         out.x + out.w > static_cast<float>(clip.x) &&
          out.y < static_cast<float>(clip.y + clip.h) && out.y + out.h > static_cast<float>(clip.y);
 }
 

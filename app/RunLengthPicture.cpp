@@ -39,7 +39,8 @@ void BlendRun(const std::uint32_t* over, std::uint32_t* under, int count) {
   const auto two = [&](__m128i c, __m128i u) {
     __m128i a = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3));
     a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
-    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(u, _mm_sub_epi16(full, a)));
+    const __m128i t =
+        _mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(u, _mm_sub_epi16(full, a)));
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
   };
   for (; i + 4 <= count; i += 4) {
@@ -63,7 +64,8 @@ void BlendRun(const std::uint32_t* over, std::uint32_t* under, int count) {
     const __m128i c = _mm_cvtsi32_si128(static_cast<int>(over[i]));
     const __m128i u = _mm_cvtsi32_si128(static_cast<int>(under[i]));
     const __m128i blended = two(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(u, zero));
-    under[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(blended, blended), opaque)));
+    under[i] = static_cast<std::uint32_t>(
+        _mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(blended, blended), opaque)));
     ++i;
   }
 #endif
@@ -113,7 +115,8 @@ void RunLengthPicture::DrawInto(SDL_Surface& target, int x, int y, const SDL_Rec
   auto* rows = static_cast<Uint8*>(target.pixels);
   for (int screenY = top; screenY < bottom; ++screenY) {
     const auto row = static_cast<std::size_t>(screenY - y);
-    auto* line = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(screenY) * target.pitch);
+    auto* line = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(screenY) *
+                                                             target.pitch);
     const Run* const end = runs + rowStarts[row + 1];
     for (const Run* run = runs + rowStarts[row]; run != end; ++run) {
       const int start = x + run->x;

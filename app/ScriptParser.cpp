@@ -79,8 +79,8 @@ class LineParser {
  private:
   void ExpectArguments(std::size_t count, const char* usage) const {
     if (words_.size() - 1 != count) {
-      throw LineError{"'" + words_.front() + "' takes " + std::to_string(count) +
-                      " argument" + (count == 1 ? "" : "s") + ": " + usage};
+      throw LineError{"'" + words_.front() + "' takes " + std::to_string(count) + " argument" +
+                      (count == 1 ? "" : "s") + ": " + usage};
     }
   }
 
@@ -177,10 +177,9 @@ class LineParser {
 }  // namespace
 
 const std::vector<std::string>& ScriptParser::KeyNames() {
-  static const std::vector<std::string> names{"escape", "return", "space", "left", "right",
-                                              "up",     "down",   "1",     "2",    "3",
-                                              "4",      "f1",     "f2",    "f3",   "f4",
-                                              "e",      "q"};
+  static const std::vector<std::string> names{"escape", "return", "space", "left", "right", "up",
+                                              "down",   "1",      "2",     "3",    "4",     "f1",
+                                              "f2",     "f3",     "f4",    "e",    "q"};
   return names;
 }
 
@@ -199,8 +198,8 @@ Result<Commands> ScriptParser::ParseText(std::string_view text, std::string_view
       if (words.empty()) continue;
       commands.push_back(LineParser(std::move(words), number).Parse());
     } catch (const LineError& error) {
-      return Result<Commands>::Error(std::string(sourceName) + ":" + std::to_string(number) +
-                                     ": " + error.message + "\n  the line: " + line);
+      return Result<Commands>::Error(std::string(sourceName) + ":" + std::to_string(number) + ": " +
+                                     error.message + "\n  the line: " + line);
     }
   }
   return commands;

@@ -148,7 +148,10 @@ Status ScriptRunner::Expand(const ScriptCommand& command, const Frame& frame) {
       steps_.push_back({Step::Action::KeyUp, {}, 0, command.names[0], 1});
       break;
     case Kind::Wait:
-      steps_.push_back({Step::Action::Idle, {}, 0, "",
+      steps_.push_back({Step::Action::Idle,
+                        {},
+                        0,
+                        "",
                         static_cast<int>(std::lround(command.seconds * kFramesPerSecond))});
       break;
     case Kind::Frames:

@@ -15,8 +15,8 @@ SdlAudio::SnapshotLevels SdlAudio::GameSnapshots() {
   return {{"Unpaused", {}}, {"Paused", {{"SFX", kSilenceDecibels}, {"BGM", -12.0f}}}};
 }
 
-SdlAudio::SdlAudio(SoundManifest manifest, bool deviceOpen, Random& random,
-                   MixerSettings settings, SnapshotLevels snapshots)
+SdlAudio::SdlAudio(SoundManifest manifest, bool deviceOpen, Random& random, MixerSettings settings,
+                   SnapshotLevels snapshots)
     : manifest_(std::move(manifest)),
       deviceOpen_(deviceOpen),
       random_(random),
@@ -48,7 +48,8 @@ bool SdlAudio::IsStreamed(const std::filesystem::path& file) {
 
 const std::filesystem::path& SdlAudio::ChooseFile(const SoundManifest::Group& group) {
   if (group.files.size() == 1) return group.files.front();
-  return group.files[static_cast<std::size_t>(random_.Range(0, static_cast<int>(group.files.size())))];
+  return group
+      .files[static_cast<std::size_t>(random_.Range(0, static_cast<int>(group.files.size())))];
 }
 
 Mix_Chunk* SdlAudio::ChunkFor(const std::filesystem::path& file) {
@@ -184,7 +185,8 @@ float SdlAudio::GainOf(std::string_view name) const {
   const auto own = groupVolumes_.find(name);
   const float volume = own == groupVolumes_.end() ? group->volume : own->second;
   float decibels = SnapshotOffset(group->mixerGroup);
-  if (const auto master = parameters_.find(manifest_.masterParameter); master != parameters_.end()) {
+  if (const auto master = parameters_.find(manifest_.masterParameter);
+      master != parameters_.end()) {
     decibels += master->second;
   }
   if (const auto mixer = manifest_.mixerGroupParameters.find(group->mixerGroup);

@@ -22,8 +22,7 @@ SoundManifest::Group ReadGroup(ContentReader& reader, const std::string& at,
   group.loop = reader.ReadBool(ContentReader::Child(at, "loop"), group.loop);
   const std::string mixer = ContentReader::Child(at, "mixer");
   group.mixerGroup = reader.ReadNonEmptyText(mixer);
-  if (!reader.lastReadFailed() &&
-      !manifest.mixerGroupParameters.contains(group.mixerGroup)) {
+  if (!reader.lastReadFailed() && !manifest.mixerGroupParameters.contains(group.mixerGroup)) {
     reader.Note(mixer, "names the unknown mixer group \"" + group.mixerGroup + "\"");
   }
   return group;

@@ -13,8 +13,8 @@ namespace anvil {
 
 // Lays a text with colour tags out in lines: picks the font of every character from the
 // fallback chain, measures, and wraps at spaces (and between any two Chinese characters or
-// kana, which need no spaces; Korean breaks at spaces) to the style's width; a newline always breaks. The text renderer draws the
-// result into one texture.
+// kana, which need no spaces; Korean breaks at spaces) to the style's width; a newline always
+// breaks. The text renderer draws the result into one texture.
 class TextLayout {
  public:
   // A piece of one line drawn with one face in one colour.

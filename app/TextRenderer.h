@@ -71,7 +71,9 @@ class TextRenderer {
   struct KeyHash {
     using is_transparent = void;
     std::size_t operator()(const KeyView& key) const;
-    std::size_t operator()(const Key& key) const { return (*this)(KeyView{key.markup, key.settings}); }
+    std::size_t operator()(const Key& key) const {
+      return (*this)(KeyView{key.markup, key.settings});
+    }
   };
   struct KeyEqual {
     using is_transparent = void;

@@ -20,7 +20,8 @@ SurfacePtr StretchedTo(SurfacePtr surface, int width, int height) {
   if (!surface || (surface->w == width && surface->h == height)) return surface;
   SurfacePtr source(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!source || !exact || SDL_SoftStretchLinear(source.get(), nullptr, exact.get(), nullptr) != 0) {
+  if (!source || !exact ||
+      SDL_SoftStretchLinear(source.get(), nullptr, exact.get(), nullptr) != 0) {
     return surface;
   }
   return exact;
@@ -30,15 +31,17 @@ SurfacePtr StretchedTo(SurfacePtr surface, int width, int height) {
 SurfacePtr Mirrored(SurfacePtr surface, SDL_RendererFlip flip) {
   if (!surface || flip == SDL_FLIP_NONE) return surface;
   SurfacePtr plain(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  SurfacePtr turned(SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
-                                                   SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr turned(
+      SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!plain || !turned) return surface;
   const bool across = (flip & SDL_FLIP_HORIZONTAL) != 0;
   const bool down = (flip & SDL_FLIP_VERTICAL) != 0;
   for (int y = 0; y < plain->h; ++y) {
-    const auto* from = static_cast<const Uint32*>(plain->pixels) +
-                       static_cast<std::ptrdiff_t>(down ? plain->h - 1 - y : y) * (plain->pitch / 4);
-    auto* to = static_cast<Uint32*>(turned->pixels) + static_cast<std::ptrdiff_t>(y) * (turned->pitch / 4);
+    const auto* from =
+        static_cast<const Uint32*>(plain->pixels) +
+        static_cast<std::ptrdiff_t>(down ? plain->h - 1 - y : y) * (plain->pitch / 4);
+    auto* to =
+        static_cast<Uint32*>(turned->pixels) + static_cast<std::ptrdiff_t>(y) * (turned->pitch / 4);
     for (int x = 0; x < plain->w; ++x) to[x] = from[across ? plain->w - 1 - x : x];
   }
   return turned;
@@ -67,7 +70,8 @@ SDL_Texture* TextureCache::Get(const std::string& resource, int pixelWidth, int 
   if (const auto fixed = fixedSize_.find(FixedView{resource, flip}); fixed != fixedSize_.end()) {
     return fixed->second;
   }
-  const KeyView wanted{resource, std::clamp(pixelWidth, 1, 4096), std::clamp(pixelHeight, 1, 4096), flip};
+  const KeyView wanted{resource, std::clamp(pixelWidth, 1, 4096), std::clamp(pixelHeight, 1, 4096),
+                       flip};
   if (const auto found = textures_.find(wanted); found != textures_.end()) {
     return found->second.texture.get();
   }
@@ -100,8 +104,8 @@ void TextureCache::Remember(const Key& key, Entry entry) {
 }
 
 TextureCache::Entry TextureCache::Load(const std::string& resource,
-                               const std::optional<std::filesystem::path>& file, int pixelWidth,
-                               int pixelHeight, SDL_RendererFlip flip) {
+                                       const std::optional<std::filesystem::path>& file,
+                                       int pixelWidth, int pixelHeight, SDL_RendererFlip flip) {
   if (!file) {
     ReportOnce(resource, "no such picture under " + locator_.contentRoot().string());
     return {};
@@ -116,8 +120,9 @@ TextureCache::Entry TextureCache::Load(const std::string& resource,
   }
   surface = Mirrored(std::move(surface), flip);
   Entry texture = MakeTexture(*surface);
-  spdlog::debug("picture {} at {}x{} loaded in {:.1f} ms", resource, pixelWidth, pixelHeight,
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  spdlog::debug(
+      "picture {} at {}x{} loaded in {:.1f} ms", resource, pixelWidth, pixelHeight,
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   return texture;
 }
 
@@ -130,7 +135,8 @@ SurfacePtr TextureCache::Rasterize(const std::filesystem::path& file, int pixelW
   SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
   if (!stream) return nullptr;
   // A file that is not SVG at all is refused before the rasterizer sees it.
-  SurfacePtr surface(IMG_isSVG(stream) ? IMG_LoadSizedSVG_RW(stream, pixelWidth, pixelHeight) : nullptr);
+  SurfacePtr surface(IMG_isSVG(stream) ? IMG_LoadSizedSVG_RW(stream, pixelWidth, pixelHeight)
+                                       : nullptr);
   if (!surface && IMG_GetError()[0] == '\0') IMG_SetError("not an SVG document");
   SDL_RWclose(stream);
   surface = StretchedTo(std::move(surface), pixelWidth, pixelHeight);

@@ -62,7 +62,7 @@ class TextureCache {
 
  private:
   using Key = std::tuple<std::string, int, int, int>;  // resource, size, flip
-  using Fixed = std::tuple<std::string, int>;           // resource, flip
+  using Fixed = std::tuple<std::string, int>;          // resource, flip
   // Keys as looked up, without copying the resource's name.
   using KeyView = std::tuple<std::string_view, int, int, int>;
   using FixedView = std::tuple<std::string_view, int>;
@@ -70,7 +70,8 @@ class TextureCache {
     using is_transparent = void;
     std::size_t operator()(const KeyView& key) const;
     std::size_t operator()(const Key& key) const {
-      return (*this)(KeyView{std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)});
+      return (*this)(
+          KeyView{std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)});
     }
   };
   struct KeyEqual {
@@ -105,7 +106,7 @@ class TextureCache {
   std::unique_ptr<RasterCache> rasterCache_;
   bool keepPixels_;
   std::unordered_map<Key, Entry, KeyHash, KeyEqual> textures_;
-  std::map<std::string, std::deque<Key>> sizesOf_;  // the SVG sizes kept, oldest first
+  std::map<std::string, std::deque<Key>> sizesOf_;        // the SVG sizes kept, oldest first
   std::map<Fixed, SDL_Texture*, std::less<>> fixedSize_;  // PNGs and failures
   std::set<std::string> reported_;
   std::map<std::string, SDL_Point> naturalSizes_;

@@ -9,7 +9,8 @@ namespace anvil {
 namespace {
 
 bool Solid(const SDL_Surface& plain, int x, int y) {
-  const auto* row = static_cast<const Uint32*>(plain.pixels) + static_cast<std::ptrdiff_t>(y) * (plain.pitch / 4);
+  const auto* row =
+      static_cast<const Uint32*>(plain.pixels) + static_cast<std::ptrdiff_t>(y) * (plain.pitch / 4);
   return (row[x] >> 24) == 0xFF;
 }
 

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     return exit->code;
   }
   const auto& options = std::get<anvil::LaunchOptions>(outcome);
-  if (options.checkContent) return anvil::ContentCheck::Run(*options.checkContent, std::cout, std::cerr);
+  if (options.checkContent)
+    return anvil::ContentCheck::Run(*options.checkContent, std::cout, std::cerr);
   return anvil::GameLauncher::Launch(options);
 }

@@ -28,9 +28,7 @@ void DataController::Awake() {
   if (!ClaimInstance(*this)) return;
 }
 
-void DataController::OnDestroy() {
-  Release(*this);
-}
+void DataController::OnDestroy() { Release(*this); }
 
 // ---- loading ------------------------------------------------------------------------------
 
@@ -134,9 +132,10 @@ void DataController::TellUnreadable(const std::string& keptName) {
   if (!services.dialogs || !services.localization) return;
   const Localization& texts = *services.localization;
   services.dialogs->ShowTwoButtonDialog(
-      TwoButtonDialog{texts.Translate("UI_SaveUnreadable_Title"),
-                      Localization::Fill(texts.Translate("UI_SaveUnreadable_Message"), "{path}", keptName),
-                      texts.Translate("UI_Common_Ok"), texts.Translate("UI_Common_Close")},
+      TwoButtonDialog{
+          texts.Translate("UI_SaveUnreadable_Title"),
+          Localization::Fill(texts.Translate("UI_SaveUnreadable_Message"), "{path}", keptName),
+          texts.Translate("UI_Common_Ok"), texts.Translate("UI_Common_Close")},
       {});
 }
 
@@ -208,7 +207,8 @@ bool DataController::LoadLocal() {
 }
 
 void DataController::DeleteSavecGame() {
-  if (services.gameServices && mySavedGame) services.gameServices->DeleteSavedGame(*mySavedGame, {});
+  if (services.gameServices && mySavedGame)
+    services.gameServices->DeleteSavedGame(*mySavedGame, {});
   playerData = PlayerData();
   SaveGame();
 }
@@ -248,8 +248,7 @@ void DataController::LoadSaveFile() { StartRoutine(OpenAndSave()); }
 
 // ---- record-level inventory ---------------------------------------------------------------
 
-void DataController::AddItem(const MA_Item& item, int amount, int grade, int enchant,
-                             int slotNum) {
+void DataController::AddItem(const MA_Item& item, int amount, int grade, int enchant, int slotNum) {
   if (item.sort == "Material") {
     bool matched = false;
     for (ItemList& entry : playerData.item) {

@@ -32,7 +32,6 @@ struct MA_Item;
 // followed by the untouched fresh record overwriting the stored one.
 class DataController : public Component, public SingleInstance<DataController> {
  public:
-
   std::string saveName = "MY_SAVE_GAME";
   std::optional<SavedGameHandle> mySavedGame;
   PlayerData playerData;
@@ -40,7 +39,7 @@ class DataController : public Component, public SingleInstance<DataController> {
 
   // Set by whoever builds the persistent scene.
   PlatformServices services;
-  float readRetrySeconds = 2.0f;             // wait before a failed read is tried again
+  float readRetrySeconds = 2.0f;  // wait before a failed read is tried again
 
   // Persistence.
   void LoadGame();

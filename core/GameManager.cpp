@@ -32,9 +32,7 @@ void GameManager::Awake() {
   if (!ClaimInstance(*this)) return;
 }
 
-void GameManager::OnDestroy() {
-  Release(*this);
-}
+void GameManager::OnDestroy() { Release(*this); }
 
 void GameManager::OnEnable() {
   if (services.notifications) services.notifications->ClearDelivered();
@@ -98,9 +96,9 @@ void GameManager::RestoreSkills() {
     if (showPoints) skills.showSkillPoints(static_cast<int>(i), record.skillSet[i]);
     usedSkillPoint += record.skillSet[i];
   }
-  const int skillpointLevel =
-      Present(skills.skillpointLevel, "the skill points' starting level") ? skills.skillpointLevel()
-                                                                           : 0;
+  const int skillpointLevel = Present(skills.skillpointLevel, "the skill points' starting level")
+                                  ? skills.skillpointLevel()
+                                  : 0;
   record.skillPoint = std::max(0, record.level - skillpointLevel - usedSkillPoint);
   if (Present(skills.showUnspentSkillPoints, "the unspent skill points")) {
     skills.showUnspentSkillPoints(record.skillPoint);
@@ -289,7 +287,9 @@ bool GameManager::CheckInventoryEmptyByAmount(int amount) const {
   return inventory && inventory->HasFreeSlots(amount);
 }
 
-void GameManager::SyncCurrencies() { money.Show(dataController ? dataController->playerData.money : 0); }
+void GameManager::SyncCurrencies() {
+  money.Show(dataController ? dataController->playerData.money : 0);
+}
 
 void GameManager::SyncRuneAmount() {
   if (inventory) inventory->SyncRuneAmount();

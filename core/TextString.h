@@ -26,11 +26,11 @@ class TextString {
   const std::string& TextOf(Noti noti) const;
 
   // The message fields, each the translation of its key.
-  std::string Deficient_Material, FullInventory, DeficientOak, Deficient_Mercenary,
-      Deficient_Money, Deficient_Slot, Disable_Melt, Disable_Material, Header_Forge, Header_Hammer,
-      Header_Axe, Success_Purchase, Cancel_Purchase, Deficient_Runes, Limit_Level,
-      Dismatch_Archer, Dismatch_Barbarian, Dismatch_BlackMage, Dismatch_Healer, Dismatch_Knight,
-      Dismatch_Paladin, Dismatch_Summoner, Dismatch_Warrior, Dismatch_WhiteMage;
+  std::string Deficient_Material, FullInventory, DeficientOak, Deficient_Mercenary, Deficient_Money,
+      Deficient_Slot, Disable_Melt, Disable_Material, Header_Forge, Header_Hammer, Header_Axe,
+      Success_Purchase, Cancel_Purchase, Deficient_Runes, Limit_Level, Dismatch_Archer,
+      Dismatch_Barbarian, Dismatch_BlackMage, Dismatch_Healer, Dismatch_Knight, Dismatch_Paladin,
+      Dismatch_Summoner, Dismatch_Warrior, Dismatch_WhiteMage;
   // Customer lines: "Dialog_1".."Dialog_25", then the royal "Dialog_R1".."Dialog_R5".
   std::vector<std::string> Dialog;
 

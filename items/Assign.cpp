@@ -138,8 +138,7 @@ void Assign::Fill(ItemSlotManager& slot, MA_Item* item, int& amount, int grade, 
   --amount;
 }
 
-void Assign::RecordAddition(MA_Item* item, int amount, int grade, int enchant,
-                            int slotNum) const {
+void Assign::RecordAddition(MA_Item* item, int amount, int grade, int enchant, int slotNum) const {
   if (ItemDatabase* database = ItemDatabase::Instance()) {
     if (item->IsMaterial()) {
       database->AddItem(item, grade, enchant, slotNum, amount, false);
@@ -149,9 +148,8 @@ void Assign::RecordAddition(MA_Item* item, int amount, int grade, int enchant,
       }
     }
   }
-  DataController* saves = gameManager && gameManager->dataController
-                              ? gameManager->dataController
-                              : DataController::Instance();
+  DataController* saves = gameManager && gameManager->dataController ? gameManager->dataController
+                                                                     : DataController::Instance();
   if (saves) saves->AddItem(*item, amount, grade, enchant, kAnySlot);
 }
 

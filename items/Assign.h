@@ -40,8 +40,8 @@ class Assign : public Component {
 
   // Placing and taking out. A `slotNum` of kAnySlot means any free slot; any other value is a slot
   // position (gridNum + index).
-  void AssignItem(MA_Item* item, int amount, int grade = 0, bool userData = true,
-                  int enchant = 0, int gridBase = 0, int slotNum = kAnySlot);
+  void AssignItem(MA_Item* item, int amount, int grade = 0, bool userData = true, int enchant = 0,
+                  int gridBase = 0, int slotNum = kAnySlot);
   void UnassignItem(const MA_Item* item, int amount = 1, bool allDelete = false);
   void SetAmount(const MA_Item* item, int amount = 1);
   void AssignVendorItem(MA_Item* item, int amount, int slotNum);

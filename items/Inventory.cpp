@@ -90,7 +90,8 @@ void Inventory::RemoveItem(MA_Item* item, int amount, bool userData, int grade) 
   if (!item) return;
   if (userData) {
     if (DataController* saves = Saves()) saves->DeleteItem(item->ID, amount, grade, false);
-    if (ItemDatabase* database = ItemDatabase::Instance()) database->DeleteItem(item, amount, grade);
+    if (ItemDatabase* database = ItemDatabase::Instance())
+      database->DeleteItem(item, amount, grade);
   }
   if (Assign* first = Grid(1)) {
     const int held = first->CheckItemStockAmount(item);

@@ -27,11 +27,11 @@ class Inventory : public Component {
   static constexpr int kExtraGrids = kInventoryGrids - 1;  // index 0 is grid 2, index 1 grid 3
 
   // Set in the scene.
-  std::array<Assign*, kInventoryGrids> grids{};        // grid g at index g - 1
-  std::array<Toggle*, kExtraGrids> tabs{};             // the tabs of grids 2 and 3
-  std::array<GameObject*, kExtraGrids> gridMarks{};    // the number marks of grids 2 and 3
-  GameObject* deleteConfirmation = nullptr;            // asks before a piece is thrown away
-  DataController* dataController = nullptr;            // the save controller's instance when unset
+  std::array<Assign*, kInventoryGrids> grids{};      // grid g at index g - 1
+  std::array<Toggle*, kExtraGrids> tabs{};           // the tabs of grids 2 and 3
+  std::array<GameObject*, kExtraGrids> gridMarks{};  // the number marks of grids 2 and 3
+  GameObject* deleteConfirmation = nullptr;          // asks before a piece is thrown away
+  DataController* dataController = nullptr;          // the save controller's instance when unset
   AudioManager* audio = nullptr;
 
   // The grids 1 to 3 (nothing for another number); whether a grid is unlocked (its mark shown)

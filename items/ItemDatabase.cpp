@@ -46,9 +46,7 @@ void ItemDatabase::Awake() {
   }
 }
 
-void ItemDatabase::OnDestroy() {
-  Release(*this);
-}
+void ItemDatabase::OnDestroy() { Release(*this); }
 
 GameManager* ItemDatabase::gameManager() const { return GameManager::Instance(); }
 

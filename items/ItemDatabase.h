@@ -28,7 +28,6 @@ struct PlayerData;
 // inventory grids, and every feature that reads held counts or draws rewards.
 class ItemDatabase : public Component, public SingleInstance<ItemDatabase> {
  public:
-
   // The held list, and the catalogue lists it is drawn from (armour, weapons, materials).
   std::vector<MA_Item*> items;
   MA_ItemList* _ArmorList = nullptr;
@@ -74,8 +73,8 @@ class ItemDatabase : public Component, public SingleInstance<ItemDatabase> {
 
   // The entries of the player's level (plus the mercenary bonus) in a list.
   bool MatchLevelItem(const MA_ItemList& _ItemList, bool isMercenary = false) const;
-  void SetSlotMatchLevel(std::span<ItemSlotManager* const> slotManagers,
-                         MA_ItemList& _ItemList, bool isMercenary = false) const;
+  void SetSlotMatchLevel(std::span<ItemSlotManager* const> slotManagers, MA_ItemList& _ItemList,
+                         bool isMercenary = false) const;
 
   // Whether skill k is at its limit in the player's record.
   bool SkillAtLimit(int skill) const;
@@ -92,7 +91,6 @@ class ItemDatabase : public Component, public SingleInstance<ItemDatabase> {
   bool RarityAllowed(const MA_Item& item) const;
   int TargetLevel(bool isMercenary) const;
   PlayerData* record() const;
-
 };
 
 }  // namespace anvil

@@ -16,8 +16,7 @@ ItemManager& ItemManager::INSTANCE(Engine& engine) {
   }
   // Awake makes the new sheet the instance when the persistent scene is live; otherwise it
   // claims the place here.
-  auto* created =
-      engine.persistentScene().CreateObject("ItemManager")->AddComponent<ItemManager>();
+  auto* created = engine.persistentScene().CreateObject("ItemManager")->AddComponent<ItemManager>();
   Claim(*created);
   return *Instance();
 }

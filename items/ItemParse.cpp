@@ -1,7 +1,7 @@
 #include "items/ItemParse.h"
 
-#include <pugixml.hpp>
 #include <spdlog/spdlog.h>
+#include <pugixml.hpp>
 
 #include "items/ItemInfo.h"
 #include "items/ItemManager.h"
@@ -79,8 +79,8 @@ bool ItemParse::InterpretInto(const std::string& source, ItemManager& sheet) con
     }
   }
   if (!found) {
-    spdlog::error("the price sheet {} has no \"{}\" root element; no prices are loaded",
-                  m_strName, kRootName);
+    spdlog::error("the price sheet {} has no \"{}\" root element; no prices are loaded", m_strName,
+                  kRootName);
   }
   return found;
 }

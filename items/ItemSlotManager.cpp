@@ -34,8 +34,8 @@ constexpr const char* kClickSound = "UI_Click";
 constexpr int kMultiMaterialSkill = 3;
 constexpr int kMultiMaterialSkillPoints = 2;
 
-constexpr std::array<const char*, 6> kQualityColors = {
-    "9d9d9dff", "ffffffff", "1eff00ff", "0070ffff", "a335eeff", "ff8000ff"};
+constexpr std::array<const char*, 6> kQualityColors = {"9d9d9dff", "ffffffff", "1eff00ff",
+                                                       "0070ffff", "a335eeff", "ff8000ff"};
 constexpr std::array<const char*, 4> kGradeMarks = {
     ": <color=#8c4a46>C</color>", ": <color=#668199>B</color>", ": <color=#4fd672>A</color>",
     ": <color=#d6b64f>S</color>"};
@@ -43,9 +43,8 @@ constexpr std::array<const char*, 9> kMercenaryPictures = {
     "UI/C_Knight",    "UI/C_Warrior",   "UI/C_Barbarian", "UI/C_Paladin", "UI/C_Archer",
     "UI/C_WhiteMage", "UI/C_BlackMage", "UI/C_Summoner",  "UI/C_Healer"};
 constexpr std::array<const char*, 6> kRarityFrames = {
-    "art/ui/slot_rarity_0_poor",  "art/ui/slot_rarity_1_common",
-    "art/ui/slot_rarity_2_uncommon", "art/ui/slot_rarity_3_rare",
-    "art/ui/slot_rarity_4_epic",  "art/ui/slot_rarity_5_legendary"};
+    "art/ui/slot_rarity_0_poor", "art/ui/slot_rarity_1_common", "art/ui/slot_rarity_2_uncommon",
+    "art/ui/slot_rarity_3_rare", "art/ui/slot_rarity_4_epic",   "art/ui/slot_rarity_5_legendary"};
 
 void Show(Graphic* graphic, bool shown) {
   if (graphic) graphic->SetEnabled(shown);
@@ -136,8 +135,8 @@ bool ItemSlotManager::Assign(SlotBase* source) {
 
 void ItemSlotManager::ShowIcon(const MA_Item& info) {
   if (!iconImage) return;
-  iconImage->sprite = isMercenary ? MercenaryPicture(static_cast<int>(info.mercenaryClass))
-                                  : info.itemIcon;
+  iconImage->sprite =
+      isMercenary ? MercenaryPicture(static_cast<int>(info.mercenaryClass)) : info.itemIcon;
   iconImage->SetEnabled(true);
 }
 
@@ -244,11 +243,10 @@ void ItemSlotManager::BuildTooltip(TooltipBox& box) const {
   box.AddSpacer();
   if (item.IsEquipment()) {
     const Stats& stats = item.itemStats;
-    for (const auto& [value, label] : {std::pair{stats.strength, " Strength"},
-                                       std::pair{stats.dexterity, " Dexterity"},
-                                       std::pair{stats.charisma, " Charisma"},
-                                       std::pair{stats.increaseHP, " HP"},
-                                       std::pair{stats.increaseMP, " MP"}}) {
+    for (const auto& [value, label] :
+         {std::pair{stats.strength, " Strength"}, std::pair{stats.dexterity, " Dexterity"},
+          std::pair{stats.charisma, " Charisma"}, std::pair{stats.increaseHP, " HP"},
+          std::pair{stats.increaseMP, " MP"}}) {
       if (value > 0) box.AddLine("+" + std::to_string(value) + label, "ItemStat");
     }
     box.AddSpacer();
@@ -277,8 +275,8 @@ void ItemSlotManager::BuildTooltip(TooltipBox& box) const {
 void ItemSlotManager::OnDrop(SlotBase* source) {
   auto* dragged = dynamic_cast<ItemSlotManager*>(source);
   sourceItem = dragged ? dragged->GetInfo() : nullptr;
-  if (!dragged || !dragged->IsAssigned() || !dragged->dragAndDropEnabled ||
-      !isActiveAndEnabled() || !dragAndDropEnabled) {
+  if (!dragged || !dragged->IsAssigned() || !dragged->dragAndDropEnabled || !isActiveAndEnabled() ||
+      !dragAndDropEnabled) {
     return;
   }
   bool placed = false;

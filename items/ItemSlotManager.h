@@ -31,7 +31,7 @@ class ItemSlotManager : public SlotBase {
   Text* itemName = nullptr;
   Text* itemDescription = nullptr;
   Text* amount_Text = nullptr;
-  Image* rarityFrame = nullptr;  // shows the rarity border of the item; hidden when free
+  Image* rarityFrame = nullptr;      // shows the rarity border of the item; hidden when free
   TooltipBox* tooltipBox = nullptr;  // the game manager's tooltip when unset
 
   // What the slot holds.

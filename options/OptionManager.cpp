@@ -64,7 +64,8 @@ void OptionManager::Start() {
 }
 
 OptionManager::Volume OptionManager::Master() {
-  return {MasterVolume, toggle_MasterVolume, isOn_MasterVolume, kMasterVolumeKey, kMasterSwitchKey, "MasterVol"};
+  return {MasterVolume,     toggle_MasterVolume, isOn_MasterVolume,
+          kMasterVolumeKey, kMasterSwitchKey,    "MasterVol"};
 }
 
 OptionManager::Volume OptionManager::BGM() {
@@ -96,7 +97,8 @@ void OptionManager::ApplyVolume(const Volume& volume) {
 }
 
 bool OptionManager::LoadSwitch(Toggle* toggle, const char* key) const {
-  const bool on = !services.preferences || services.preferences->GetInt(key, kSwitchOn) == kSwitchOn;
+  const bool on =
+      !services.preferences || services.preferences->GetInt(key, kSwitchOn) == kSwitchOn;
   if (toggle) toggle->SetIsOnWithoutNotify(on);
   return on;
 }
@@ -234,7 +236,8 @@ void OptionManager::SaveFreshRecord() {
       *saves.mySavedGame, [this, self = TrackedObject(&gameObject()), expected](
                               const Status& status, const SavedGameBytes& bytes) {
         if (!self.Get()) return;
-        if (!status) spdlog::error("the erased saved game could not be read back: {}", status.message());
+        if (!status)
+          spdlog::error("the erased saved game could not be read back: {}", status.message());
         OnFreshRecordRead(status.ok() && bytes == expected);
       });
 }

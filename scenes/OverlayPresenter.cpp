@@ -53,7 +53,7 @@ void OverlayPresenter::ShowModal(const OverlayItem& item) {
   UiFactory ui(scene());
   const Vector2 screen = Canvas::kScreenSize;
   modal_ = ui.MakeObject("Overlay_" + std::to_string(item.id), &gameObject(),
-                          {0.0f, 0.0f, screen.x, screen.y});
+                         {0.0f, 0.0f, screen.x, screen.y});
   // The dimmed screen takes every click that misses the panel.
   ui.MakeImage("Dim", modal_, {0.0f, 0.0f, screen.x, screen.y}, "", {0.0f, 0.0f, 0.0f, 0.55f});
   const Rect panelRect{(screen.x - kPanelWidth) * 0.5f, (screen.y - kPanelHeight) * 0.5f,
@@ -72,10 +72,10 @@ void OverlayPresenter::ShowModal(const OverlayItem& item) {
     const float x = (kPanelWidth - rowWidth) * 0.5f + static_cast<float>(i) * (kButtonWidth + gap);
     const OverlayId id = item.id;
     const int button = static_cast<int>(i);
-    Button* pressed = ui.MakeTextButton(
-        "Button_" + std::to_string(i), box,
-        {x, kPanelHeight - kButtonHeight - 28.0f, kButtonWidth, kButtonHeight}, {},
-        [this, id, button] { overlays->Close(id, button); });
+    Button* pressed =
+        ui.MakeTextButton("Button_" + std::to_string(i), box,
+                          {x, kPanelHeight - kButtonHeight - 28.0f, kButtonWidth, kButtonHeight},
+                          {}, [this, id, button] { overlays->Close(id, button); });
     ui.MakeLabel("Label", &pressed->gameObject(), {0.0f, 0.0f, kButtonWidth, kButtonHeight},
                  kLightLook)
         ->SetText(item.buttons[i]);
@@ -89,7 +89,7 @@ void OverlayPresenter::ShowToasts(const std::vector<const OverlayItem*>& toasts)
   float y = screen.y - 110.0f;
   for (auto it = toasts.rbegin(); it != toasts.rend(); ++it, y -= 60.0f) {
     Image* back = ui.MakeImage("Toast", toastStrip_, {340.0f, y, 600.0f, 50.0f}, "",
-                                {0.08f, 0.06f, 0.05f, 0.85f});
+                               {0.08f, 0.06f, 0.05f, 0.85f});
     back->raycastTarget = false;
     ui.MakeLabel("Text", &back->gameObject(), {10.0f, 0.0f, 580.0f, 50.0f}, kLightLook)
         ->SetText((*it)->message.empty() ? (*it)->title : (*it)->message);

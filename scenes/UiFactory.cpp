@@ -174,9 +174,8 @@ UIWindow* UiFactory::MakeWindow(const std::string& name, GameObject* canvas, con
   window->fadeDuration = kFadeDuration;
   MakeSlicedImage("Frame", object, {0.0f, 0.0f, rect.width, rect.height}, "art/ui/window_panel",
                   {frameBorder, frameBorder, frameBorder, frameBorder});
-  MakeLabel("Title", object,
-            {kTitleMargin, kTitleTop, rect.width - 2 * kTitleMargin, kTitleHeight}, kTitle,
-            titleKey);
+  MakeLabel("Title", object, {kTitleMargin, kTitleTop, rect.width - 2 * kTitleMargin, kTitleHeight},
+            kTitle, titleKey);
   MakeButton(closeButton, object,
              {rect.width - kCloseSize - kCloseInset, kCloseInset, kCloseSize, kCloseSize},
              "art/ui/button_close", {}, [window] { window->Hide(); });
@@ -192,10 +191,10 @@ UiFactory::Dialog UiFactory::MakeDialog(GameObject* canvas, const DialogSpec& sp
   }
   MakeSlicedImage("Back", dialog.object, {0.0f, 0.0f, spec.rect.width, spec.rect.height},
                   spec.panel, spec.border);
-  dialog.message = MakeLabel(spec.messageName, dialog.object, spec.messageRect,
-                             {kDialogMessage.fontSize, spec.messageColor,
-                              kDialogMessage.alignment, kDialogMessage.bold},
-                             spec.messageKey);
+  dialog.message = MakeLabel(
+      spec.messageName, dialog.object, spec.messageRect,
+      {kDialogMessage.fontSize, spec.messageColor, kDialogMessage.alignment, kDialogMessage.bold},
+      spec.messageKey);
   GameObject* object = dialog.object;
   UIWindow* window = dialog.window;
   for (const DialogButton& button : spec.buttons) {
@@ -231,10 +230,10 @@ Slider* UiFactory::MakeSlider(const std::string& name, GameObject* parent, const
   fill->fillMethod = Image::FillMethod::Horizontal;
   fill->fillOrigin = Image::FillOrigin::Left;
   fill->raycastTarget = false;
-  Image* knob = MakeImage(
-      "Knob", object,
-      {-kKnobWidth * 0.5f, (rect.height - kKnobHeight) * 0.5f, kKnobWidth, kKnobHeight},
-      "art/ui/slider_knob");
+  Image* knob =
+      MakeImage("Knob", object,
+                {-kKnobWidth * 0.5f, (rect.height - kKnobHeight) * 0.5f, kKnobWidth, kKnobHeight},
+                "art/ui/slider_knob");
   auto* slider = object->AddComponent<Slider>();
   slider->track = &track->gameObject();
   slider->fillImage = fill;
@@ -284,9 +283,9 @@ UiFactory::Tab UiFactory::MakeTab(const std::string& name, ToggleGroup& strip, c
   tab.number = MakeObject("Number", object, whole);
   MakeLabel("Label", tab.number, whole, kTabLabel, labelKey);
   if (!locked) return tab;
-  Image* lock = MakeImage("Lock", object,
-                          {(rect.width - kLockSize) * 0.5f, kLockTop, kLockSize, kLockSize},
-                          "art/ui/padlock");
+  Image* lock =
+      MakeImage("Lock", object, {(rect.width - kLockSize) * 0.5f, kLockTop, kLockSize, kLockSize},
+                "art/ui/padlock");
   lock->raycastTarget = false;
   tab.lock = &lock->gameObject();
   tab.number->SetActive(false);
@@ -310,8 +309,8 @@ ItemSlotManager* UiFactory::MakeItemSlot(const std::string& name, GameObject* pa
   Image* rarity = MakeImage("Rarity", object, {0.0f, 0.0f, rect.width, rect.height}, {});
   rarity->raycastTarget = false;
   rarity->SetEnabled(false);
-  Text* amount = MakeLabel("Amount", object,
-                           {4.0f, rect.height - 30.0f, rect.width - 10.0f, 26.0f}, kSlotAmount);
+  Text* amount = MakeLabel("Amount", object, {4.0f, rect.height - 30.0f, rect.width - 10.0f, 26.0f},
+                           kSlotAmount);
   amount->SetEnabled(false);
 
   auto* slot = object->AddComponent<ItemSlotManager>();

@@ -84,11 +84,11 @@ class UiFactory {
     std::string panel;
     Image::SliceBorder border;
     std::string messageName = "Message";
-    Rect messageRect;              // in the dialog
-    std::string messageKey;        // empty when the game writes the message as it shows it
+    Rect messageRect;        // in the dialog
+    std::string messageKey;  // empty when the game writes the message as it shows it
     Color messageColor = kInk;
-    bool window = false;           // fades in and out (a UIWindow)
-    bool plankButtons = true;      // the stretchable plank, or the plain wooden button
+    bool window = false;       // fades in and out (a UIWindow)
+    bool plankButtons = true;  // the stretchable plank, or the plain wooden button
     std::vector<DialogButton> buttons;
   };
 

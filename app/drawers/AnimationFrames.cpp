@@ -12,7 +12,8 @@ namespace anvil {
 const std::vector<std::string>& AnimationFrames::FramesOf(const std::string& sprite,
                                                           const std::string& state,
                                                           TextureCache& textures) {
-  if (const auto found = frames_.find(std::tuple<std::string_view, std::string_view>(sprite, state));
+  if (const auto found =
+          frames_.find(std::tuple<std::string_view, std::string_view>(sprite, state));
       found != frames_.end()) {
     return found->second;
   }
@@ -33,7 +34,8 @@ const std::string& AnimationFrames::FrameFor(const std::string& sprite, const An
                                              TextureCache& textures) {
   const std::vector<std::string>& frames = FramesOf(sprite, animator.CurrentState(), textures);
   if (frames.empty()) return sprite;
-  const auto step = static_cast<std::size_t>(std::floor(std::max(0.0f, animator.StateTime()) * kFramesPerSecond));
+  const auto step =
+      static_cast<std::size_t>(std::floor(std::max(0.0f, animator.StateTime()) * kFramesPerSecond));
   return frames[step % frames.size()];
 }
 

@@ -36,7 +36,8 @@ const Placement& CanvasPlacements::Enter(const GameObject& object) {
 
 void CanvasPlacements::Push(const GameObject& object, const Vector3& position, const Vector3& scale,
                             float alpha, const std::optional<Rect>& clip) {
-  Level level{&object, position, scale, clip, {&object, object.WorldRectAt(position, scale), alpha, clip}};
+  Level level{
+      &object, position, scale, clip, {&object, object.WorldRectAt(position, scale), alpha, clip}};
   if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
     const Rect& own = level.placement.screen;
     level.childClip = clip ? clip->Intersection(own) : own;

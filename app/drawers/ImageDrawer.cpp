@@ -14,9 +14,7 @@ namespace anvil {
 
 namespace {
 
-int Pixels(float logical, float scale) {
-  return std::max(1, RoundToInt(logical * scale));
-}
+int Pixels(float logical, float scale) { return std::max(1, RoundToInt(logical * scale)); }
 
 SDL_Point TextureSize(SDL_Texture* texture) {
   SDL_Point size{1, 1};
@@ -80,7 +78,8 @@ void ImageDrawer::DrawSimple(const Image& image, const Rect& rect, const Color& 
 void ImageDrawer::DrawSliced(const Image& image, const Rect& rect, const Color& color,
                              DrawContext& context) {
   const float scale = context.renderer.pixelScale();
-  SDL_Texture* panel = ComposedSlices(image, Pixels(rect.width, scale), Pixels(rect.height, scale), context);
+  SDL_Texture* panel =
+      ComposedSlices(image, Pixels(rect.width, scale), Pixels(rect.height, scale), context);
   if (!panel) {
     DrawSimple(image, rect, color, context);
     return;
@@ -93,8 +92,13 @@ SDL_Texture* ImageDrawer::ComposedSlices(const Image& image, int width, int heig
   const Image::SliceBorder& b = image.border;
   const auto hundredths = [](float v) { return RoundToInt(v * 100.0f); };
   const float scale = context.renderer.pixelScale();
-  const SliceKey key{image.sprite, width, height, hundredths(b.left * scale), hundredths(b.top * scale),
-                     hundredths(b.right * scale), hundredths(b.bottom * scale)};
+  const SliceKey key{image.sprite,
+                     width,
+                     height,
+                     hundredths(b.left * scale),
+                     hundredths(b.top * scale),
+                     hundredths(b.right * scale),
+                     hundredths(b.bottom * scale)};
   if (const auto found = composed_.find(key); found != composed_.end()) {
     return found->second.texture.get();
   }
@@ -113,7 +117,8 @@ SDL_Texture* ImageDrawer::ComposedSlices(const Image& image, int width, int heig
   const float shrinkY = std::min(1.0f, fh / std::max(1.0f, (b.top + b.bottom) * scale));
   const auto px = [](float v) { return RoundToInt(v); };
   const int dx[4] = {0, px(b.left * scale * shrinkX), width - px(b.right * scale * shrinkX), width};
-  const int dy[4] = {0, px(b.top * scale * shrinkY), height - px(b.bottom * scale * shrinkY), height};
+  const int dy[4] = {0, px(b.top * scale * shrinkY), height - px(b.bottom * scale * shrinkY),
+                     height};
   const int sx[4] = {0, px(b.left * toSource), size.x - px(b.right * toSource), size.x};
   const int sy[4] = {0, px(b.top * toSource), size.y - px(b.bottom * toSource), size.y};
   Renderer::Composed panel = context.renderer.Compose(width, height, [&](SDL_Renderer* sdl) {
@@ -124,7 +129,8 @@ SDL_Texture* ImageDrawer::ComposedSlices(const Image& image, int width, int heig
       for (int col = 0; col < 3; ++col) {
         const SDL_Rect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
         const SDL_Rect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-        if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) SDL_RenderCopy(sdl, source, &from, &to);
+        if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
+          SDL_RenderCopy(sdl, source, &from, &to);
       }
     }
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
@@ -151,10 +157,10 @@ void ImageDrawer::DrawLinearFill(const Image& image, const Rect& rect, const Col
   const SDL_Point size = TextureSize(texture);
   const float u0 = (filled.x - rect.x) / rect.width;
   const float v0 = (filled.y - rect.y) / rect.height;
-  const SDL_Rect source{RoundToInt(u0 * static_cast<float>(size.x)),
-                        RoundToInt(v0 * static_cast<float>(size.y)),
-                        std::max(1, RoundToInt(filled.width / rect.width * static_cast<float>(size.x))),
-                        std::max(1, RoundToInt(filled.height / rect.height * static_cast<float>(size.y)))};
+  const SDL_Rect source{
+      RoundToInt(u0 * static_cast<float>(size.x)), RoundToInt(v0 * static_cast<float>(size.y)),
+      std::max(1, RoundToInt(filled.width / rect.width * static_cast<float>(size.x))),
+      std::max(1, RoundToInt(filled.height / rect.height * static_cast<float>(size.y)))};
   context.renderer.DrawTexturePart(texture, source, filled, color);
 }
 
@@ -182,8 +188,7 @@ void ImageDrawer::DrawRadialFill(const Image& image, const Rect& rect, const Col
     const float reach = 1.0f / std::max(std::fabs(cx), std::fabs(cy));
     const float u = 0.5f + 0.5f * cx * reach;
     const float v = 0.5f + 0.5f * cy * reach;
-    return std::pair<Vector2, Vector2>{{rect.x + u * rect.width, rect.y + v * rect.height},
-                                       {u, v}};
+    return std::pair<Vector2, Vector2>{{rect.x + u * rect.width, rect.y + v * rect.height}, {u, v}};
   };
   std::vector<std::pair<Vector2, Vector2>> rim;
   rim.reserve(static_cast<std::size_t>(steps));

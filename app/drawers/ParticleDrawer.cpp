@@ -42,7 +42,8 @@ ParticleDrawer::Particle Place(const ParticleEffect& e, std::uint32_t index, flo
   const float speed = e.minSpeed + (e.maxSpeed - e.minSpeed) * Hash(index, 4);
   const Vector2 velocity{std::cos(heading) * speed, std::sin(heading) * speed};
   ParticleDrawer::Particle p;
-  p.offset = {start.x + velocity.x * age, start.y + velocity.y * age + 0.5f * e.gravity * age * age};
+  p.offset = {start.x + velocity.x * age,
+              start.y + velocity.y * age + 0.5f * e.gravity * age * age};
   p.size = e.startSize + (e.endSize - e.startSize) * along;
   p.alpha = e.startAlpha * (1.0f - along);
   if (e.alignToVelocity) {
@@ -61,11 +62,14 @@ std::vector<ParticleDrawer::Particle> ParticleDrawer::ParticlesAt(const Particle
   if (effect.lifetime <= 0.0f || playTime < 0.0f) return particles;
   if (!looping || effect.burst > 0) {
     if (playTime >= effect.lifetime) return particles;
-    const int count = effect.burst > 0 ? effect.burst : static_cast<int>(effect.rate * effect.lifetime);
-    for (int i = 0; i < count; ++i) particles.push_back(Place(effect, static_cast<std::uint32_t>(i), playTime));
+    const int count =
+        effect.burst > 0 ? effect.burst : static_cast<int>(effect.rate * effect.lifetime);
+    for (int i = 0; i < count; ++i)
+      particles.push_back(Place(effect, static_cast<std::uint32_t>(i), playTime));
     return particles;
   }
-  const int first = std::max(0, static_cast<int>(std::floor((playTime - effect.lifetime) * effect.rate)) + 1);
+  const int first =
+      std::max(0, static_cast<int>(std::floor((playTime - effect.lifetime) * effect.rate)) + 1);
   const int last = static_cast<int>(std::floor(playTime * effect.rate));
   for (int i = first; i <= last; ++i) {
     const float age = playTime - static_cast<float>(i) / effect.rate;
@@ -87,8 +91,7 @@ void ParticleDrawer::DrawAt(const ParticleHandle& handle, Vector2 origin, float 
   const float groupAlpha = context.PlacementOf(handle.gameObject()).groupAlpha;
   // One texture per effect, rasterized at the largest size a particle reaches.
   const float largest = std::max(effect.startSize, effect.endSize) * scale;
-  const int pixels =
-      std::max(1, RoundToInt(largest * context.renderer.pixelScale()));
+  const int pixels = std::max(1, RoundToInt(largest * context.renderer.pixelScale()));
   SDL_Texture* texture = context.textures.Get(effect.sprite, pixels, pixels);
   for (const Particle& p : ParticlesAt(effect, handle.PlayTime(), handle.looping())) {
     const float side = p.size * scale;

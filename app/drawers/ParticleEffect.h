@@ -29,7 +29,7 @@ struct ParticleEffect {
   float startSize = 16.0f;
   float endSize = 4.0f;
   float startAlpha = 1.0f;
-  float spin = 0.0f;         // degrees per second, either way
+  float spin = 0.0f;  // degrees per second, either way
   bool alignToVelocity = false;
   Color color = Color::White();
 

@@ -13,9 +13,9 @@ class GameObject;
 // Of looks it up the long way.
 struct Placement {
   const GameObject* object = nullptr;
-  Rect screen;                // the object's rectangle in screen pixels (GameObject::WorldRect)
-  float groupAlpha = 1.0f;    // the fading groups' alpha at it (FadingGroup::AlphaAt)
-  std::optional<Rect> clip;   // the viewports above it (Graphic::ClipAt)
+  Rect screen;               // the object's rectangle in screen pixels (GameObject::WorldRect)
+  float groupAlpha = 1.0f;   // the fading groups' alpha at it (FadingGroup::AlphaAt)
+  std::optional<Rect> clip;  // the viewports above it (Graphic::ClipAt)
 
   static Placement Of(const GameObject& object);
 };

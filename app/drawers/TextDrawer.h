@@ -2,8 +2,8 @@
 
 #include "app/TextStyle.h"
 #include "app/drawers/DrawerFor.h"
-#include "platform/ui/TextAnchor.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextAnchor.h"
 
 namespace anvil {
 

@@ -39,8 +39,10 @@ float TooltipDrawer::DrawLine(const TooltipBox& box, const TooltipLine& line, fl
   const float rowHeight = static_cast<float>(style.fontSize) * kLineSpacing;
   const Color tint{1.0f, 1.0f, 1.0f, alpha};
   const auto place = [&](const TextRenderer::Block& block, float x) {
-    const Vector2 size{static_cast<float>(block.width) / scale, static_cast<float>(block.height) / scale};
-    if (draw && block.texture) context.renderer.DrawTexture(block.texture, {x, top, size.x, size.y}, tint);
+    const Vector2 size{static_cast<float>(block.width) / scale,
+                       static_cast<float>(block.height) / scale};
+    if (draw && block.texture)
+      context.renderer.DrawTexture(block.texture, {x, top, size.x, size.y}, tint);
     return size;
   };
   if (line.kind == TooltipLine::Kind::Columns) {
@@ -60,7 +62,8 @@ float TooltipDrawer::DrawLine(const TooltipBox& box, const TooltipLine& line, fl
 
 float TooltipDrawer::MeasuredContentHeight(const TooltipBox& box, DrawContext& context) {
   float height = 0.0f;
-  for (const TooltipLine& line : box.lines()) height += DrawLine(box, line, 0.0f, 0.0f, context, false);
+  for (const TooltipLine& line : box.lines())
+    height += DrawLine(box, line, 0.0f, 0.0f, context, false);
   return height;
 }
 
@@ -80,8 +83,7 @@ void TooltipDrawer::Draw(const TooltipBox& box, DrawContext& context) {
   } else {
     const float scale = context.renderer.pixelScale();
     SDL_Texture* texture = context.textures.Get(
-        box.backgroundSprite, RoundToInt(panel.width * scale),
-        RoundToInt(panel.height * scale));
+        box.backgroundSprite, RoundToInt(panel.width * scale), RoundToInt(panel.height * scale));
     context.renderer.DrawTexture(texture, panel, {1.0f, 1.0f, 1.0f, background.a});
   }
   float top = panel.y + box.padding;

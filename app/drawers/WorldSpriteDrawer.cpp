@@ -22,9 +22,8 @@ std::vector<const SpriteRenderer*> WorldSpriteDrawer::DrawOrder(DrawContext& con
       if (sprite->isActiveAndEnabled()) sprites.push_back(sprite);
     }
   }
-  std::stable_sort(sprites.begin(), sprites.end(), [](const auto* a, const auto* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [](const auto* a, const auto* b) { return a->sortingOrder < b->sortingOrder; });
   return sprites;
 }
 
@@ -44,8 +43,8 @@ void WorldSpriteDrawer::DrawParticles(const Camera& camera, DrawContext& context
       const GameObject& object = handle->gameObject();
       if (object.GetComponentInParent<Canvas>()) continue;  // drawn with its canvas
       const Vector3 position = object.WorldPosition();
-      particles_.DrawAt(*handle, camera.WorldToScreen(position), object.WorldScale().x * camera.zoom,
-                        context);
+      particles_.DrawAt(*handle, camera.WorldToScreen(position),
+                        object.WorldScale().x * camera.zoom, context);
     }
   }
 }
@@ -60,7 +59,8 @@ void WorldSpriteDrawer::DrawSprite(const SpriteRenderer& sprite, const Camera& c
   const float scale = context.renderer.pixelScale();
   const int width = std::max(1, RoundToInt(screen.width * scale));
   const int height = std::max(1, RoundToInt(screen.height * scale));
-  const int flip = (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
+  const int flip =
+      (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
   if (sprite.sprite.empty()) {
     context.renderer.FillRect(screen, sprite.color);
     return;

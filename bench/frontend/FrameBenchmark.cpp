@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "StreetWalker.h"
 #include "app/FrontEnd.h"
 #include "app/LocalPlatform.h"
 #include "app/RasterCache.h"
@@ -34,7 +35,6 @@
 #include "platform/ui/TooltipBox.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/GameSession.h"
-#include "StreetWalker.h"
 
 namespace anvil {
 namespace {
@@ -73,8 +73,8 @@ Timing Measure(int runs, Work&& work) {
     samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   std::sort(samples.begin(), samples.end());
-  return {samples[samples.size() / 2],
-          std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size())};
+  return {samples[samples.size() / 2], std::accumulate(samples.begin(), samples.end(), 0.0) /
+                                           static_cast<double>(samples.size())};
 }
 
 // The street at its busiest: a buyer at each counter and four walkers crossing, two each way.
@@ -108,7 +108,8 @@ void MakeTheShopBusy(GameSession& session) {
     }
   }
   session.Run(0.5f);
-  for (ItemSlotManager* slot : session.gameScene().root().GetComponentsInChildren<ItemSlotManager>()) {
+  for (ItemSlotManager* slot :
+       session.gameScene().root().GetComponentsInChildren<ItemSlotManager>()) {
     if (slot->IsAssigned()) {
       input->Click(slot->gameObject());
       break;
@@ -137,7 +138,9 @@ int BusyFrames() {
   if (!text) return 600;
   char* end = nullptr;
   const long frames = std::strtol(text, &end, 10);
-  return end != text && *end == '\0' && frames >= 1 && frames <= 1'000'000 ? static_cast<int>(frames) : 0;
+  return end != text && *end == '\0' && frames >= 1 && frames <= 1'000'000
+             ? static_cast<int>(frames)
+             : 0;
 }
 
 int Run() {
@@ -148,7 +151,8 @@ int Run() {
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  spdlog::set_level(std::getenv("ANVILHEART_BENCH_STAGES") ? spdlog::level::debug : spdlog::level::err);
+  spdlog::set_level(std::getenv("ANVILHEART_BENCH_STAGES") ? spdlog::level::debug
+                                                           : spdlog::level::err);
   char folder[] = "/tmp/anvilheart-bench-XXXXXX";
   if (!mkdtemp(folder)) return 1;
   const auto data = DataDirectory::At(folder);
@@ -218,20 +222,26 @@ int Run() {
 
   std::printf("frame benchmark, software renderer, 1280x720 (%s)\n",
               front.window().software() ? "software" : "accelerated");
-  std::printf("busiest scene: %zu sprites, %zu widgets, %zu walkers, tooltip %s, %zu draw commands\n",
-              stats.sprites, stats.widgets, CountWalkers(session.gameScene()),
-              TooltipShown(session.gameScene()) ? "shown" : "not shown", commands);
-  std::printf("busiest frame, walkers moving (game step + draw + present): median %.3f ms, mean %.3f ms\n",
-              busy.median, busy.mean);
-  std::printf("  repainted a frame: %lld of %d pixels on average; %zu of %d frames repainted whole\n",
-              repaintedPixels / busyFrames, 1280 * 720, wholeRepaints, busyFrames);
-  std::printf("busiest scene standing still (draw + present):              median %.3f ms, mean %.3f ms\n",
-              still.median, still.mean);
-  std::printf("empty frame (clear + present):                              median %.3f ms, mean %.3f ms\n",
-              empty.median, empty.mean);
+  std::printf(
+      "busiest scene: %zu sprites, %zu widgets, %zu walkers, tooltip %s, %zu draw commands\n",
+      stats.sprites, stats.widgets, CountWalkers(session.gameScene()),
+      TooltipShown(session.gameScene()) ? "shown" : "not shown", commands);
+  std::printf(
+      "busiest frame, walkers moving (game step + draw + present): median %.3f ms, mean %.3f ms\n",
+      busy.median, busy.mean);
+  std::printf(
+      "  repainted a frame: %lld of %d pixels on average; %zu of %d frames repainted whole\n",
+      repaintedPixels / busyFrames, 1280 * 720, wholeRepaints, busyFrames);
+  std::printf(
+      "busiest scene standing still (draw + present):              median %.3f ms, mean %.3f ms\n",
+      still.median, still.mean);
+  std::printf(
+      "empty frame (clear + present):                              median %.3f ms, mean %.3f ms\n",
+      empty.median, empty.mean);
   std::printf("ratio busiest / empty: %.2f (goal at most 1.5)\n", busy.median / empty.median);
   std::printf("ratio still busiest / empty: %.2f\n", still.median / empty.median);
-  std::printf("process start to first frame drawn: %.0f ms (goal within 300 ms)\n", firstFrame * 1000.0);
+  std::printf("process start to first frame drawn: %.0f ms (goal within 300 ms)\n",
+              firstFrame * 1000.0);
   std::printf("text cache: %zu blocks, %zu hits, %zu misses; textures: %zu loads\n",
               front.text().entries(), front.text().hits(), front.text().misses(),
               front.textures().loads());

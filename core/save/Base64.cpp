@@ -1,7 +1,7 @@
 #include "core/save/Base64.h"
 
-#include <array>
 #include <spdlog/fmt/fmt.h>
+#include <array>
 
 namespace anvil {
 namespace {
@@ -37,8 +37,8 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
   char* out = text.data();
   std::size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
-    const std::uint32_t group = (std::uint32_t{bytes[i]} << 16) |
-                                (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+    const std::uint32_t group =
+        (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
     *out++ = kAlphabet[(group >> 18) & 0x3F];
     *out++ = kAlphabet[(group >> 12) & 0x3F];
     *out++ = kAlphabet[(group >> 6) & 0x3F];

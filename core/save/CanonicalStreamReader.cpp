@@ -186,13 +186,13 @@ bool RootValues(Expectation& in, PlayerData& data, Ids& ids, Presence& present) 
     return false;
   }
   return in.Int32(data.productionNum) && in.Bool(data.purchase_Inventory1) &&
-         in.Bool(data.purchase_Inventory2) && in.Int32(data.runes) &&
-         in.Int32(data.skillPoint) &&
+         in.Bool(data.purchase_Inventory2) && in.Int32(data.runes) && in.Int32(data.skillPoint) &&
          in.NullOrNextReference(present.skillSet, ids.next, ids.skillSet) &&
          in.NullOrNextReference(present.quest, ids.next, ids.quest);
 }
 
-bool Entries(Expectation& in, std::int32_t arrayId, std::int32_t size, std::vector<ItemList>& items) {
+bool Entries(Expectation& in, std::int32_t arrayId, std::int32_t size,
+             std::vector<ItemList>& items) {
   std::int32_t capacity = 0;
   const std::int32_t firstItem = arrayId + 1;
   if (!in.Byte(Code(NrbfRecordType::BinaryArray)) || !in.Int32Equal(arrayId) ||
@@ -200,8 +200,9 @@ bool Entries(Expectation& in, std::int32_t arrayId, std::int32_t size, std::vect
       !in.Count(capacity) || capacity < size ||
       !in.Byte(static_cast<std::uint8_t>(NrbfBinaryType::Class)) ||
       !in.Byte(static_cast<std::uint8_t>(PlayerDataLayout::kItemListClass.size())) ||
-      !in.Block(std::span(reinterpret_cast<const std::uint8_t*>(PlayerDataLayout::kItemListClass.data()),
-                          PlayerDataLayout::kItemListClass.size())) ||
+      !in.Block(
+          std::span(reinterpret_cast<const std::uint8_t*>(PlayerDataLayout::kItemListClass.data()),
+                    PlayerDataLayout::kItemListClass.size())) ||
       !in.Int32Equal(Blocks::kLibraryId)) {
     return false;
   }
@@ -242,25 +243,24 @@ std::optional<PlayerData> CanonicalStreamReader::TryRead(std::span<const std::ui
   Ids ids;
   Presence present;
   if (!in.Block(BlockBytes::kHeaderAndLibrary) ||
-      !in.Byte(Code(NrbfRecordType::ClassWithMembersAndTypes)) ||
-      !in.Int32Equal(Blocks::kRootId) || !in.Block(BlockBytes::kPlayerDataMetadata) ||
-      !RootValues(in, data, ids, present)) {
+      !in.Byte(Code(NrbfRecordType::ClassWithMembersAndTypes)) || !in.Int32Equal(Blocks::kRootId) ||
+      !in.Block(BlockBytes::kPlayerDataMetadata) || !RootValues(in, data, ids, present)) {
     return std::nullopt;
   }
   const std::int32_t arrayId = ids.next;
   std::int32_t size = 0;
   std::int32_t version = 0;
-  if (!in.Byte(Code(NrbfRecordType::SystemClassWithMembersAndTypes)) ||
-      !in.Int32Equal(ids.list) || !in.Block(BlockBytes::kListMetadata) ||
-      !in.Reference(arrayId) || !in.Count(size) || !in.Int32(version)) {
+  if (!in.Byte(Code(NrbfRecordType::SystemClassWithMembersAndTypes)) || !in.Int32Equal(ids.list) ||
+      !in.Block(BlockBytes::kListMetadata) || !in.Reference(arrayId) || !in.Count(size) ||
+      !in.Int32(version)) {
     return std::nullopt;
   }
   data.skillSet.clear();
   data.quest.clear();
   if ((present.skillSet && !in.Int32Array(ids.skillSet, data.skillSet)) ||
       (present.quest && !in.BooleanArray(ids.quest, data.quest)) ||
-      !Entries(in, arrayId, size, data.item) ||
-      !in.Byte(Code(NrbfRecordType::MessageEnd)) || !in.AtEnd()) {
+      !Entries(in, arrayId, size, data.item) || !in.Byte(Code(NrbfRecordType::MessageEnd)) ||
+      !in.AtEnd()) {
     return std::nullopt;
   }
   return data;

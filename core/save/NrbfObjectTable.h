@@ -48,7 +48,8 @@ class NrbfObjectTable {
   struct ClassMetadata {
     RecordClass recordClass;
     std::uint8_t memberCount;
-    std::array<std::uint8_t, PlayerDataLayout::kPlayerDataMembers.size()> fieldOfMember;  // by member position in the stream
+    std::array<std::uint8_t, PlayerDataLayout::kPlayerDataMembers.size()>
+        fieldOfMember;  // by member position in the stream
   };
 
   struct PlayerDataObject {

@@ -18,8 +18,7 @@ class NrbfRecordBlockBytes {
   static constexpr std::array kPlayerDataMetadata =
       Blocks::BytesOf<Blocks::PlayerDataMetadataBlock>();
   static constexpr std::array kListMetadata = Blocks::BytesOf<Blocks::ListMetadataBlock>();
-  static constexpr std::array kItemListMetadata =
-      Blocks::BytesOf<Blocks::ItemListMetadataBlock>();
+  static constexpr std::array kItemListMetadata = Blocks::BytesOf<Blocks::ItemListMetadataBlock>();
 };
 
 }  // namespace anvil

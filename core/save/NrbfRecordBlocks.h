@@ -56,19 +56,27 @@ class NrbfRecordBlocks {
   // Each block as a type, and its size and bytes at compile time.
   struct HeaderAndLibraryBlock {
     template <typename Out>
-    static constexpr void Write(Out& out) { HeaderAndLibrary(out); }
+    static constexpr void Write(Out& out) {
+      HeaderAndLibrary(out);
+    }
   };
   struct PlayerDataMetadataBlock {
     template <typename Out>
-    static constexpr void Write(Out& out) { PlayerDataMetadata(out); }
+    static constexpr void Write(Out& out) {
+      PlayerDataMetadata(out);
+    }
   };
   struct ListMetadataBlock {
     template <typename Out>
-    static constexpr void Write(Out& out) { ListMetadata(out); }
+    static constexpr void Write(Out& out) {
+      ListMetadata(out);
+    }
   };
   struct ItemListMetadataBlock {
     template <typename Out>
-    static constexpr void Write(Out& out) { ItemListMetadata(out); }
+    static constexpr void Write(Out& out) {
+      ItemListMetadata(out);
+    }
   };
 
   template <typename Block>
@@ -147,7 +155,6 @@ class NrbfRecordBlocks {
       AdditionalInfo(out, member.type);
     }
   }
-
 };
 
 }  // namespace anvil

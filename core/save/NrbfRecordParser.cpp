@@ -2,8 +2,8 @@
 
 #include "core/save/NrbfRecordBlockBytes.h"
 
-#include <algorithm>
 #include <spdlog/fmt/fmt.h>
+#include <algorithm>
 
 namespace anvil {
 namespace {
@@ -32,9 +32,9 @@ std::string Quoted(std::string_view text) {
 
 std::string_view PrimitiveName(std::uint8_t type) {
   constexpr std::array<std::string_view, 19> kNames = {
-      "",       "Boolean", "Byte",     "Char",     "",       "Decimal", "Double",
-      "Int16",  "Int32",   "Int64",    "SByte",    "Single", "TimeSpan", "DateTime",
-      "UInt16", "UInt32",  "UInt64",   "Null",     "String"};
+      "",       "Boolean", "Byte",   "Char",  "",       "Decimal",  "Double",
+      "Int16",  "Int32",   "Int64",  "SByte", "Single", "TimeSpan", "DateTime",
+      "UInt16", "UInt32",  "UInt64", "Null",  "String"};
   if (type < kNames.size() && !kNames[type].empty()) {
     return kNames[type];
   }
@@ -42,30 +42,29 @@ std::string_view PrimitiveName(std::uint8_t type) {
 }
 
 std::string RecordName(std::uint8_t type) {
-  constexpr std::array<std::string_view, 23> kNames = {
-      "SerializedStreamHeader",
-      "ClassWithId",
-      "SystemClassWithMembers",
-      "ClassWithMembers",
-      "SystemClassWithMembersAndTypes",
-      "ClassWithMembersAndTypes",
-      "BinaryObjectString",
-      "BinaryArray",
-      "MemberPrimitiveTyped",
-      "MemberReference",
-      "ObjectNull",
-      "MessageEnd",
-      "BinaryLibrary",
-      "ObjectNullMultiple256",
-      "ObjectNullMultiple",
-      "ArraySinglePrimitive",
-      "ArraySingleObject",
-      "ArraySingleString",
-      "",
-      "",
-      "",
-      "MethodCall",
-      "MethodReturn"};
+  constexpr std::array<std::string_view, 23> kNames = {"SerializedStreamHeader",
+                                                       "ClassWithId",
+                                                       "SystemClassWithMembers",
+                                                       "ClassWithMembers",
+                                                       "SystemClassWithMembersAndTypes",
+                                                       "ClassWithMembersAndTypes",
+                                                       "BinaryObjectString",
+                                                       "BinaryArray",
+                                                       "MemberPrimitiveTyped",
+                                                       "MemberReference",
+                                                       "ObjectNull",
+                                                       "MessageEnd",
+                                                       "BinaryLibrary",
+                                                       "ObjectNullMultiple256",
+                                                       "ObjectNullMultiple",
+                                                       "ArraySinglePrimitive",
+                                                       "ArraySingleObject",
+                                                       "ArraySingleString",
+                                                       "",
+                                                       "",
+                                                       "",
+                                                       "MethodCall",
+                                                       "MethodReturn"};
   if (type < kNames.size() && !kNames[type].empty()) {
     return std::string(kNames[type]);
   }
@@ -230,9 +229,9 @@ bool NrbfRecordParser::ReadString(std::string_view& text, std::string_view what)
     }
   }
   if (length > reader_.Remaining()) {
-    return Fail(fmt::format("{} claims {} bytes but only {} remain", what, length,
-                            reader_.Remaining()),
-                at);
+    return Fail(
+        fmt::format("{} claims {} bytes but only {} remain", what, length, reader_.Remaining()),
+        at);
   }
   text = std::string_view(reinterpret_cast<const char*>(reader_.Here()), length);
   reader_.Skip(length);
@@ -261,9 +260,9 @@ bool NrbfRecordParser::ParseHeader() {
     return false;
   }
   if (major != 1 || minor != 0) {
-    return Fail(fmt::format("the stream header gives format version {}.{}; only 1.0 exists",
-                            major, minor),
-                versionAt);
+    return Fail(
+        fmt::format("the stream header gives format version {}.{}; only 1.0 exists", major, minor),
+        versionAt);
   }
   return true;
 }
@@ -575,13 +574,12 @@ bool NrbfRecordParser::ReadMemberTypes(const NrbfObjectTable::ClassMetadata& met
   for (std::size_t position = 0; position < metadata.memberCount; ++position) {
     const RecordMember& member = members[metadata.fieldOfMember[position]];
     if (types[position] > static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray)) {
-      return Fail(fmt::format("member '{}' of class '{}' has the unknown type code {}",
-                              member.name, PlayerDataLayout::NameOf(metadata.recordClass),
-                              types[position]),
+      return Fail(fmt::format("member '{}' of class '{}' has the unknown type code {}", member.name,
+                              PlayerDataLayout::NameOf(metadata.recordClass), types[position]),
                   typesAt + position);
     }
-    if (!CheckMemberType(metadata.recordClass, member,
-                         static_cast<NrbfBinaryType>(types[position]), typesAt + position)) {
+    if (!CheckMemberType(metadata.recordClass, member, static_cast<NrbfBinaryType>(types[position]),
+                         typesAt + position)) {
       return false;
     }
   }
@@ -884,10 +882,10 @@ bool NrbfRecordParser::ReadPrimitiveArray(std::int32_t id, std::int32_t length,
   }
   const std::size_t size = static_cast<std::size_t>(length) * elementSize;
   if (size > reader_.Remaining()) {
-    return Fail(fmt::format("an array of {} {} values needs {} bytes but only {} remain", length,
-                            PrimitiveName(static_cast<std::uint8_t>(type)), size,
-                            reader_.Remaining()),
-                reader_.Offset());
+    return Fail(
+        fmt::format("an array of {} {} values needs {} bytes but only {} remain", length,
+                    PrimitiveName(static_cast<std::uint8_t>(type)), size, reader_.Remaining()),
+        reader_.Offset());
   }
   const std::uint8_t* data = reader_.Here();
   if (kind == Kind::BooleanArray) {

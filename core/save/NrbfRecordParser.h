@@ -74,8 +74,7 @@ class NrbfRecordParser {
   bool CheckMemberType(RecordClass recordClass, const RecordMember& member,
                        NrbfBinaryType binaryType, std::size_t offset);
   bool ReadLibraryId(std::string_view what, std::string_view name);
-  bool ReadClassValues(std::int32_t metadataIndex, std::int32_t id, std::size_t offset,
-                       int depth);
+  bool ReadClassValues(std::int32_t metadataIndex, std::int32_t id, std::size_t offset, int depth);
   bool ReadItemListValues(std::int32_t metadataIndex, std::int32_t id, std::size_t offset);
   bool ReadPlayerDataValues(std::int32_t metadataIndex, std::int32_t id, std::size_t offset,
                             int depth);

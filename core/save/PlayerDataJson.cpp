@@ -1,10 +1,10 @@
 #include "core/save/PlayerDataJson.h"
 
+#include <spdlog/fmt/fmt.h>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <spdlog/fmt/fmt.h>
 #include <string>
 
 namespace anvil {
@@ -284,8 +284,8 @@ Result<PlayerData> PlayerDataJson::Parse(std::string_view text) {
     try {
       json = Json::parse(text);
     } catch (const nlohmann::json::parse_error& problem) {
-      return Result<PlayerData>::Error(
-          fmt::format("the text is not JSON: {}", problem.what()), problem.byte);
+      return Result<PlayerData>::Error(fmt::format("the text is not JSON: {}", problem.what()),
+                                       problem.byte);
     }
   }
   return FromJson(json);

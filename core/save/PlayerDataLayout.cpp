@@ -31,8 +31,8 @@ bool IsListOfItemList(std::string_view name) {
     return false;
   }
   const std::string_view library = Trimmed(argument.substr(comma + 1));
-  const bool bracketed = std::any_of(library.begin(), library.end(),
-                                     [](char c) { return c == '[' || c == ']'; });
+  const bool bracketed =
+      std::any_of(library.begin(), library.end(), [](char c) { return c == '[' || c == ']'; });
   return Trimmed(argument.substr(0, comma)) == PlayerDataLayout::kItemListClass &&
          !library.empty() && !bracketed;
 }

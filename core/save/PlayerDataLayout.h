@@ -85,10 +85,29 @@ class PlayerDataLayout {
 
   // Positions of the PlayerData members in kPlayerDataMembers.
   enum PlayerDataMember : std::uint8_t {
-    kLevel, kExp, kReputation, kMoney, kItem, kBooster, kRemoveAd, kVibration,
-    kTutorialComplete, kNewbie, kDemoInt, kChargingBoost, kTreasureAmount, kIsTraveling,
-    kOriginSetTime, kGoalTime, kProductionNum, kPurchaseInventory1, kPurchaseInventory2,
-    kRunes, kSkillPoint, kSkillSet, kQuest,
+    kLevel,
+    kExp,
+    kReputation,
+    kMoney,
+    kItem,
+    kBooster,
+    kRemoveAd,
+    kVibration,
+    kTutorialComplete,
+    kNewbie,
+    kDemoInt,
+    kChargingBoost,
+    kTreasureAmount,
+    kIsTraveling,
+    kOriginSetTime,
+    kGoalTime,
+    kProductionNum,
+    kPurchaseInventory1,
+    kPurchaseInventory2,
+    kRunes,
+    kSkillPoint,
+    kSkillSet,
+    kQuest,
   };
   // Positions of the list members in kListMembers.
   enum ListMember : std::uint8_t { kListItems, kListSize, kListVersion };

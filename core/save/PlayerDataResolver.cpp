@@ -1,7 +1,7 @@
 #include "core/save/PlayerDataResolver.h"
 
-#include <bit>
 #include <spdlog/fmt/fmt.h>
+#include <bit>
 
 #include "core/save/ByteReader.h"
 #include "core/save/PlayerDataLayout.h"
@@ -114,8 +114,8 @@ Status PlayerDataResolver::ResolveItems(const Reference& reference,
     return Status::Ok();
   }
   const NrbfObjectTable::Entry* listEntry = nullptr;
-  if (Status followed = Follow(reference, Kind::ItemListList, "member 'item' of PlayerData",
-                              listEntry);
+  if (Status followed =
+          Follow(reference, Kind::ItemListList, "member 'item' of PlayerData", listEntry);
       !followed.ok()) {
     return followed;
   }
@@ -133,8 +133,8 @@ Status PlayerDataResolver::ResolveItems(const Reference& reference,
         listEntry->offset);
   }
   const NrbfObjectTable::Entry* arrayEntry = nullptr;
-  if (Status followed = Follow(list.items, Kind::ObjectArray, "member '_items' of the item list",
-                              arrayEntry);
+  if (Status followed =
+          Follow(list.items, Kind::ObjectArray, "member '_items' of the item list", arrayEntry);
       !followed.ok()) {
     return followed;
   }
@@ -148,7 +148,8 @@ Status PlayerDataResolver::ResolveItems(const Reference& reference,
   const auto size = static_cast<std::size_t>(list.size);
   // Non-null elements are kept by rising index, so the first `size` places are all filled
   // exactly when element size-1 sits at index size-1.
-  if (size > 0 && (array.elements.size() < size || array.elements[size - 1].index != list.size - 1)) {
+  if (size > 0 &&
+      (array.elements.size() < size || array.elements[size - 1].index != list.size - 1)) {
     std::int32_t missing = 0;
     while (static_cast<std::size_t>(missing) < array.elements.size() &&
            array.elements[static_cast<std::size_t>(missing)].index == missing) {
@@ -185,9 +186,8 @@ Status PlayerDataResolver::ResolveGoalTime(const Reference& reference,
   if (const auto bad = Utf8::FirstInvalidByte(text)) {
     const auto textOffset = static_cast<std::size_t>(
         reinterpret_cast<const std::uint8_t*>(text.data()) - bytes_.data());
-    return Status::Error(
-        fmt::format("GoalTime is not UTF-8 text (bad byte {} of the text)", *bad),
-        textOffset + *bad);
+    return Status::Error(fmt::format("GoalTime is not UTF-8 text (bad byte {} of the text)", *bad),
+                         textOffset + *bad);
   }
   goalTime.emplace(text);
   return Status::Ok();
@@ -200,8 +200,8 @@ Status PlayerDataResolver::ResolveSkillSet(const Reference& reference,
     return Status::Ok();
   }
   const NrbfObjectTable::Entry* entry = nullptr;
-  if (Status followed = Follow(reference, Kind::Int32Array, "member 'skillSet' of PlayerData",
-                              entry);
+  if (Status followed =
+          Follow(reference, Kind::Int32Array, "member 'skillSet' of PlayerData", entry);
       !followed.ok()) {
     return followed;
   }
@@ -220,8 +220,8 @@ Status PlayerDataResolver::ResolveQuest(const Reference& reference,
     return Status::Ok();
   }
   const NrbfObjectTable::Entry* entry = nullptr;
-  if (Status followed = Follow(reference, Kind::BooleanArray, "member 'quest' of PlayerData",
-                              entry);
+  if (Status followed =
+          Follow(reference, Kind::BooleanArray, "member 'quest' of PlayerData", entry);
       !followed.ok()) {
     return followed;
   }

@@ -31,8 +31,7 @@ class PlayerDataResolver {
   // Each step fills its part of the record, or says what is wrong and at which byte.
   [[nodiscard]] Status Follow(const Reference& reference, Kind kind, std::string_view holder,
                               const NrbfObjectTable::Entry*& entry) const;
-  [[nodiscard]] Status ResolveItems(const Reference& reference,
-                                    std::vector<ItemList>& items) const;
+  [[nodiscard]] Status ResolveItems(const Reference& reference, std::vector<ItemList>& items) const;
   [[nodiscard]] Status ResolveGoalTime(const Reference& reference,
                                        std::optional<std::string>& goalTime) const;
   [[nodiscard]] Status ResolveSkillSet(const Reference& reference,

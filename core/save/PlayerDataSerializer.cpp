@@ -1,9 +1,9 @@
 #include "core/save/PlayerDataSerializer.h"
 
+#include <spdlog/fmt/fmt.h>
 #include <array>
 #include <cstddef>
 #include <memory_resource>
-#include <spdlog/fmt/fmt.h>
 
 #include "core/save/Base64.h"
 #include "core/save/CanonicalStreamReader.h"
@@ -51,8 +51,8 @@ Result<PlayerData> PlayerDataSerializer::FromLocalForm(std::string_view text) {
   auto data = Deserialize(bytes.value());
   if (!data.ok()) {
     return Result<PlayerData>::Error(
-        fmt::format("the decoded bytes are no player record: {} (at decoded byte {})",
-                    data.error(), data.status().offset()),
+        fmt::format("the decoded bytes are no player record: {} (at decoded byte {})", data.error(),
+                    data.status().offset()),
         data.status().offset());
   }
   return data;

@@ -16,9 +16,8 @@ Result<StoredRecord> StoredFormReader::Read(std::span<const std::uint8_t> bytes)
   if (bytes.front() == 0x00) {
     auto data = PlayerDataSerializer::Deserialize(bytes);
     if (!data.ok()) {
-      return Stored::Error(
-          fmt::format("{} (at byte {})", data.error(), data.status().offset()),
-          data.status().offset());
+      return Stored::Error(fmt::format("{} (at byte {})", data.error(), data.status().offset()),
+                           data.status().offset());
     }
     return StoredRecord{std::move(data).value(), StoredForm::Cloud};
   }

@@ -10,8 +10,9 @@ namespace anvil {
 // directory (the shipped one or a modder's copy) and reports one line per list with its
 // count and every problem. Called by the app's --check-content option.
 class CatalogueContentCheck {
-public:
-    static void AddTo(ContentReport& report, const std::filesystem::path& contentDir, bool checkIcons = true);
+ public:
+  static void AddTo(ContentReport& report, const std::filesystem::path& contentDir,
+                    bool checkIcons = true);
 };
 
 }  // namespace anvil

@@ -15,8 +15,8 @@ class ContentReader;
 
 // Every list read from a content directory, with what was wrong in reading it.
 struct CatalogueLoadResult {
-    std::vector<MA_ItemList> lists;
-    std::vector<CatalogueProblem> problems;
+  std::vector<MA_ItemList> lists;
+  std::vector<CatalogueProblem> problems;
 };
 
 // Reads the six catalogue lists from content files. A list file is a JSON object with a
@@ -29,20 +29,20 @@ struct CatalogueLoadResult {
 // itemStats. Unknown fields, wrong types and unknown enum names are problems too.
 // Used by the game's start-up and by the content check.
 class CatalogueLoader {
-public:
-    // Reads and validates the catalogue of a content directory and, only when nothing is
-    // wrong, puts the six lists into the manager. Returns every problem found; each is also
-    // logged.
-    static std::vector<CatalogueProblem> LoadInto(MA_ItemListsManager& manager,
-                                                  const std::filesystem::path& contentDir,
-                                                  bool checkIcons = true);
+ public:
+  // Reads and validates the catalogue of a content directory and, only when nothing is
+  // wrong, puts the six lists into the manager. Returns every problem found; each is also
+  // logged.
+  static std::vector<CatalogueProblem> LoadInto(MA_ItemListsManager& manager,
+                                                const std::filesystem::path& contentDir,
+                                                bool checkIcons = true);
 
-    // Reads the six list files without judging how they fit together. A file that is missing
-    // or unreadable yields an empty list in its position.
-    static CatalogueLoadResult ReadLists(const std::filesystem::path& contentDir);
+  // Reads the six list files without judging how they fit together. A file that is missing
+  // or unreadable yields an empty list in its position.
+  static CatalogueLoadResult ReadLists(const std::filesystem::path& contentDir);
 
-    // Reads the list of a list position from its opened file; the problems stay in the reader.
-    static MA_ItemList ParseList(ContentReader& reader, std::size_t position);
+  // Reads the list of a list position from its opened file; the problems stay in the reader.
+  static MA_ItemList ParseList(ContentReader& reader, std::size_t position);
 };
 
 }  // namespace anvil

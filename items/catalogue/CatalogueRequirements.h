@@ -9,17 +9,17 @@ namespace anvil {
 
 // One entry the catalogue must carry, found by its ID.
 struct RequiredEntry {
-    std::int32_t id = 0;
-    std::size_t list = 0;          // list position; kAnyEquipment for weapons or armour
-    std::string_view category;     // material category the entry must have; empty = any
-    std::string_view usedBy;       // what in the game names it, for the message
+  std::int32_t id = 0;
+  std::size_t list = 0;       // list position; kAnyEquipment for weapons or armour
+  std::string_view category;  // material category the entry must have; empty = any
+  std::string_view usedBy;    // what in the game names it, for the message
 };
 
 // One entry the catalogue must carry, found by its name.
 struct RequiredName {
-    std::string_view itemName;
-    std::size_t list = 0;
-    std::string_view usedBy;
+  std::string_view itemName;
+  std::size_t list = 0;
+  std::string_view usedBy;
 };
 
 // The entries the game's own rules name, which every catalogue must carry: the furnace's ores
@@ -27,11 +27,11 @@ struct RequiredName {
 // enchant scroll, the expedition map's monsters, the quest rewards and the visitors' requests
 // and rewards. Checked by the catalogue validator.
 struct CatalogueRequirements {
-    static constexpr std::size_t kAnyEquipment = 99;
-    static constexpr std::size_t kQuestCount = 28;
+  static constexpr std::size_t kAnyEquipment = 99;
+  static constexpr std::size_t kQuestCount = 28;
 
-    static const std::vector<RequiredEntry>& Entries();
-    static const std::vector<RequiredName>& Names();
+  static const std::vector<RequiredEntry>& Entries();
+  static const std::vector<RequiredName>& Names();
 };
 
 }  // namespace anvil

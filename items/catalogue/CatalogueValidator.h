@@ -16,15 +16,15 @@ namespace anvil {
 // the quest list has one entry per quest; and every icon file exists. Used by the loader and
 // the content check.
 class CatalogueValidator {
-public:
-    CatalogueValidator(std::filesystem::path contentDir, bool checkIcons = true);
+ public:
+  CatalogueValidator(std::filesystem::path contentDir, bool checkIcons = true);
 
-    // Every problem found in the lists, in list order; empty when the catalogue is sound.
-    std::vector<CatalogueProblem> Validate(const std::vector<MA_ItemList>& lists) const;
+  // Every problem found in the lists, in list order; empty when the catalogue is sound.
+  std::vector<CatalogueProblem> Validate(const std::vector<MA_ItemList>& lists) const;
 
-private:
-    std::filesystem::path contentDir_;
-    bool checkIcons_;
+ private:
+  std::filesystem::path contentDir_;
+  bool checkIcons_;
 };
 
 }  // namespace anvil

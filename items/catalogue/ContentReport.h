@@ -9,10 +9,10 @@ namespace anvil {
 // (catalogue lists; other checks such as the localization tables append their own lines) and
 // every problem found. The command exits non-zero when there is any problem.
 struct ContentReport {
-    std::vector<std::string> lines;
-    std::vector<std::string> problems;
+  std::vector<std::string> lines;
+  std::vector<std::string> problems;
 
-    bool ok() const { return problems.empty(); }
+  bool ok() const { return problems.empty(); }
 };
 
 }  // namespace anvil

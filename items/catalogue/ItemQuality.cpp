@@ -5,11 +5,11 @@
 namespace anvil {
 
 std::string_view ToString(ItemQuality quality) {
-    return enum_names::NameOf(quality, kItemQualityNames);
+  return enum_names::NameOf(quality, kItemQualityNames);
 }
 
 std::optional<ItemQuality> ParseItemQuality(std::string_view name) {
-    return enum_names::Parse<ItemQuality>(name, kItemQualityNames);
+  return enum_names::Parse<ItemQuality>(name, kItemQualityNames);
 }
 
 }  // namespace anvil

@@ -10,12 +10,12 @@ namespace anvil {
 // Rarity of a catalogue entry. Colours tooltips, decides which orders, recipes and random
 // rewards a smith is offered, and how much experience and reputation a filled order pays.
 enum class ItemQuality : std::int32_t {
-    Poor = 0,
-    Common = 1,
-    Uncommon = 2,
-    Rare = 3,
-    Epic = 4,
-    Legendary = 5,
+  Poor = 0,
+  Common = 1,
+  Uncommon = 2,
+  Rare = 3,
+  Epic = 4,
+  Legendary = 5,
 };
 
 // Names as content files write them, indexed by value.

@@ -3,24 +3,24 @@
 namespace anvil {
 
 MA_ItemList* MA_ItemListsManager::GetList(std::string_view name) {
-    for (auto list = itemLists.rbegin(); list != itemLists.rend(); ++list) {
-        if (list->name == name) {
-            return &*list;
-        }
+  for (auto list = itemLists.rbegin(); list != itemLists.rend(); ++list) {
+    if (list->name == name) {
+      return &*list;
     }
-    return nullptr;
+  }
+  return nullptr;
 }
 
 const MA_ItemList* MA_ItemListsManager::GetList(std::string_view name) const {
-    return const_cast<MA_ItemListsManager*>(this)->GetList(name);
+  return const_cast<MA_ItemListsManager*>(this)->GetList(name);
 }
 
 MA_ItemList* MA_ItemListsManager::ListAt(std::size_t position) {
-    return position < itemLists.size() ? &itemLists[position] : nullptr;
+  return position < itemLists.size() ? &itemLists[position] : nullptr;
 }
 
 const MA_ItemList* MA_ItemListsManager::ListAt(std::size_t position) const {
-    return position < itemLists.size() ? &itemLists[position] : nullptr;
+  return position < itemLists.size() ? &itemLists[position] : nullptr;
 }
 
 }  // namespace anvil

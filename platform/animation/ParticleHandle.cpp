@@ -5,8 +5,7 @@
 namespace anvil {
 
 ParticleHandle::ParticleHandle(std::string effectName, float duration, bool looping)
-    : effectName_(std::move(effectName)), duration_(std::max(duration, 0.0f)),
-      looping_(looping) {}
+    : effectName_(std::move(effectName)), duration_(std::max(duration, 0.0f)), looping_(looping) {}
 
 void ParticleHandle::SetDuration(float seconds) { duration_ = std::max(seconds, 0.0f); }
 

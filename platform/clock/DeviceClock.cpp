@@ -35,9 +35,8 @@ std::optional<sys_seconds> ParseWallTime(std::string_view text) {
   const auto h = Digits(text, 11, 2);
   const auto mi = Digits(text, 14, 2);
   const auto s = Digits(text, 17, 2);
-  if (!y || !mo || !d || !h || !mi || !s || !CharAt(text, 4, '-') ||
-      !CharAt(text, 7, '-') || !CharAt(text, 10, ' ') || !CharAt(text, 13, ':') ||
-      !CharAt(text, 16, ':')) {
+  if (!y || !mo || !d || !h || !mi || !s || !CharAt(text, 4, '-') || !CharAt(text, 7, '-') ||
+      !CharAt(text, 10, ' ') || !CharAt(text, 13, ':') || !CharAt(text, 16, ':')) {
     return std::nullopt;
   }
   const year_month_day date{year(*y), month(static_cast<unsigned>(*mo)),
@@ -75,8 +74,9 @@ std::string DeviceClock::FormatDateTime(TimePoint when) const {
   std::snprintf(text, sizeof text, "%04d-%02u-%02u %02ld:%02ld:%02ld %c%02ld%02ld",
                 static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                 static_cast<unsigned>(date.day()), static_cast<long>(time.hours().count()),
-                static_cast<long>(time.minutes().count()), static_cast<long>(time.seconds().count()),
-                offsetMinutes < 0 ? '-' : '+', absMinutes / 60, absMinutes % 60);
+                static_cast<long>(time.minutes().count()),
+                static_cast<long>(time.seconds().count()), offsetMinutes < 0 ? '-' : '+',
+                absMinutes / 60, absMinutes % 60);
   return text;
 }
 

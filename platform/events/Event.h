@@ -29,8 +29,7 @@ class Event {
   Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
-  Event(Event&& other) noexcept
-      : listeners_(std::move(other.listeners_)), nextId_(other.nextId_) {
+  Event(Event&& other) noexcept : listeners_(std::move(other.listeners_)), nextId_(other.nextId_) {
     other.listeners_.clear();
   }
   Event& operator=(Event&& other) noexcept {

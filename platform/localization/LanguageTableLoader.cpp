@@ -46,9 +46,10 @@ Localization::Table LanguageTableLoader::LoadFolder(const std::filesystem::path&
   return table;
 }
 
-void LanguageTableLoader::LoadFile(const std::filesystem::path& file, Localization::Table& table,
-                                   std::map<std::string, std::filesystem::path, std::less<>>& origins,
-                                   std::vector<std::string>& errors) {
+void LanguageTableLoader::LoadFile(
+    const std::filesystem::path& file, Localization::Table& table,
+    std::map<std::string, std::filesystem::path, std::less<>>& origins,
+    std::vector<std::string>& errors) {
   ContentReader reader =
       ContentReader::OpenJson(file, file.string(), ContentReader::DuplicateKeys::kProblem);
   for (const std::string& key : reader.Members("")) {

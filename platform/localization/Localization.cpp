@@ -39,8 +39,9 @@ Status Localization::LoadFromContent(const std::filesystem::path& contentDir) {
     const std::string name = entry.path().filename().string();
     if (entry.is_directory(ignored) && !IsSupported(name) &&
         LanguageTableLoader::HasTables(entry.path())) {
-      errors.push_back(entry.path().string() + ": unknown language folder (expected one of ko, "
-                                               "en, fr, de, es, ru, ja)");
+      errors.push_back(entry.path().string() +
+                       ": unknown language folder (expected one of ko, "
+                       "en, fr, de, es, ru, ja)");
     }
   }
   if (!errors.empty()) {

@@ -47,8 +47,8 @@ class Localization {
   // Loading. Reads the tables of all seven languages from <contentDir>/lang. On any problem
   // (a missing language folder, a file that is not JSON or not an object, a value that is not
   // text, a key given twice in one file or in two files of a language, a folder of tables for
-  // a language the game does not offer) nothing is replaced and the error lists every problem, one a line, each naming its
-  // file and entry. The game refuses to start on such an error.
+  // a language the game does not offer) nothing is replaced and the error lists every problem, one
+  // a line, each naming its file and entry. The game refuses to start on such an error.
   Status LoadFromContent(const std::filesystem::path& contentDir);
   // Sets one language's table directly (tests and tools).
   void SetTable(std::string_view code, Table texts);

@@ -134,16 +134,21 @@ void PhysicsWorld::TellObject(GameObject& object, TriggerVolume& other, Hook hoo
     // Only components that are live (enabled, on a live object, not being torn down).
     if (!listener->live_ || !listener->isActiveAndEnabled()) continue;
     switch (hook) {
-      case Hook::Enter: listener->OnTriggerEnter(other); break;
-      case Hook::Stay: listener->OnTriggerStay(other); break;
-      case Hook::Exit: listener->OnTriggerExit(other); break;
+      case Hook::Enter:
+        listener->OnTriggerEnter(other);
+        break;
+      case Hook::Stay:
+        listener->OnTriggerStay(other);
+        break;
+      case Hook::Exit:
+        listener->OnTriggerExit(other);
+        break;
     }
   }
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction,
-                                                 float maxDistance,
-                                                 std::uint32_t layerMask) const {
+                                                 float maxDistance, std::uint32_t layerMask) const {
   const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
   const Vector2 unit = length > 0.0f ? direction * (1.0f / length) : Vector2{};
   std::vector<RaycastHit> hits;
@@ -160,8 +165,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 directi
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction,
-                                                float maxDistance,
-                                                std::uint32_t layerMask) const {
+                                                float maxDistance, std::uint32_t layerMask) const {
   const std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask);
   if (hits.empty()) return std::nullopt;
   return hits.front();

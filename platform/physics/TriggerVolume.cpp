@@ -108,9 +108,9 @@ std::optional<float> TriggerVolume::RayDistance(Vector2 origin, Vector2 directio
                                                 float maxDistance) const {
   if (Contains(origin)) return 0.0f;
   if (direction.x == 0.0f && direction.y == 0.0f) return std::nullopt;
-  const std::optional<float> distance =
-      shape_ == TriggerShape::Circle ? RayIntoCircle(Center(), radius_, origin, direction)
-                                     : RayIntoBox(Bounds(), origin, direction);
+  const std::optional<float> distance = shape_ == TriggerShape::Circle
+                                            ? RayIntoCircle(Center(), radius_, origin, direction)
+                                            : RayIntoBox(Bounds(), origin, direction);
   if (!distance || *distance > maxDistance) return std::nullopt;
   return distance;
 }

@@ -54,7 +54,7 @@ class ObjectPool {
   std::size_t IdleCount(std::string_view name) const;
   std::size_t MemberCount(std::string_view name) const;  // idle and in use, still existing
   std::size_t InUseCount(std::string_view name) const;
-  std::size_t BuiltCount(std::string_view name) const;   // built by the factory, ever
+  std::size_t BuiltCount(std::string_view name) const;  // built by the factory, ever
 
  private:
   friend class PooledObject;

@@ -24,7 +24,7 @@ Random Random::SeededFromClock() {
 
 std::uint64_t Random::Below(std::uint64_t bound) {
   constexpr std::uint64_t kDraws = std::uint64_t{1} << 32;  // mt19937 gives 32 bits per call
-  const std::uint64_t limit = kDraws - kDraws % bound;         // largest multiple of bound
+  const std::uint64_t limit = kDraws - kDraws % bound;      // largest multiple of bound
   for (;;) {
     const std::uint64_t draw = engine_();
     if (draw < limit) {

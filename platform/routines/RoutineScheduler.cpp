@@ -45,14 +45,13 @@ void RoutineScheduler::StopAll() {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const auto& entry) {
-    return entry->id == handle.id && !entry->stopped;
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const auto& entry) { return entry->id == handle.id && !entry->stopped; });
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-  return static_cast<std::size_t>(std::count_if(
-      entries_.begin(), entries_.end(), [](const auto& entry) { return !entry->stopped; }));
+  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                [](const auto& entry) { return !entry->stopped; }));
 }
 
 void RoutineScheduler::Tick(float scaledDelta, float unscaledDelta) {
@@ -69,8 +68,7 @@ void RoutineScheduler::Tick(float scaledDelta, float unscaledDelta) {
   Compact();
 }
 
-bool RoutineScheduler::ReadyToResume(Entry& entry, float scaledDelta,
-                                     float unscaledDelta) const {
+bool RoutineScheduler::ReadyToResume(Entry& entry, float scaledDelta, float unscaledDelta) const {
   WaitRequest& wait = entry.state->wait;
   switch (wait.kind) {
     case WaitRequest::Kind::NextFrame:

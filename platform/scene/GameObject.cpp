@@ -84,7 +84,8 @@ Vector3 GameObject::WorldPosition() const {
   std::array<const GameObject*, kDepth> chain{};
   std::size_t depth = 0;
   for (const GameObject* object = this; object; object = object->parent_) {
-    if (depth == kDepth) return parent_->WorldPosition() + transform.localPosition.Scaled(parent_->WorldScale());
+    if (depth == kDepth)
+      return parent_->WorldPosition() + transform.localPosition.Scaled(parent_->WorldScale());
     chain[depth++] = object;
   }
   Vector3 position = chain[depth - 1]->transform.localPosition;

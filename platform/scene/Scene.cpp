@@ -29,7 +29,8 @@ void CollectIn(const GameObject& object, std::string_view tag, std::vector<GameO
 }  // namespace
 
 Scene::Scene(Engine& engine, std::string sceneName)
-    : engine_(&engine), name_(std::move(sceneName)),
+    : engine_(&engine),
+      name_(std::move(sceneName)),
       root_(std::make_unique<GameObject>(*this, name_)) {}
 
 Scene::~Scene() {
@@ -133,9 +134,7 @@ void Scene::RunUpdate(float deltaTime) {
 
 void Scene::Register(Component* component) { registry_.push_back(component); }
 
-void Scene::Unregister(Component* component) {
-  std::erase(registry_, component);
-}
+void Scene::Unregister(Component* component) { std::erase(registry_, component); }
 
 void Scene::Wake(Component& component) {
   if (!component.awoken_) {

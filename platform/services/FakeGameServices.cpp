@@ -41,18 +41,19 @@ void FakeGameServices::OpenSavedGame(std::string_view name, OpenCallback done) {
     scripted = Status::Error(openError_);
     if (failingOpens_ > 0) --failingOpens_;
   }
-  calls_.Answer("OpenSavedGame " + std::string(name),
-                [this, name = std::string(name), scripted, done = std::move(done)](const Status& held) {
-                  const Status status = held.ok() ? scripted : held;
-                  if (status && std::find(openSlots_.begin(), openSlots_.end(), name) == openSlots_.end()) {
-                    openSlots_.push_back(name);
-                  }
-                  if (done) done(status, {name, status.ok()});
-                });
+  calls_.Answer("OpenSavedGame " + std::string(name), [this, name = std::string(name), scripted,
+                                                       done = std::move(done)](const Status& held) {
+    const Status status = held.ok() ? scripted : held;
+    if (status && std::find(openSlots_.begin(), openSlots_.end(), name) == openSlots_.end()) {
+      openSlots_.push_back(name);
+    }
+    if (done) done(status, {name, status.ok()});
+  });
 }
 
 void FakeGameServices::ReadSavedGame(const SavedGameHandle& slot, ReadCallback done) {
-  calls_.Answer("ReadSavedGame " + slot.name, [this, slot, done = std::move(done)](const Status& held) {
+  calls_.Answer("ReadSavedGame " + slot.name, [this, slot,
+                                               done = std::move(done)](const Status& held) {
     Status status = held.ok() ? CheckOpen(slot) : held;
     if (status && readError_) {
       status = Status::Error(*readError_);
@@ -79,13 +80,14 @@ void FakeGameServices::CommitSavedGame(const SavedGameHandle& slot, SavedGameByt
 }
 
 void FakeGameServices::DeleteSavedGame(const SavedGameHandle& slot, StatusCallback done) {
-  calls_.Answer("DeleteSavedGame " + slot.name, [this, slot, done = std::move(done)](const Status& held) {
-    const Status status = held.ok() ? CheckOpen(slot) : held;
-    if (status) {
-      slots_.erase(slot.name);
-    }
-    if (done) done(status);
-  });
+  calls_.Answer("DeleteSavedGame " + slot.name,
+                [this, slot, done = std::move(done)](const Status& held) {
+                  const Status status = held.ok() ? CheckOpen(slot) : held;
+                  if (status) {
+                    slots_.erase(slot.name);
+                  }
+                  if (done) done(status);
+                });
 }
 
 void FakeGameServices::KeepSavedGameAside(const SavedGameHandle& slot, std::string_view,
@@ -119,7 +121,8 @@ void FakeGameServices::FetchAllSavedGames(ListCallback done) {
   });
 }
 
-void FakeGameServices::ShowSavedGamePicker(const SavedGamePickerRequest& request, OpenCallback done) {
+void FakeGameServices::ShowSavedGamePicker(const SavedGamePickerRequest& request,
+                                           OpenCallback done) {
   pickerRequests_.push_back(request);
   calls_.Answer("ShowSavedGamePicker", [this, done = std::move(done)](const Status& held) {
     Status status = held;
@@ -134,8 +137,8 @@ void FakeGameServices::ShowSavedGamePicker(const SavedGamePickerRequest& request
 void FakeGameServices::ReportScore(std::string_view leaderboard, std::int64_t score,
                                    StatusCallback done) {
   calls_.Answer("ReportScore " + std::string(leaderboard),
-                [this, leaderboard = std::string(leaderboard), score, done = std::move(done)](
-                    const Status& held) {
+                [this, leaderboard = std::string(leaderboard), score,
+                 done = std::move(done)](const Status& held) {
                   const Status status = held.ok() && !signedIn_ ? NotSignedIn() : held;
                   if (status) scores_.emplace_back(leaderboard, score);
                   if (done) done(status);
@@ -143,15 +146,16 @@ void FakeGameServices::ReportScore(std::string_view leaderboard, std::int64_t sc
 }
 
 void FakeGameServices::UnlockAchievement(std::string_view achievement, StatusCallback done) {
-  calls_.Answer("UnlockAchievement " + std::string(achievement),
-                [this, achievement = std::string(achievement), done = std::move(done)](const Status& held) {
-                  const Status status = held.ok() && !signedIn_ ? NotSignedIn() : held;
-                  if (status && std::find(achievements_.begin(), achievements_.end(), achievement) ==
-                                    achievements_.end()) {
-                    achievements_.push_back(achievement);
-                  }
-                  if (done) done(status);
-                });
+  calls_.Answer(
+      "UnlockAchievement " + std::string(achievement),
+      [this, achievement = std::string(achievement), done = std::move(done)](const Status& held) {
+        const Status status = held.ok() && !signedIn_ ? NotSignedIn() : held;
+        if (status && std::find(achievements_.begin(), achievements_.end(), achievement) ==
+                          achievements_.end()) {
+          achievements_.push_back(achievement);
+        }
+        if (done) done(status);
+      });
 }
 
 std::optional<SavedGameBytes> FakeGameServices::SlotBytes(const std::string& slot) const {

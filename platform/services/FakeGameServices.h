@@ -46,14 +46,18 @@ class FakeGameServices final : public GameServices {
   // The picker's answer: a slot name, or nothing for a cancelled picker.
   void SetPickerChoice(std::optional<std::string> slot) { pickerChoice_ = std::move(slot); }
   // Stored bytes, as if a previous session had written them.
-  void SetSlotBytes(const std::string& slot, SavedGameBytes bytes) { slots_[slot] = std::move(bytes); }
+  void SetSlotBytes(const std::string& slot, SavedGameBytes bytes) {
+    slots_[slot] = std::move(bytes);
+  }
 
   // What happened.
   std::optional<SavedGameBytes> SlotBytes(const std::string& slot) const;
   const std::map<std::string, SavedGameBytes>& KeptAside() const { return keptAside_; }
   int OpenAttempts() const { return openAttempts_; }
   int Commits() const { return commits_; }
-  const std::vector<std::pair<std::string, std::int64_t>>& ReportedScores() const { return scores_; }
+  const std::vector<std::pair<std::string, std::int64_t>>& ReportedScores() const {
+    return scores_;
+  }
   const std::vector<std::string>& UnlockedAchievements() const { return achievements_; }
   const std::vector<SavedGamePickerRequest>& PickerRequests() const { return pickerRequests_; }
   int AchievementScreens() const { return achievementScreens_; }

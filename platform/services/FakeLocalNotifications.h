@@ -24,7 +24,9 @@ class FakeLocalNotifications final : public LocalNotifications {
   void ClearDelivered() override;
 
   std::vector<LocalNotification> Pending() const override { return book_.Pending(clock_.Now()); }
-  std::vector<LocalNotification> Delivered() const override { return book_.Delivered(clock_.Now()); }
+  std::vector<LocalNotification> Delivered() const override {
+    return book_.Delivered(clock_.Now());
+  }
 
   // Scripting.
   HeldCalls& Calls() { return calls_; }

@@ -84,7 +84,8 @@ void LocalGameServices::ReadSavedGame(const SavedGameHandle& slot, ReadCallback 
     }
   }
   if (done) {
-    completions_.Post([done = std::move(done), status, bytes = std::move(bytes)] { done(status, bytes); });
+    completions_.Post(
+        [done = std::move(done), status, bytes = std::move(bytes)] { done(status, bytes); });
   }
 }
 
@@ -117,8 +118,8 @@ void LocalGameServices::KeepSavedGameAside(const SavedGameHandle& slot, std::str
     auto kept = AtomicFile::KeepAside(SlotFile(slot.name), reason);
     if (kept) {
       keptName = kept->filename().string();
-      spdlog::warn("saved game '{}' could not be read ({}); its bytes are kept as '{}'",
-                   slot.name, reason, kept->string());
+      spdlog::warn("saved game '{}' could not be read ({}); its bytes are kept as '{}'", slot.name,
+                   reason, kept->string());
     } else {
       status = kept.status();
     }
@@ -157,7 +158,8 @@ void LocalGameServices::FetchAllSavedGames(ListCallback done) {
     }
   }
   if (done) {
-    completions_.Post([done = std::move(done), status = names.status(), slots] { done(status, slots); });
+    completions_.Post(
+        [done = std::move(done), status = names.status(), slots] { done(status, slots); });
   }
 }
 
@@ -174,7 +176,8 @@ void LocalGameServices::ShowSavedGamePicker(const SavedGamePickerRequest& reques
     return;
   }
   std::vector<std::string> buttons = *names;
-  buttons.resize(std::min<std::size_t>(buttons.size(), static_cast<std::size_t>(std::max(request.maxShown, 0))));
+  buttons.resize(std::min<std::size_t>(buttons.size(),
+                                       static_cast<std::size_t>(std::max(request.maxShown, 0))));
   const std::size_t choices = buttons.size();
   buttons.push_back(texts_.Translate("UI_Overlay_Cancel"));
   auto chosen = [openSlots = openSlots_, done = std::move(done), buttons, choices](int button) {
@@ -189,8 +192,7 @@ void LocalGameServices::ShowSavedGamePicker(const SavedGamePickerRequest& reques
     done(Status::Ok(), {name, openSlots->count(name) > 0});
   };
   overlays_.Show(OverlayKind::SavedGamePicker, request.title,
-                 texts_.Translate("UI_SavedGames_Message"),
-                 std::move(buttons), std::move(chosen));
+                 texts_.Translate("UI_SavedGames_Message"), std::move(buttons), std::move(chosen));
 }
 
 // ---- leaderboards and achievements --------------------------------------------------------
@@ -287,8 +289,9 @@ Status LocalGameServices::SaveProgress() {
   for (const auto& [leaderboard, best] : bestScores_) {
     leaderboards[leaderboard] = best;
   }
-  return progressFile_.Save(
-      {{"format", kProgressFormat}, {"leaderboards", leaderboards}, {"achievements", achievements_}});
+  return progressFile_.Save({{"format", kProgressFormat},
+                             {"leaderboards", leaderboards},
+                             {"achievements", achievements_}});
 }
 
 }  // namespace anvil

@@ -57,8 +57,7 @@ void LocalInAppPurchases::Buy(std::string_view productId) {
     }
   };
   overlays_.Show(OverlayKind::Purchase, texts_.Translate("UI_Purchase_Title"),
-                 Localization::Fill(texts_.Translate("UI_Purchase_Message"), "{product}",
-                                         product),
+                 Localization::Fill(texts_.Translate("UI_Purchase_Message"), "{product}", product),
                  {texts_.Translate("UI_Purchase_Buy"), texts_.Translate("UI_Overlay_Cancel")},
                  std::move(answered));
 }

@@ -6,11 +6,11 @@ bool LocalNativeDialogs::ShowTwoButtonDialog(const TwoButtonDialog& dialog, Answ
   if (IsDialogOpen()) {
     return false;
   }
-  openDialog_ = overlays_.Show(OverlayKind::Dialog, dialog.title, dialog.message,
-                               {dialog.yesText, dialog.noText},
-                               [done = std::move(done)](int button) {
-                                 if (done) done(button);
-                               });
+  openDialog_ =
+      overlays_.Show(OverlayKind::Dialog, dialog.title, dialog.message,
+                     {dialog.yesText, dialog.noText}, [done = std::move(done)](int button) {
+                       if (done) done(button);
+                     });
   return true;
 }
 

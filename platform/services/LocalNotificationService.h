@@ -30,7 +30,9 @@ class LocalNotificationService final : public LocalNotifications {
   void ClearDelivered() override;
 
   std::vector<LocalNotification> Pending() const override { return book_.Pending(clock_.Now()); }
-  std::vector<LocalNotification> Delivered() const override { return book_.Delivered(clock_.Now()); }
+  std::vector<LocalNotification> Delivered() const override {
+    return book_.Delivered(clock_.Now());
+  }
 
  private:
   void Save();

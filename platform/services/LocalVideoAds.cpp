@@ -24,8 +24,7 @@ void LocalVideoAds::Show(std::string_view placement, ResultCallback done) {
   }
   *showing_ = true;
   overlays_.Show(OverlayKind::Advertisement, texts_.Translate("UI_Video_Title"),
-                 Localization::Fill(texts_.Translate("UI_Video_Message"), "{placement}",
-                                         placement),
+                 Localization::Fill(texts_.Translate("UI_Video_Message"), "{placement}", placement),
                  {texts_.Translate("UI_Ad_WatchToEnd"), texts_.Translate("UI_Ad_Skip")},
                  [showing = showing_, done = std::move(done)](int button) {
                    *showing = false;

@@ -33,9 +33,10 @@ Status NotificationBook::Schedule(const LocalNotification& notification) {
     return Status::Error("a notice needs an id");
   }
   Cancel(notification.id);
-  const auto later = std::upper_bound(
-      notifications_.begin(), notifications_.end(), notification,
-      [](const LocalNotification& a, const LocalNotification& b) { return a.fireTime < b.fireTime; });
+  const auto later = std::upper_bound(notifications_.begin(), notifications_.end(), notification,
+                                      [](const LocalNotification& a, const LocalNotification& b) {
+                                        return a.fireTime < b.fireTime;
+                                      });
   notifications_.insert(later, notification);
   return Status::Ok();
 }
@@ -45,11 +46,13 @@ bool NotificationBook::Cancel(std::string_view id) {
 }
 
 bool NotificationBook::CancelPending(TimePoint now) {
-  return std::erase_if(notifications_, [now](const LocalNotification& n) { return n.fireTime > now; }) > 0;
+  return std::erase_if(notifications_,
+                       [now](const LocalNotification& n) { return n.fireTime > now; }) > 0;
 }
 
 bool NotificationBook::ClearDelivered(TimePoint now) {
-  return std::erase_if(notifications_, [now](const LocalNotification& n) { return n.fireTime <= now; }) > 0;
+  return std::erase_if(notifications_,
+                       [now](const LocalNotification& n) { return n.fireTime <= now; }) > 0;
 }
 
 std::vector<LocalNotification> NotificationBook::Pending(TimePoint now) const {
@@ -81,9 +84,9 @@ nlohmann::json NotificationBook::ToJson() const {
 std::optional<NotificationBook> NotificationBook::FromJson(const nlohmann::json& stored,
                                                            std::string& problem) {
   const auto format = stored.is_object() ? stored.find("format") : stored.end();
-  if (format == stored.end() || *format != kFormat ||
-      !stored.contains("consent") || !stored["consent"].is_boolean() ||
-      !stored.contains("notifications") || !stored["notifications"].is_array()) {
+  if (format == stored.end() || *format != kFormat || !stored.contains("consent") ||
+      !stored["consent"].is_boolean() || !stored.contains("notifications") ||
+      !stored["notifications"].is_array()) {
     problem = "not a notifications file of format " + std::to_string(kFormat);
     return std::nullopt;
   }
@@ -92,10 +95,9 @@ std::optional<NotificationBook> NotificationBook::FromJson(const nlohmann::json&
   for (const auto& entry : stored["notifications"]) {
     const bool valid = entry.is_object() && entry.contains("fireTime") &&
                        entry["fireTime"].is_number_integer() &&
-                       std::all_of(kTextFields.begin(), kTextFields.end(),
-                                   [&](const char* field) {
-                                     return entry.contains(field) && entry[field].is_string();
-                                   });
+                       std::all_of(kTextFields.begin(), kTextFields.end(), [&](const char* field) {
+                         return entry.contains(field) && entry[field].is_string();
+                       });
     if (!valid) {
       problem = "malformed notice " + entry.dump();
       return std::nullopt;
@@ -106,7 +108,9 @@ std::optional<NotificationBook> NotificationBook::FromJson(const nlohmann::json&
          DeviceClock::TimePoint(std::chrono::seconds(entry["fireTime"].get<std::int64_t>()))});
   }
   std::stable_sort(book.notifications_.begin(), book.notifications_.end(),
-                   [](const LocalNotification& a, const LocalNotification& b) { return a.fireTime < b.fireTime; });
+                   [](const LocalNotification& a, const LocalNotification& b) {
+                     return a.fireTime < b.fireTime;
+                   });
   return book;
 }
 

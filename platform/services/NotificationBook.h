@@ -35,7 +35,8 @@ class NotificationBook {
 
   // The stored form; reading gives nothing (and the reason) for anything malformed.
   nlohmann::json ToJson() const;
-  static std::optional<NotificationBook> FromJson(const nlohmann::json& stored, std::string& problem);
+  static std::optional<NotificationBook> FromJson(const nlohmann::json& stored,
+                                                  std::string& problem);
 
  private:
   bool consent_ = false;

@@ -53,7 +53,8 @@ Result<std::filesystem::path> DataDirectory::Resolve(
     const EnvironmentLookup& environment) {
   if (explicitPath) {
     if (explicitPath->empty()) {
-      return Result<std::filesystem::path>::Error("the data directory given on the command line is empty");
+      return Result<std::filesystem::path>::Error(
+          "the data directory given on the command line is empty");
     }
     return MakeAbsolute(*explicitPath, "--data-dir");
   }

@@ -33,9 +33,10 @@ void JsonStateFile::Reject(const std::string& problem) {
   const auto kept = AtomicFile::KeepAside(file_, "unusable " + what_ + ": " + problem);
   if (!kept) {
     mayWrite_ = false;
-    spdlog::error("{} file '{}' is unusable ({}) and could not be moved aside ({}); it is left "
-                  "as it is and changes are kept in memory only",
-                  what_, file_.string(), problem, kept.error());
+    spdlog::error(
+        "{} file '{}' is unusable ({}) and could not be moved aside ({}); it is left "
+        "as it is and changes are kept in memory only",
+        what_, file_.string(), problem, kept.error());
     return;
   }
   keptAside_ = *kept;

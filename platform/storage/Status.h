@@ -28,8 +28,7 @@ class Status {
   std::size_t offset() const { return offset_; }
 
  private:
-  Status(std::string message, std::size_t offset)
-      : message_(std::move(message)), offset_(offset) {}
+  Status(std::string message, std::size_t offset) : message_(std::move(message)), offset_(offset) {}
 
   std::string message_;
   std::size_t offset_ = 0;

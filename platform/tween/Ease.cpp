@@ -127,37 +127,58 @@ float Bounce(Ease ease, float t) {
 float EaseValue(Ease ease, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * kPi * 0.5f);
-    case Ease::OutSine: return std::sin(t * kPi * 0.5f);
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) * 0.5f;
-    case Ease::InQuad: return InPower(t, 2);
-    case Ease::OutQuad: return OutPower(t, 2);
-    case Ease::InOutQuad: return InOutPower(t, 2);
-    case Ease::InCubic: return InPower(t, 3);
-    case Ease::OutCubic: return OutPower(t, 3);
-    case Ease::InOutCubic: return InOutPower(t, 3);
-    case Ease::InQuart: return InPower(t, 4);
-    case Ease::OutQuart: return OutPower(t, 4);
-    case Ease::InOutQuart: return InOutPower(t, 4);
-    case Ease::InQuint: return InPower(t, 5);
-    case Ease::OutQuint: return OutPower(t, 5);
-    case Ease::InOutQuint: return InOutPower(t, 5);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * kPi * 0.5f);
+    case Ease::OutSine:
+      return std::sin(t * kPi * 0.5f);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1.0f) * 0.5f;
+    case Ease::InQuad:
+      return InPower(t, 2);
+    case Ease::OutQuad:
+      return OutPower(t, 2);
+    case Ease::InOutQuad:
+      return InOutPower(t, 2);
+    case Ease::InCubic:
+      return InPower(t, 3);
+    case Ease::OutCubic:
+      return OutPower(t, 3);
+    case Ease::InOutCubic:
+      return InOutPower(t, 3);
+    case Ease::InQuart:
+      return InPower(t, 4);
+    case Ease::OutQuart:
+      return OutPower(t, 4);
+    case Ease::InOutQuart:
+      return InOutPower(t, 4);
+    case Ease::InQuint:
+      return InPower(t, 5);
+    case Ease::OutQuint:
+      return OutPower(t, 5);
+    case Ease::InOutQuint:
+      return InOutPower(t, 5);
     case Ease::InExpo:
     case Ease::OutExpo:
-    case Ease::InOutExpo: return Expo(ease, t);
+    case Ease::InOutExpo:
+      return Expo(ease, t);
     case Ease::InCirc:
     case Ease::OutCirc:
-    case Ease::InOutCirc: return Circ(ease, t);
+    case Ease::InOutCirc:
+      return Circ(ease, t);
     case Ease::InBack:
     case Ease::OutBack:
-    case Ease::InOutBack: return Back(ease, t);
+    case Ease::InOutBack:
+      return Back(ease, t);
     case Ease::InElastic:
     case Ease::OutElastic:
-    case Ease::InOutElastic: return Elastic(ease, t);
+    case Ease::InOutElastic:
+      return Elastic(ease, t);
     case Ease::InBounce:
     case Ease::OutBounce:
-    case Ease::InOutBounce: return Bounce(ease, t);
+    case Ease::InOutBounce:
+      return Bounce(ease, t);
   }
   return t;
 }

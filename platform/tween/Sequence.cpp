@@ -90,9 +90,9 @@ bool Sequence::InsertCallback(double at, Callback callback) {
 void Sequence::PlaceEntry(Entry entry) {
   lastStart_ = entry.at;
   duration_ = std::max(duration_, entry.at + entry.length);
-  const auto after = std::upper_bound(
-      entries_.begin(), entries_.end(), entry.at,
-      [](double at, const Entry& placed) { return at < placed.at; });
+  const auto after =
+      std::upper_bound(entries_.begin(), entries_.end(), entry.at,
+                       [](double at, const Entry& placed) { return at < placed.at; });
   entries_.insert(after, std::move(entry));
 }
 

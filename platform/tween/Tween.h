@@ -26,7 +26,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   // Timeline.
   virtual double CycleDuration() const = 0;
-  int EffectiveLoops() const;  // -1 for no end
+  int EffectiveLoops() const;   // -1 for no end
   double FullDuration() const;  // delay plus every loop; infinity for endless loops
 
   // Control, for tweens that are not inside a sequence. A call made from one of the tween's

@@ -45,10 +45,10 @@ class TweenControls {
   void Kill(bool complete = false) const;
 
   // State.
-  bool IsActive() const;    // not killed
-  bool IsPlaying() const;   // active, not paused, not complete
+  bool IsActive() const;   // not killed
+  bool IsPlaying() const;  // active, not paused, not complete
   bool IsComplete() const;
-  float Elapsed() const;    // seconds played after the delay, loops included
+  float Elapsed() const;                           // seconds played after the delay, loops included
   float Duration(bool includeLoops = true) const;  // without the delay; -1 without end
 
  protected:

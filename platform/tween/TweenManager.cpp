@@ -53,8 +53,7 @@ TweenHandle TweenManager::Track(std::shared_ptr<Tween> tween) {
 template <class T, class Getter, class Setter>
 TweenHandle TweenManager::AddValue(Getter getter, Setter setter, const T& end, float duration,
                                    const void* target) {
-  auto tween = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end,
-                                               duration);
+  auto tween = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
   tween->options.target = target;
   return Track(std::move(tween));
 }
@@ -102,29 +101,29 @@ TweenHandle TweenManager::MoveZ(GameObject& object, float end, float duration) {
 TweenHandle TweenManager::LocalMove(GameObject& object, const Vector3& end, float duration) {
   Transform* moved = &object.transform;
   return AddValue<Vector3>([moved] { return moved->localPosition; },
-                           [moved](Vector3 value) { moved->localPosition = value; }, end,
-                           duration, &object);
+                           [moved](Vector3 value) { moved->localPosition = value; }, end, duration,
+                           &object);
 }
 
 TweenHandle TweenManager::LocalMoveX(GameObject& object, float end, float duration) {
   Transform* moved = &object.transform;
   return AddValue<float>([moved] { return moved->localPosition.x; },
-                         [moved](float value) { moved->localPosition.x = value; }, end,
-                         duration, &object);
+                         [moved](float value) { moved->localPosition.x = value; }, end, duration,
+                         &object);
 }
 
 TweenHandle TweenManager::LocalMoveY(GameObject& object, float end, float duration) {
   Transform* moved = &object.transform;
   return AddValue<float>([moved] { return moved->localPosition.y; },
-                         [moved](float value) { moved->localPosition.y = value; }, end,
-                         duration, &object);
+                         [moved](float value) { moved->localPosition.y = value; }, end, duration,
+                         &object);
 }
 
 TweenHandle TweenManager::LocalMoveZ(GameObject& object, float end, float duration) {
   Transform* moved = &object.transform;
   return AddValue<float>([moved] { return moved->localPosition.z; },
-                         [moved](float value) { moved->localPosition.z = value; }, end,
-                         duration, &object);
+                         [moved](float value) { moved->localPosition.z = value; }, end, duration,
+                         &object);
 }
 
 TweenHandle TweenManager::Rotate(GameObject& object, const Vector3& endAngles, float duration,
@@ -141,8 +140,8 @@ TweenHandle TweenManager::Rotate(GameObject& object, const Vector3& endAngles, f
 TweenHandle TweenManager::Scale(GameObject& object, const Vector3& end, float duration) {
   Transform* scaled = &object.transform;
   return AddValue<Vector3>([scaled] { return scaled->localScale; },
-                           [scaled](Vector3 value) { scaled->localScale = value; }, end,
-                           duration, &object);
+                           [scaled](Vector3 value) { scaled->localScale = value; }, end, duration,
+                           &object);
 }
 
 TweenHandle TweenManager::Scale(GameObject& object, float end, float duration) {
@@ -163,15 +162,13 @@ TweenHandle TweenManager::To(std::function<float()> getter, std::function<void(f
   return AddValue<float>(std::move(getter), std::move(setter), end, duration, nullptr);
 }
 
-TweenHandle TweenManager::To(std::function<Vector2()> getter,
-                             std::function<void(Vector2)> setter, const Vector2& end,
-                             float duration) {
+TweenHandle TweenManager::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
+                             const Vector2& end, float duration) {
   return AddValue<Vector2>(std::move(getter), std::move(setter), end, duration, nullptr);
 }
 
-TweenHandle TweenManager::To(std::function<Vector3()> getter,
-                             std::function<void(Vector3)> setter, const Vector3& end,
-                             float duration) {
+TweenHandle TweenManager::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                             const Vector3& end, float duration) {
   return AddValue<Vector3>(std::move(getter), std::move(setter), end, duration, nullptr);
 }
 
@@ -247,9 +244,9 @@ std::size_t TweenManager::PlayingCount() const {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-  return static_cast<std::size_t>(std::count_if(
-      tweens_.begin(), tweens_.end(),
-      [](const auto& tween) { return !tween->killed() && !tween->nested(); }));
+  return static_cast<std::size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(),
+                    [](const auto& tween) { return !tween->killed() && !tween->nested(); }));
 }
 
 }  // namespace anvil

@@ -67,8 +67,8 @@ class TweenManager {
                  const Vector2& end, float duration);
   TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                  const Vector3& end, float duration);
-  TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter,
-                 const Color& end, float duration);
+  TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, const Color& end,
+                 float duration);
 
   // A text appearing letter by letter: the count of visible characters runs from `fromCount`
   // to `toCount` (linear unless eased otherwise) and is handed to the setter as it changes.
@@ -85,8 +85,8 @@ class TweenManager {
 
   // Queries.
   bool IsTweening(const void* target) const;  // an active tween (or one inside a sequence)
-  std::size_t PlayingCount() const;  // playing tweens and sequences, not those inside one
-  std::size_t ActiveCount() const;   // every tween and sequence not killed, not inside one
+  std::size_t PlayingCount() const;           // playing tweens and sequences, not those inside one
+  std::size_t ActiveCount() const;            // every tween and sequence not killed, not inside one
 
  private:
   template <class T, class Getter, class Setter>

@@ -12,7 +12,9 @@ namespace anvil {
 struct TweenValueMath {
   static float Lerp(float a, float b, float t) { return a + (b - a) * t; }
   static Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * t; }
-  static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return Vector3::Lerp(a, b, t); }
+  static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return Vector3::Lerp(a, b, t);
+  }
   static Color Lerp(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }
 
   static float Add(float a, float b) { return a + b; }

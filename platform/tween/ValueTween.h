@@ -20,7 +20,9 @@ class ValueTween final : public Tween {
   using StartAdjuster = std::function<void(T& start, T& end)>;
 
   ValueTween(Getter getter, Setter setter, T endValue, float duration)
-      : getter_(std::move(getter)), setter_(std::move(setter)), givenEnd_(endValue),
+      : getter_(std::move(getter)),
+        setter_(std::move(setter)),
+        givenEnd_(endValue),
         duration_(duration > 0.0f ? duration : 0.0f) {}
 
   double CycleDuration() const override { return duration_; }

@@ -48,9 +48,8 @@ std::vector<Canvas*> Canvas::LiveCanvases(Engine& engine) {
       if (canvas->isActiveAndEnabled()) canvases.push_back(canvas);
     }
   }
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortOrder < b->sortOrder;
-  });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   return canvases;
 }
 

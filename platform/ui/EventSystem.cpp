@@ -105,7 +105,8 @@ void EventSystem::PointerDown(Vector2 position, PointerButton button) {
   press_ = TrackedObject(pressed ? pressed : clickable);
   drag_ = TrackedObject(button == PointerButton::Left ? FindDragObject(hit) : nullptr);
   RefreshPointers();
-  Execute<PointerDownHandler>(pressed, [this](PointerDownHandler& h) { h.OnPointerDown(pointer_); });
+  Execute<PointerDownHandler>(pressed,
+                              [this](PointerDownHandler& h) { h.OnPointerDown(pointer_); });
 }
 
 void EventSystem::PointerMove(Vector2 position) {
@@ -115,7 +116,8 @@ void EventSystem::PointerMove(Vector2 position) {
   if (!pressing_) return;
   BeginDragIfDue();
   if (pointer_.dragging) {
-    Execute<DragHandler>(pointer_.pointerDrag, [this](DragHandler& h) { h.OnPointerDrag(pointer_); });
+    Execute<DragHandler>(pointer_.pointerDrag,
+                         [this](DragHandler& h) { h.OnPointerDrag(pointer_); });
   }
 }
 
@@ -238,7 +240,8 @@ void EventSystem::UpdateHover(GameObject* hit) {
   };
   for (GameObject* object : previous) {
     if (contains(chain, object)) continue;
-    Execute<PointerExitHandler>(object, [this](PointerExitHandler& h) { h.OnPointerExit(pointer_); });
+    Execute<PointerExitHandler>(object,
+                                [this](PointerExitHandler& h) { h.OnPointerExit(pointer_); });
   }
   for (GameObject* object : chain) {
     if (contains(previous, object)) continue;

@@ -29,7 +29,7 @@ class UIWindow;
 // with UI; the dispatch covers the canvases of every scene of the engine.
 class EventSystem : public Component {
  public:
-  float dragThreshold = 5.0f;  // pixels a press must move before it becomes a drag
+  float dragThreshold = 5.0f;     // pixels a press must move before it becomes a drag
   Camera* worldCamera = nullptr;  // world clickables are hit through it; the main camera if unset
 
   // Raised by every UIWindow that hides; the game manager closes the item tooltip on it.

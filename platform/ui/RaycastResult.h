@@ -11,9 +11,9 @@ class WorldClickable;
 // world object hit through the main camera.
 struct RaycastResult {
   GameObject* object = nullptr;
-  Graphic* graphic = nullptr;            // for a UI hit
-  Canvas* canvas = nullptr;              // for a UI hit
-  WorldClickable* clickable = nullptr;   // for a world hit
+  Graphic* graphic = nullptr;           // for a UI hit
+  Canvas* canvas = nullptr;             // for a UI hit
+  WorldClickable* clickable = nullptr;  // for a world hit
 };
 
 }  // namespace anvil

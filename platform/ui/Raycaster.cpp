@@ -50,9 +50,10 @@ void Raycaster::RaycastWorld(Engine& engine, Vector2 screenPoint, Camera* camera
   }
   // Later in the hierarchy is drawn later, so in front; the sorting order comes first.
   std::reverse(found.begin(), found.end());
-  std::stable_sort(found.begin(), found.end(), [](const WorldClickable* a, const WorldClickable* b) {
-    return a->SortingOrder() > b->SortingOrder();
-  });
+  std::stable_sort(found.begin(), found.end(),
+                   [](const WorldClickable* a, const WorldClickable* b) {
+                     return a->SortingOrder() > b->SortingOrder();
+                   });
   for (WorldClickable* clickable : found) {
     hits.push_back({&clickable->gameObject(), nullptr, nullptr, clickable});
   }

@@ -38,9 +38,7 @@ Vector2 ScrollView::MaxOffset() const {
 
 void ScrollView::Refresh() { SetContentOffset(offset_); }
 
-void ScrollView::OnPointerBeginDrag(PointerEventData& /*eventData*/) {
-  dragStartOffset_ = offset_;
-}
+void ScrollView::OnPointerBeginDrag(PointerEventData& /*eventData*/) { dragStartOffset_ = offset_; }
 
 void ScrollView::OnPointerDrag(PointerEventData& eventData) {
   // The list follows the pointer: dragging upward brings later entries into view.
@@ -54,7 +52,8 @@ void ScrollView::OnPointerScroll(PointerEventData& eventData) {
   Vector2 step = eventData.scrollDelta;
   // A list that only scrolls sideways takes the ordinary wheel as sideways scrolling.
   if (horizontal && !vertical && step.x == 0.0f) step.x = -step.y;
-  SetContentOffset({offset_.x + step.x * scrollSensitivity, offset_.y - step.y * scrollSensitivity});
+  SetContentOffset(
+      {offset_.x + step.x * scrollSensitivity, offset_.y - step.y * scrollSensitivity});
 }
 
 void ScrollView::Start() { Refresh(); }
@@ -68,8 +67,8 @@ void ScrollView::PlaceContent() const {
   const Vector2 size{content_->transform.size.x * scale.x, content_->transform.size.y * scale.y};
   const Vector2 pivot = content_->transform.pivot;
   const Vector3 current = content_->WorldPosition();
-  content_->SetWorldPosition({view.x - offset_.x + size.x * pivot.x,
-                              view.y - offset_.y + size.y * pivot.y, current.z});
+  content_->SetWorldPosition(
+      {view.x - offset_.x + size.x * pivot.x, view.y - offset_.y + size.y * pivot.y, current.z});
 }
 
 }  // namespace anvil

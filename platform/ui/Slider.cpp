@@ -74,7 +74,8 @@ void Slider::SetFromPointer(const PointerEventData& eventData) {
       fraction = rect.width > 0.0f ? (eventData.position.x - rect.x) / rect.width : 0.0f;
       break;
     case Direction::RightToLeft:
-      fraction = rect.width > 0.0f ? (rect.x + rect.width - eventData.position.x) / rect.width : 0.0f;
+      fraction =
+          rect.width > 0.0f ? (rect.x + rect.width - eventData.position.x) / rect.width : 0.0f;
       break;
     case Direction::TopToBottom:
       fraction = rect.height > 0.0f ? (eventData.position.y - rect.y) / rect.height : 0.0f;

@@ -2,8 +2,8 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
-#include "platform/ui/TrackedObject.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/TrackedObject.h"
 #include "platform/ui/events/BeginDragHandler.h"
 #include "platform/ui/events/DragHandler.h"
 #include "platform/ui/events/DropHandler.h"
@@ -33,9 +33,9 @@ class SlotBase : public Selectable,
                  public EndDragHandler,
                  public DropHandler {
  public:
-  Image* iconImage = nullptr;          // the picture of what the slot holds
+  Image* iconImage = nullptr;             // the picture of what the slot holds
   GameObject* dragCloneTarget = nullptr;  // when set, the dragged picture copies this instead
-  Canvas* targetCanvas = nullptr;      // carries the dragged icon; the "TopCanvas" if unset
+  Canvas* targetCanvas = nullptr;         // carries the dragged icon; the "TopCanvas" if unset
   Vector3 dragIconScale = Vector3::One();
 
   // Settings the drag and drop rules read.

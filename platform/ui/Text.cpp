@@ -36,9 +36,7 @@ std::vector<TextRun> Text::Runs() const {
   return RichTextParser::Parse(text_);
 }
 
-std::string Text::PlainText() const {
-  return richText ? RichTextParser::PlainText(text_) : text_;
-}
+std::string Text::PlainText() const { return richText ? RichTextParser::PlainText(text_) : text_; }
 
 void Text::OnEnable() {
   if (key_.empty()) return;

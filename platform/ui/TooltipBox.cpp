@@ -17,8 +17,9 @@ constexpr float kGlyphWidthPerFontSize = 0.55f;
 constexpr float kLineSpacing = 1.3f;
 
 std::size_t CountCharacters(std::string_view utf8) {
-  return static_cast<std::size_t>(std::count_if(
-      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ void TooltipBox::AddLine(std::string text, std::string style) {
 }
 
 void TooltipBox::AddColumnLine(std::string left, std::string right, std::string style) {
-  lines_.push_back({TooltipLine::Kind::Columns, std::move(left), std::move(right), std::move(style)});
+  lines_.push_back(
+      {TooltipLine::Kind::Columns, std::move(left), std::move(right), std::move(style)});
 }
 
 void TooltipBox::AnchorTo(const Rect& target) { anchor_ = target; }
@@ -86,7 +88,8 @@ float TooltipBox::LineHeight(const TooltipLine& line) const {
   // Plain lines wrap at the box's inner width.
   const float inner = std::max(1.0f, width - 2.0f * padding);
   const float glyph = static_cast<float>(style.fontSize) * kGlyphWidthPerFontSize;
-  const float textWidth = static_cast<float>(CountCharacters(RichTextParser::PlainText(line.text))) * glyph;
+  const float textWidth =
+      static_cast<float>(CountCharacters(RichTextParser::PlainText(line.text))) * glyph;
   const float rows = std::max(1.0f, std::ceil(textWidth / inner));
   return rows * lineHeight;
 }

@@ -31,12 +31,12 @@ void HudBuilder::Build(UiFactory& ui, GameManager& game) const {
   // Camera stations.
   ui.MakeButton(kLeftButton, hud, {16.0f, 320.0f, 72.0f, 80.0f}, "art/ui/button_arrow_left", {},
                 [&game] { game.LeftButton(); });
-  ui.MakeButton(kRightButton, hud, {1192.0f, 320.0f, 72.0f, 80.0f}, "art/ui/button_arrow_right",
-                {}, [&game] { game.RightButton(); });
+  ui.MakeButton(kRightButton, hud, {1192.0f, 320.0f, 72.0f, 80.0f}, "art/ui/button_arrow_right", {},
+                [&game] { game.RightButton(); });
   ui.MakeButton(kHomeButton, hud, {604.0f, 636.0f, 72.0f, 72.0f}, "art/ui/button_home", {},
                 [&game] { game.HomeButton(); });
-  ui.MakeButton(kInventoryButton, hud, {1176.0f, 628.0f, 84.0f, 80.0f},
-                "art/ui/button_inventory", {}, [&game] {
+  ui.MakeButton(kInventoryButton, hud, {1176.0f, 628.0f, 84.0f, 80.0f}, "art/ui/button_inventory",
+                {}, [&game] {
                   if (game.window_Inventory) game.window_Inventory->Toggle();
                 });
 
@@ -50,8 +50,8 @@ void HudBuilder::Build(UiFactory& ui, GameManager& game) const {
 
 void HudBuilder::BuildPurse(UiFactory& ui, GameObject* hud, GameManager& game) const {
   // Money: gold, silver and bronze, each with its coin.
-  Image* purse = ui.MakeSlicedImage("MoneyPanel", hud, kPurseRect, "art/ui/money_panel",
-                                    kPurseBorder);
+  Image* purse =
+      ui.MakeSlicedImage("MoneyPanel", hud, kPurseRect, "art/ui/money_panel", kPurseBorder);
   game.money.pub = ui.MakeCoinDisplay(&purse->gameObject(), kPurseCoins);
 }
 
@@ -59,11 +59,10 @@ void HudBuilder::BuildCustomerButtons(UiFactory& ui, GameObject* hud, GameManage
   const std::array<Vector2, 2> spots = {values_.leftCustomerButton, values_.rightCustomerButton};
   const float half = kCustomerButtonSize * 0.5f;
   for (std::size_t side = 0; side < spots.size(); ++side) {
-    Button* button = ui.MakeButton(side == 0 ? "CustomerButton_Left" : "CustomerButton_Right",
-                                   hud,
-                                   {spots[side].x - half, spots[side].y - half,
-                                    kCustomerButtonSize, kCustomerButtonSize},
-                                   "art/ui/customer_button", {}, {});
+    Button* button = ui.MakeButton(
+        side == 0 ? "CustomerButton_Left" : "CustomerButton_Right", hud,
+        {spots[side].x - half, spots[side].y - half, kCustomerButtonSize, kCustomerButtonSize},
+        "art/ui/customer_button", {}, {});
     button->gameObject().SetActive(false);
     game.customerButton[side] = &button->gameObject();
   }

@@ -17,7 +17,9 @@ void DeleteConfirmationBuilder::Build(UiFactory& ui, GameObject* canvas, GameMan
   spec.messageKey = "UI_Inventory_DeleteConfirm";
   spec.messageColor = Color::White();
   spec.plankButtons = false;
-  spec.buttons = {{kYes, {60.0f, 146.0f, 170.0f, 52.0f}, "UI_Inventory_DeleteYes",
+  spec.buttons = {{kYes,
+                   {60.0f, 146.0f, 170.0f, 52.0f},
+                   "UI_Inventory_DeleteYes",
                    [&game] { game.DeleteItem(); }},
                   {kNo, {270.0f, 146.0f, 170.0f, 52.0f}, "UI_Inventory_DeleteNo", {}}};
   game.inventory->deleteConfirmation = ui.MakeDialog(canvas, spec).object;

@@ -24,8 +24,8 @@ constexpr Rect kTabStrip{40.0f, 80.0f, InventoryWindowBuilder::kWidth - 80.0f, 5
 constexpr float kTabWidth = 140.0f;
 constexpr float kTabHeight = 52.0f;
 constexpr float kTabGap = 10.0f;
-constexpr UiFactory::CoinRow kMoney{{40.0f, InventoryWindowBuilder::kHeight - 72.0f}, 32.0f,
-                                    130.0f, 24, UiFactory::kInk};
+constexpr UiFactory::CoinRow kMoney{
+    {40.0f, InventoryWindowBuilder::kHeight - 72.0f}, 32.0f, 130.0f, 24, UiFactory::kInk};
 constexpr Rect kTrashRect{InventoryWindowBuilder::kWidth - 92.0f,
                           InventoryWindowBuilder::kHeight - 84.0f, 64.0f, 64.0f};
 
@@ -41,8 +41,8 @@ InventoryWindowBuilder::Built InventoryWindowBuilder::Build(UiFactory& ui, GameO
   inventory->audio = game.services.audio;
   game.inventory = inventory;
 
-  UIWindow* kit = ui.MakeWindow(kWindow, canvas, kWindowRect, "UI_Inventory_Title",
-                                "Button_Close", kFrameBorder);
+  UIWindow* kit = ui.MakeWindow(kWindow, canvas, kWindowRect, "UI_Inventory_Title", "Button_Close",
+                                kFrameBorder);
   GameObject* window = &kit->gameObject();
   game.money.inventory = ui.MakeCoinDisplay(window, kMoney);
   // The grids first, so each tab finds the grid it switches.

@@ -60,8 +60,8 @@ Toggle* MakeRowSwitch(UiFactory& ui, GameObject* window, const char* name, float
 }  // namespace
 
 void OptionsWindowBuilder::Build(UiFactory& ui, GameManager& game) const {
-  GameObject* canvas = ui.MakeCanvas("OptionsCanvas", CanvasOrder::kOptions,
-                                     services_.localization);
+  GameObject* canvas =
+      ui.MakeCanvas("OptionsCanvas", CanvasOrder::kOptions, services_.localization);
 
   // The panel's component stays active while its window opens and closes.
   auto* options = ui.MakeObject("OptionManager", nullptr, {})->AddComponent<OptionManager>();
@@ -70,8 +70,8 @@ void OptionsWindowBuilder::Build(UiFactory& ui, GameManager& game) const {
   options->gameManager = &game;
   options->dataController = DataController::Instance();
 
-  UIWindow* kit = ui.MakeWindow(kWindow, canvas, kWindowRect, "UI_Options_Title", kCloseButton,
-                                kFrameBorder);
+  UIWindow* kit =
+      ui.MakeWindow(kWindow, canvas, kWindowRect, "UI_Options_Title", kCloseButton, kFrameBorder);
   GameObject* window = &kit->gameObject();
   BuildVolumes(ui, window, *options);
   BuildFeelSwitches(ui, window, *options);
@@ -85,7 +85,8 @@ void OptionsWindowBuilder::BuildVolumes(UiFactory& ui, GameObject* window,
   OptionManager* manager = &options;
   MakeRowLabel(ui, window, "UI_Options_MasterVolume", kFirstRow);
   options.MasterVolume = MakeRowSlider(ui, window, kMasterSlider, kFirstRow);
-  options.MasterVolume->onValueChanged.AddListener([manager](float v) { manager->SetMasterLvl(v); });
+  options.MasterVolume->onValueChanged.AddListener(
+      [manager](float v) { manager->SetMasterLvl(v); });
   options.toggle_MasterVolume = MakeRowSwitch(ui, window, kMasterSwitch, kFirstRow);
   options.toggle_MasterVolume->onValueChanged.AddListener(
       [manager](bool on) { manager->Toggle_MasterVolume(on); });
@@ -145,15 +146,15 @@ void OptionsWindowBuilder::BuildLanguages(UiFactory& ui, GameObject* window,
 void OptionsWindowBuilder::BuildEraseData(UiFactory& ui, GameObject* canvas, GameObject* window,
                                           OptionManager& options) const {
   OptionManager* manager = &options;
-  Button* erase = ui.MakeTextButton(
-      kEraseButton, window, {190.0f, kWindowRect.height - 74.0f, 300.0f, 50.0f},
-      "UI_Options_EraseData", [manager] { manager->AskInitializeAllData(); });
+  Button* erase =
+      ui.MakeTextButton(kEraseButton, window, {190.0f, kWindowRect.height - 74.0f, 300.0f, 50.0f},
+                        "UI_Options_EraseData", [manager] { manager->AskInitializeAllData(); });
   if (auto* image = erase->gameObject().GetComponent<Image>()) image->color = kEraseTint;
 
   // Drawn over everything of the shop while an erase runs, so nothing more is done to it.
-  Image* blocker = ui.MakeImage(kEraseBlocker, canvas, {0.0f, 0.0f, Canvas::kScreenSize.x,
-                                                        Canvas::kScreenSize.y},
-                                {}, kBlockerShade);
+  Image* blocker =
+      ui.MakeImage(kEraseBlocker, canvas,
+                   {0.0f, 0.0f, Canvas::kScreenSize.x, Canvas::kScreenSize.y}, {}, kBlockerShade);
   blocker->gameObject().SetActive(false);
   options.eraseBlocker = &blocker->gameObject();
 }

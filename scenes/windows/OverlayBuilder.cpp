@@ -8,8 +8,8 @@
 namespace anvil {
 
 void OverlayBuilder::Build(UiFactory& ui) const {
-  GameObject* canvas = ui.MakeCanvas("OverlayCanvas", CanvasOrder::kOverlays,
-                                     services_.localization);
+  GameObject* canvas =
+      ui.MakeCanvas("OverlayCanvas", CanvasOrder::kOverlays, services_.localization);
   canvas->AddComponent<OverlayPresenter>()->overlays = services_.overlays;
 }
 

@@ -10,7 +10,8 @@
 namespace anvil {
 namespace {
 
-GameObject* Child(GameObject& parent, const char* name, Vector3 at, Vector2 size, Vector3 scale = {1, 1, 1}) {
+GameObject* Child(GameObject& parent, const char* name, Vector3 at, Vector2 size,
+                  Vector3 scale = {1, 1, 1}) {
   GameObject* object = parent.CreateChild(name);
   object->transform.localPosition = at;
   object->transform.size = size;
@@ -32,17 +33,20 @@ TEST(CanvasPlacementsTest, EveryObjectIsPlacedFadedAndClippedAsItFindsItself) {
     holder->AddComponent<FadingGroup>()->alpha = 0.9f;
     GameObject* screen = Child(*holder, "Screen", {2.0f, 4.0f, 0.0f}, {1280.0f, 720.0f});
     canvas = screen->AddComponent<Canvas>();
-    GameObject* window = Child(*screen, "Window", {100.3f, 50.7f, 0.0f}, {600.0f, 400.0f}, {1.25f, 1.1f, 1.0f});
+    GameObject* window =
+        Child(*screen, "Window", {100.3f, 50.7f, 0.0f}, {600.0f, 400.0f}, {1.25f, 1.1f, 1.0f});
     window->transform.pivot = {0.5f, 0.25f};
     window->AddComponent<FadingGroup>()->alpha = 0.6f;
     GameObject* viewport = Child(*window, "Viewport", {10.0f, 20.0f, 0.0f}, {300.0f, 200.0f});
     viewport->AddComponent<RectMask>();
-    GameObject* content = Child(*viewport, "Content", {-40.0f, -15.5f, 0.0f}, {500.0f, 900.0f}, {0.8f, 0.8f, 1.0f});
+    GameObject* content =
+        Child(*viewport, "Content", {-40.0f, -15.5f, 0.0f}, {500.0f, 900.0f}, {0.8f, 0.8f, 1.0f});
     GameObject* inner = Child(*content, "Inner", {30.0f, 60.0f, 0.0f}, {120.0f, 80.0f});
     inner->AddComponent<RectMask>();
     GameObject* off = Child(*inner, "Off", {5.0f, 5.0f, 0.0f}, {50.0f, 50.0f});
     off->AddComponent<RectMask>()->SetEnabled(false);
-    Child(*off, "Cell", {1.0f, 2.0f, 0.0f}, {20.0f, 20.0f})->AddComponent<FadingGroup>()->alpha = 0.5f;
+    Child(*off, "Cell", {1.0f, 2.0f, 0.0f}, {20.0f, 20.0f})->AddComponent<FadingGroup>()->alpha =
+        0.5f;
     GameObject* loud = Child(*content, "Loud", {0.0f, 300.0f, 0.0f}, {40.0f, 40.0f});
     FadingGroup* own = loud->AddComponent<FadingGroup>();
     own->alpha = 0.8f;

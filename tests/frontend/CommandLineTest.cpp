@@ -82,7 +82,8 @@ TEST_P(CommandLineErrors, AreAClearMessageAndExitTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineErrors,
     ::testing::Values(
-        BadArguments{"UnknownLanguage", {"--lang", "it"}, "--lang takes one of ko en fr de es ru ja"},
+        BadArguments{
+            "UnknownLanguage", {"--lang", "it"}, "--lang takes one of ko en fr de es ru ja"},
         BadArguments{"LanguageCase", {"--lang", "EN"}, "not 'EN'"},
         BadArguments{"ZeroFrames", {"--frames", "0"}, "at least 1"},
         BadArguments{"NegativeFrames", {"--frames", "-5"}, "at least 1"},

@@ -58,8 +58,9 @@ TEST_F(ContentCheckTest, AnItemWhoseNameHasNoTextIsAProblemInEveryLanguage) {
        [](nlohmann::json& list) { list["items"][0]["itemName"] = "sword of nowhere"; });
   EXPECT_EQ(Check(), 1);
   for (const char* code : {"ko", "en", "ja"}) {
-    EXPECT_NE(err.str().find(std::string("lang/") + code + ": no text for the key \"sword of nowhere\""),
-              std::string::npos)
+    EXPECT_NE(
+        err.str().find(std::string("lang/") + code + ": no text for the key \"sword of nowhere\""),
+        std::string::npos)
         << err.str();
   }
 }

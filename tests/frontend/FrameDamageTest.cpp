@@ -30,14 +30,15 @@ bool Inside(const SDL_Rect& inner, const std::vector<SDL_Rect>& rects) {
   long long covered = 0;
   for (const SDL_Rect& r : rects) {
     SDL_Rect part{};
-    if (SDL_IntersectRect(&inner, &r, &part) == SDL_TRUE) covered += static_cast<long long>(part.w) * part.h;
+    if (SDL_IntersectRect(&inner, &r, &part) == SDL_TRUE)
+      covered += static_cast<long long>(part.w) * part.h;
   }
   return covered == static_cast<long long>(inner.w) * inner.h;
 }
 
 const SDL_Rect kA{10, 10, 100, 100};
-const SDL_Rect kB{60, 60, 100, 100};    // overlaps A
-const SDL_Rect kC{600, 300, 50, 50};    // apart from both
+const SDL_Rect kB{60, 60, 100, 100};  // overlaps A
+const SDL_Rect kC{600, 300, 50, 50};  // apart from both
 const SDL_Rect kMoved{614, 300, 50, 50};
 
 struct DamageCase {
@@ -68,31 +69,42 @@ TEST_P(FrameDamageCases, RepaintsWhatChangedAndLittleElse) {
 INSTANTIATE_TEST_SUITE_P(
     Frames, FrameDamageCases,
     ::testing::Values(
-        DamageCase{"Unchanged", {Fill(kA, 1), Fill(kB, 2), Fill(kC, 3)},
-                   {Fill(kA, 1), Fill(kB, 2), Fill(kC, 3)}, {}, 0},
-        DamageCase{"Moved", {Fill(kA, 1), Fill(kC, 3)}, {Fill(kA, 1), Fill(kMoved, 3)},
-                   {kC, kMoved}, 70 * 60},
-        DamageCase{"Recoloured", {Fill(kA, 1), Fill(kC, 3)}, {Fill(kA, 1), Fill(kC, 4)}, {kC},
-                   60 * 60},
+        DamageCase{"Unchanged",
+                   {Fill(kA, 1), Fill(kB, 2), Fill(kC, 3)},
+                   {Fill(kA, 1), Fill(kB, 2), Fill(kC, 3)},
+                   {},
+                   0},
+        DamageCase{"Moved",
+                   {Fill(kA, 1), Fill(kC, 3)},
+                   {Fill(kA, 1), Fill(kMoved, 3)},
+                   {kC, kMoved},
+                   70 * 60},
+        DamageCase{
+            "Recoloured", {Fill(kA, 1), Fill(kC, 3)}, {Fill(kA, 1), Fill(kC, 4)}, {kC}, 60 * 60},
         DamageCase{"Removed", {Fill(kA, 1), Fill(kC, 3)}, {Fill(kA, 1)}, {kC}, 60 * 60},
         DamageCase{"Added", {Fill(kA, 1)}, {Fill(kA, 1), Fill(kC, 3)}, {kC}, 60 * 60},
         // The same two commands drawn the other way round differ where they overlap.
-        DamageCase{"Reordered", {Fill(kA, 1), Fill(kB, 2), Fill(kC, 3)},
-                   {Fill(kB, 2), Fill(kA, 1), Fill(kC, 3)}, {SDL_Rect{60, 60, 50, 50}},
+        DamageCase{"Reordered",
+                   {Fill(kA, 1), Fill(kB, 2), Fill(kC, 3)},
+                   {Fill(kB, 2), Fill(kA, 1), Fill(kC, 3)},
+                   {SDL_Rect{60, 60, 50, 50}},
                    160 * 160},
-        DamageCase{"ChangedInTheMiddle", {Fill(kA, 1), Fill(kC, 3), Fill(kB, 2)},
-                   {Fill(kA, 1), Fill(kC, 5), Fill(kB, 2)}, {kC}, 60 * 60}),
+        DamageCase{"ChangedInTheMiddle",
+                   {Fill(kA, 1), Fill(kC, 3), Fill(kB, 2)},
+                   {Fill(kA, 1), Fill(kC, 5), Fill(kB, 2)},
+                   {kC},
+                   60 * 60}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(FrameDamageTest, SpansJoinWithinABandAndAreCutAtBands) {
   constexpr int kBand = FrameDamage::kBandRows;
   FrameDamage frames;
   const std::vector<SDL_Rect> spans = frames.Spans({
-      {100, 4, 50, 10},                // band 0
-      {140, 8, 40, 10},                // band 0, overlapping the first
-      {180, 2, 10, 5},                 // band 0, touching the second
-      {400, 4, 20, 10},                // band 0, apart
-      {10, kBand - 6, 30, 12},         // bands 0 and 1
+      {100, 4, 50, 10},         // band 0
+      {140, 8, 40, 10},         // band 0, overlapping the first
+      {180, 2, 10, 5},          // band 0, touching the second
+      {400, 4, 20, 10},         // band 0, apart
+      {10, kBand - 6, 30, 12},  // bands 0 and 1
   });
   const std::vector<SDL_Rect> expected = {
       {10, kBand - 6, 30, 6}, {100, 2, 90, 16}, {400, 4, 20, 10}, {10, kBand, 30, 6}};

@@ -96,7 +96,11 @@ TEST_F(FrameRepaintTest, EachFrameRepaintsOnlyWhatChangedAndMatchesAWholeRepaint
   const std::vector<Change> changes = {
       {"still", [] {}, true},
       {"walker steps", [&] { walker->transform.localPosition.x += 3.0f; }, false},
-      {"walker crosses the panel", [&] { walker->transform.localPosition = {760, 520, 0}; }, false},
+      {"walker crosses the panel",
+       [&] {
+         walker->transform.localPosition = {760, 520, 0};
+       },
+       false},
       {"walker turns", [&] { walkerSprite->flipX = true; }, false},
       {"panel fades", [&] { panel->color.a = 0.3f; }, false},
       {"text changes", [&] { text->SetText("Bag 2"); }, false},

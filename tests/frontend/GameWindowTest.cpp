@@ -134,7 +134,8 @@ TEST_F(GameWindowTest, LosingFocusPausesTheGameAndItsSoundAndFocusResumesThem) {
 }
 
 TEST_F(GameWindowTest, ClosingTheWindowSavesAndEndsTheRun) {
-  EXPECT_FALSE(gameServices.SlotBytes("MY_SAVE_GAME").has_value()) << "a fresh game has not saved yet";
+  EXPECT_FALSE(gameServices.SlotBytes("MY_SAVE_GAME").has_value())
+      << "a fresh game has not saved yet";
   Send(SDL_QUIT);
   EXPECT_TRUE(gameServices.SlotBytes("MY_SAVE_GAME").has_value());
   EXPECT_TRUE(session->engine().quitRequested());
@@ -145,8 +146,7 @@ TEST_F(GameWindowTest, ClosingTheWindowSavesAndEndsTheRun) {
 }
 
 TEST_F(GameWindowTest, TheBackKeyAsksToQuitAndTheDialogAnswersThroughThePointer) {
-  auto script = ScriptParser::ParseText(
-      "key escape\nwait 0.3\n", "quit");
+  auto script = ScriptParser::ParseText("key escape\nwait 0.3\n", "quit");
   ASSERT_TRUE(script.ok()) << script.error();
   GameRun::Plan plan;
   plan.headless = true;

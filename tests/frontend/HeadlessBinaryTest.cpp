@@ -3,10 +3,10 @@
 #include <SDL_image.h>
 
 #include <array>
-#include <cstring>
-#include <set>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/SdlDeleter.h"
@@ -27,14 +27,15 @@ class HeadlessBinaryTest : public ::testing::Test {
   };
 
   Outcome Run(const std::string& arguments) const {
-    const std::string command = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_CACHE_HOME='" +
-                                (dir.Path() / "cache").string() + "' '" ANVILHEART_APP_BINARY "' " +
-                                arguments + " 2>&1";
+    const std::string command =
+        "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_CACHE_HOME='" +
+        (dir.Path() / "cache").string() + "' '" ANVILHEART_APP_BINARY "' " + arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
     std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) outcome.output += buffer.data();
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe))
+      outcome.output += buffer.data();
     const int status = pclose(pipe);
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
@@ -48,7 +49,8 @@ class HeadlessBinaryTest : public ::testing::Test {
 
   static unsigned Pixel(SDL_Surface* s, int x, int y) {
     Uint8 r = 0, g = 0, b = 0;
-    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    const auto* p =
+        static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
     Uint32 value = 0;
     std::memcpy(&value, p, s->format->BytesPerPixel);
     SDL_GetRGB(value, s->format, &r, &g, &b);
@@ -60,7 +62,8 @@ class HeadlessBinaryTest : public ::testing::Test {
 
 TEST_F(HeadlessBinaryTest, DrawsTheShopIntoAScreenshotOfTheLogicalSize) {
   const auto shot = dir.Path() / "shop.png";
-  const Outcome run = Run("--headless --frames 3 --seed 7 --screenshot '" + shot.string() + "' " + DataDir());
+  const Outcome run =
+      Run("--headless --frames 3 --seed 7 --screenshot '" + shot.string() + "' " + DataDir());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const SurfacePtr picture = Load(shot);
   ASSERT_NE(picture, nullptr);
@@ -88,7 +91,8 @@ TEST_F(HeadlessBinaryTest, AScriptMovesTheCameraLikeAPlayersClicks) {
   ASSERT_NE(after, nullptr);
   int changed = 0;
   for (int y = 100; y < 600; y += 25) {
-    for (int x = 0; x < 1280; x += 40) changed += Pixel(before.get(), x, y) != Pixel(after.get(), x, y);
+    for (int x = 0; x < 1280; x += 40)
+      changed += Pixel(before.get(), x, y) != Pixel(after.get(), x, y);
   }
   EXPECT_GT(changed, 200) << "the view should have moved to the next station";
 }
@@ -97,7 +101,8 @@ TEST_F(HeadlessBinaryTest, ABadScriptLineStopsBeforeTheRunNamingTheLine) {
   const auto script = dir.Write("bad.txt", "frames 2\nclick 10\n");
   const Outcome run = Run("--headless --script '" + script.string() + "' " + DataDir());
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.output.find("bad.txt:2: 'click' takes 2 arguments"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("bad.txt:2: 'click' takes 2 arguments"), std::string::npos)
+      << run.output;
 }
 
 TEST_F(HeadlessBinaryTest, AnUnknownObjectInAScriptFailsTheRun) {
@@ -124,8 +129,8 @@ TEST_F(HeadlessBinaryTest, TheStoredLanguageIsUsedUnlessTheCommandLineNamesOne) 
 }
 
 TEST_F(HeadlessBinaryTest, ImpossibleValuesExitTwoWithAClearMessage) {
-  for (const char* arguments : {"--lang it", "--frames 0", "--window 5x5", "--screenshot a.gif",
-                                "--seed minus"}) {
+  for (const char* arguments :
+       {"--lang it", "--frames 0", "--window 5x5", "--screenshot a.gif", "--seed minus"}) {
     SCOPED_TRACE(arguments);
     const Outcome run = Run(std::string("--headless ") + arguments);
     EXPECT_EQ(run.exitCode, 2);

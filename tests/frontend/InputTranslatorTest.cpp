@@ -24,7 +24,9 @@ TEST_F(InputTranslatorTest, FocusLossAndReturnCallTheHooks) {
 
 TEST_F(InputTranslatorTest, FirstFingerIsThePointerAndOtherFingersAreIgnored) {
   int clicks = 0;
-  Build([&](Scene&, GameObject& canvas) { MakeButton(canvas, "Right", {640, 0, 640, 720}, clicks); });
+  Build([&](Scene&, GameObject& canvas) {
+    MakeButton(canvas, "Right", {640, 0, 640, 720}, clicks);
+  });
   const Letterbox box = front->InputLetterbox();
   const auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_Event event{};

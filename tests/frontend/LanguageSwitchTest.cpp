@@ -19,7 +19,8 @@ class LanguageSwitchTest : public testing::SceneFixture {
   int LitPixels(const SDL_Surface& frame) const {
     int lit = 0;
     for (int y = 100; y < 160; ++y) {
-      for (int x = 100; x < 700; ++x) lit += LogicalPixel(frame, static_cast<float>(x), static_cast<float>(y)) != 0;
+      for (int x = 100; x < 700; ++x)
+        lit += LogicalPixel(frame, static_cast<float>(x), static_cast<float>(y)) != 0;
     }
     return lit;
   }

@@ -11,7 +11,8 @@ namespace anvil {
 namespace {
 
 SurfacePtr Canvas(int width, int height, std::uint32_t fill) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   SDL_FillRect(surface.get(), nullptr, fill);
   return surface;
 }
@@ -80,7 +81,8 @@ TEST(RunLengthPictureTest, BlendsSeeThroughRunsOfEveryLengthAndStartExactly) {
   for (int length = 1; length <= 11; ++length) {
     for (int skip = 0; skip < std::min(length, 3); ++skip) {
       SurfacePtr picture = Canvas(length, 1, 0);
-      for (int x = 0; x < length; ++x) Set(*picture, x, 0, (next() & 0x00FFFFFFu) | ((1 + next() % 254) << 24));
+      for (int x = 0; x < length; ++x)
+        Set(*picture, x, 0, (next() & 0x00FFFFFFu) | ((1 + next() % 254) << 24));
       const RunLengthPicture runs(*picture);
       SurfacePtr screen = Canvas(length + 2, 1, 0);
       for (int x = 0; x < length + 2; ++x) Set(*screen, x, 0, next() | 0xFF000000u);
@@ -89,8 +91,10 @@ TEST(RunLengthPictureTest, BlendsSeeThroughRunsOfEveryLengthAndStartExactly) {
       runs.DrawInto(*screen, 1, 0, {1 + skip, 0, length, 1});
       for (int x = 0; x < length + 2; ++x) {
         const bool drawn = x >= 1 + skip && x < 1 + length;
-        const std::uint32_t expected = drawn ? Blended(At(*picture, x - 1, 0), At(*before, x, 0)) : At(*before, x, 0);
-        EXPECT_EQ(At(*screen, x, 0), expected) << "length " << length << ", from " << skip << ", pixel " << x;
+        const std::uint32_t expected =
+            drawn ? Blended(At(*picture, x - 1, 0), At(*before, x, 0)) : At(*before, x, 0);
+        EXPECT_EQ(At(*screen, x, 0), expected)
+            << "length " << length << ", from " << skip << ", pixel " << x;
       }
     }
   }

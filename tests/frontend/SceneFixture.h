@@ -32,8 +32,8 @@ class SceneFixture : public OffscreenFixture {
     scene.reset();
     text.reset();
     textures.reset();
-    textures = std::make_unique<TextureCache>(window->sdlRenderer(), ResourceLocator(content.Path()),
-                                              nullptr, window->software());
+    textures = std::make_unique<TextureCache>(
+        window->sdlRenderer(), ResourceLocator(content.Path()), nullptr, window->software());
     text = std::make_unique<TextRenderer>(window->sdlRenderer(), *fonts, window->software());
     scene = std::make_unique<SceneRenderer>(*renderer, *textures, *text);
     scene->background = Color::Black();

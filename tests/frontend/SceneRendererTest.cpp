@@ -119,10 +119,11 @@ TEST_F(SceneRendererTest, FilledImagesShowOnlyTheirFill) {
 }
 
 TEST_F(SceneRendererTest, SvgSpritesRasterizeAtTheirDrawnSize) {
-  content.Write("art/square.svg",
-                R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
-                R"(<rect x="0" y="0" width="5" height="10" fill="#0000ff"/>)"
-                R"(<rect x="5" y="0" width="5" height="10" fill="#00ff00"/></svg>)");
+  content.Write(
+      "art/square.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+      R"(<rect x="0" y="0" width="5" height="10" fill="#0000ff"/>)"
+      R"(<rect x="5" y="0" width="5" height="10" fill="#00ff00"/></svg>)");
   Build([](Scene& built) {
     MakeImage(MakeCanvas(built), "Icon", {100, 100, 200, 100}, Color::White(), "art/square");
   });

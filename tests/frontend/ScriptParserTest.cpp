@@ -49,7 +49,8 @@ struct BadLine {
 class ScriptParserErrors : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(ScriptParserErrors, NameTheFileTheLineAndTheProblem) {
-  const std::string text = std::string("frames 1\n# fine so far\n") + GetParam().line + "\nframes 2\n";
+  const std::string text =
+      std::string("frames 1\n# fine so far\n") + GetParam().line + "\nframes 2\n";
   const auto parsed = ScriptParser::ParseText(text, "play.txt");
   ASSERT_FALSE(parsed.ok());
   EXPECT_NE(parsed.error().find("play.txt:3: "), std::string::npos) << parsed.error();

@@ -6,8 +6,8 @@
 #include "app/ScriptRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/SlotBase.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SlotBase.h"
 #include "support/LogCapture.h"
 
 namespace anvil {
@@ -127,7 +127,8 @@ TEST_F(ScriptRunnerTest, AnUnknownObjectStopsTheRunNamingTheLine) {
   int clicks = 0;
   Build([&](Scene&, GameObject& canvas) { MakeButton(canvas, "Real", {0, 0, 50, 50}, clicks); });
   const testing::LogCapture log;
-  EXPECT_EQ(RunScript("click-object Real\n# a comment\nclick-object Imaginary\nclick-object Real\n"), 1);
+  EXPECT_EQ(
+      RunScript("click-object Real\n# a comment\nclick-object Imaginary\nclick-object Real\n"), 1);
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(log.Contains(spdlog::level::err, "test.script:3: no live object named 'Imaginary'"))
       << log.Dump();

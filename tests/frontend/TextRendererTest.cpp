@@ -51,8 +51,8 @@ TEST_F(TextRendererTest, EveryLanguageDrawsWithRealGlyphsFromTheFallbackChain) {
     const char* text;
     std::size_t face;  // chain position of the first letter
   };
-  for (const Case& c : {Case{"Forge", 0}, Case{"Кузница", 0}, Case{"대장간", 1},
-                        Case{"鍛冶屋", 1}, Case{"かじや", 1}}) {
+  for (const Case& c : {Case{"Forge", 0}, Case{"Кузница", 0}, Case{"대장간", 1}, Case{"鍛冶屋", 1},
+                        Case{"かじや", 1}}) {
     SCOPED_TRACE(c.text);
     const auto codepoints = Utf8::Decode(c.text);
     EXPECT_EQ(fonts->FaceFor(FontLibrary::Weight::Regular, codepoints.front(), 24), c.face);

@@ -60,7 +60,8 @@ TEST_F(WidgetDrawersTest, TooltipPanelGrowsWhenTheRealTextNeedsMoreRoom) {
     box = MakeCanvas(built)->CreateChild("Tooltip")->AddComponent<TooltipBox>();
     box->backgroundColor = kBlue;
     // Wide characters need about twice the room the box's estimate gives them.
-    box->AddLine("鍛冶屋の主人が古い炉で鍛えた剣は決して鈍らない。鍛冶屋の主人が古い炉で鍛えた剣。");
+    box->AddLine(
+        "鍛冶屋の主人が古い炉で鍛えた剣は決して鈍らない。鍛冶屋の主人が古い炉で鍛えた剣。");
     box->AnchorTo({100, 100, 80, 80});
     box->Show();
   });
@@ -71,16 +72,18 @@ TEST_F(WidgetDrawersTest, TooltipPanelGrowsWhenTheRealTextNeedsMoreRoom) {
 
 TEST_F(WidgetDrawersTest, SlicedPanelKeepsItsBordersAtAnySize) {
   // A 30×30 panel: red corners, green edges, a blue middle, borders 10 pixels wide.
-  content.Write("art/panel.svg",
-                R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">)"
-                R"(<rect width="30" height="30" fill="#00ff00"/>)"
-                R"(<rect x="10" y="10" width="10" height="10" fill="#0000ff"/>)"
-                R"(<rect width="10" height="10" fill="#ff0000"/><rect x="20" width="10" height="10" fill="#ff0000"/>)"
-                R"(<rect y="20" width="10" height="10" fill="#ff0000"/><rect x="20" y="20" width="10" height="10" fill="#ff0000"/>)"
-                R"(</svg>)");
+  content.Write(
+      "art/panel.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">)"
+      R"(<rect width="30" height="30" fill="#00ff00"/>)"
+      R"(<rect x="10" y="10" width="10" height="10" fill="#0000ff"/>)"
+      R"(<rect width="10" height="10" fill="#ff0000"/><rect x="20" width="10" height="10" fill="#ff0000"/>)"
+      R"(<rect y="20" width="10" height="10" fill="#ff0000"/><rect x="20" y="20" width="10" height="10" fill="#ff0000"/>)"
+      R"(</svg>)");
   Image* panel = nullptr;
   Build([&](Scene& built) {
-    panel = MakeImage(MakeCanvas(built), "Panel", {100, 100, 300, 120}, Color::White(), "art/panel");
+    panel =
+        MakeImage(MakeCanvas(built), "Panel", {100, 100, 300, 120}, Color::White(), "art/panel");
     panel->type = Image::Type::Sliced;
     panel->border = {10, 10, 10, 10};
   });

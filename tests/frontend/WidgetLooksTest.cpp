@@ -53,9 +53,11 @@ TEST_F(WidgetLooksTest, TheDraggedIconIsDrawnUnderThePointerInFrontOfEverything)
   });
   events->PointerMove({140, 140});
   events->PointerDown({140, 140});
-  for (int step = 1; step <= 10; ++step) events->PointerMove({140.0f + 51.0f * step, 140.0f + 26.0f * step});
+  for (int step = 1; step <= 10; ++step)
+    events->PointerMove({140.0f + 51.0f * step, 140.0f + 26.0f * step});
   const SurfacePtr frame = DrawFrame();
-  EXPECT_EQ(LogicalPixel(*frame, 650, 400), kRedPixel) << "the icon follows the pointer over the cover";
+  EXPECT_EQ(LogicalPixel(*frame, 650, 400), kRedPixel)
+      << "the icon follows the pointer over the cover";
   EXPECT_EQ(LogicalPixel(*frame, 520, 320), kGreenPixel);
   events->PointerUp({650, 400});
 }
@@ -63,9 +65,10 @@ TEST_F(WidgetLooksTest, TheDraggedIconIsDrawnUnderThePointerInFrontOfEverything)
 TEST_F(WidgetLooksTest, HighDpiWindowsGetPicturesRasterizedAtTheirPixelSize) {
   OpenWindow(2560, 1440);
   MakeRenderers();
-  content.Write("art/badge.svg",
-                R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
-                R"(<rect width="10" height="10" fill="#ffffff"/><rect x="5" width="5" height="10" fill="#000000"/></svg>)");
+  content.Write(
+      "art/badge.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+      R"(<rect width="10" height="10" fill="#ffffff"/><rect x="5" width="5" height="10" fill="#000000"/></svg>)");
   Build([](Scene& built) {
     MakeImage(MakeCanvas(built), "Badge", {100, 100, 100, 100}, Color::White(), "art/badge");
   });

@@ -42,8 +42,8 @@ class GameTestFixture : public ::testing::Test {
 
   // Starts the game and lets the load and the restore run.
   void StartGame(float settleSeconds = 1.0f) {
-    services = PlatformServices{&preferences, &localization, &audio,       &audio,
-                                &gameServices, &dialogs,      &clock, &random,
+    services = PlatformServices{&preferences,  &localization, &audio,        &audio,
+                                &gameServices, &dialogs,      &clock,        &random,
                                 &completions,  &overlays,     &notifications};
     session = std::make_unique<GameSession>(services, ANVILHEART_DEFAULT_CONTENT_DIR);
     const Status started = session->Start();

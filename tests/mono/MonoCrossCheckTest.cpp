@@ -70,7 +70,8 @@ TEST_P(MonoRecordCaseTest, MonoReadsOurBytesIntoEqualValues) {
   const MonoPeer peer = Peer();
   const auto bytes = PlayerDataSerializer::Serialize(Case());
   std::ofstream(peer.File("ours.bin"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   const auto result = peer.Run({"read", peer.File("ours.bin").string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const auto read = PlayerDataJson::Parse(result.out);
@@ -105,7 +106,8 @@ TEST_P(MonoRecordCaseTest, LocalFormIsTheRuntimesBase64OfOurBytes) {
   const MonoPeer peer = Peer();
   const auto bytes = PlayerDataSerializer::Serialize(Case());
   std::ofstream(peer.File("local.bin"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   const auto result = peer.Run({"base64", peer.File("local.bin").string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(PlayerDataSerializer::ToLocalForm(Case()), result.out);

@@ -40,9 +40,10 @@ std::vector<CapturedLogLine> LogCapture::Lines() const { return sink_->Lines(); 
 
 int LogCapture::Count(spdlog::level::level_enum level, std::string_view fragment) const {
   const auto lines = Lines();
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const CapturedLogLine& line) {
-    return line.level == level && line.text.find(fragment) != std::string::npos;
-  }));
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const CapturedLogLine& line) {
+        return line.level == level && line.text.find(fragment) != std::string::npos;
+      }));
 }
 
 std::string LogCapture::Dump() const {

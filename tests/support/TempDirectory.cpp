@@ -12,7 +12,8 @@
 namespace anvil::testing {
 
 TempDirectory::TempDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "anvilheart-test-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "anvilheart-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
     throw std::runtime_error("cannot create a temporary directory from " + pattern);
   }

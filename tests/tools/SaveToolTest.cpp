@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ProcessRunner.h"
 #include "core/save/PlayerDataJson.h"
 #include "core/save/PlayerDataSerializer.h"
-#include "ProcessRunner.h"
 
 namespace anvil {
 namespace {
@@ -100,8 +100,8 @@ TEST_F(SaveToolTest, DumpBuildDumpGivesTheSameRecordAndTheExactStoredBytes) {
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(again.out, first.out);
   }
-  EXPECT_EQ(Files(), (std::set<std::string>{"start.bin", "record.json", "rebuilt.bin",
-                                            "local.txt"}));
+  EXPECT_EQ(Files(),
+            (std::set<std::string>{"start.bin", "record.json", "rebuilt.bin", "local.txt"}));
 }
 
 TEST_F(SaveToolTest, CheckSaysValidOrExitsOneWithTheReason) {

@@ -1,11 +1,11 @@
 #include "tools/save/SaveToolCommands.h"
 
+#include <spdlog/fmt/fmt.h>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <ostream>
-#include <spdlog/fmt/fmt.h>
 #include <vector>
 
 #include "core/save/PlayerDataJson.h"
@@ -32,8 +32,8 @@ Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     bytes.insert(bytes.end(), buffer, buffer + in.gcount());
     if (bytes.size() > kMaxFileSize) {
-      return Contents::Error(fmt::format("'{}' is larger than {} bytes; no record is", path,
-                                         kMaxFileSize));
+      return Contents::Error(
+          fmt::format("'{}' is larger than {} bytes; no record is", path, kMaxFileSize));
     }
   }
   if (in.bad()) {
@@ -74,8 +74,8 @@ int SaveToolCommands::Dump(const std::string& file, std::ostream& out, std::ostr
   return kSuccess;
 }
 
-int SaveToolCommands::Build(const std::string& jsonFile, const std::string& outFile,
-                            bool base64, std::ostream& err) {
+int SaveToolCommands::Build(const std::string& jsonFile, const std::string& outFile, bool base64,
+                            std::ostream& err) {
   const auto text = ReadWholeFile(jsonFile);
   if (!text.ok()) {
     err << "anvilheart-save: " << text.error() << '\n';
@@ -85,8 +85,8 @@ int SaveToolCommands::Build(const std::string& jsonFile, const std::string& outF
                               text.value().size());
   const auto data = PlayerDataJson::Parse(json);
   if (!data.ok()) {
-    err << "anvilheart-save: '" << jsonFile << "' does not describe a record: "
-        << data.error() << '\n';
+    err << "anvilheart-save: '" << jsonFile << "' does not describe a record: " << data.error()
+        << '\n';
     return kFailure;
   }
   std::vector<std::uint8_t> bytes;

@@ -14,8 +14,9 @@
 #include "tools/save/SaveToolCommands.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Inspect, build and check stored Anvilheart player records. Every command reads "
-               "both stored forms: MS-NRBF bytes and the Base64 text of the local form."};
+  CLI::App app{
+      "Inspect, build and check stored Anvilheart player records. Every command reads "
+      "both stored forms: MS-NRBF bytes and the Base64 text of the local form."};
   app.require_subcommand(1);
 
   std::string dumpFile;
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
   std::string jsonFile;
   std::string outFile;
   bool base64 = false;
-  CLI::App* build = app.add_subcommand("build", "Write the record described by JSON_FILE to OUT_FILE");
+  CLI::App* build =
+      app.add_subcommand("build", "Write the record described by JSON_FILE to OUT_FILE");
   build->add_option("JSON_FILE", jsonFile, "JSON as dump prints it")->required();
   build->add_option("OUT_FILE", outFile, "The record file to write")->required();
   build->add_flag("--base64", base64, "Write the Base64 local form instead of MS-NRBF bytes");

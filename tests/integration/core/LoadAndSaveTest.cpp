@@ -116,7 +116,7 @@ TEST_F(LoadAndSaveTest, FailedReadStartsNoRestoreAndNeverWritesOverTheStoredReco
   EXPECT_FALSE(session->dataController().recordLoaded());
   EXPECT_EQ(HudBronze(), "0") << "no restore ran";
 
-  PressBack();  // saves are asked for, and must wait
+  PressBack();        // saves are asked for, and must wait
   Click("Button_1");  // stay in the game
   EXPECT_EQ(gameServices.Commits(), 0);
   EXPECT_EQ(StoredRecord().money, 77777);

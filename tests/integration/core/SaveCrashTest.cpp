@@ -34,9 +34,8 @@ PlayerData RecordNumber(int number) {
   LocalGameServices services(data, completions, overlays);
   services.Authenticate({});
   SavedGameHandle slot;
-  services.OpenSavedGame("MY_SAVE_GAME", [&slot](const Status&, const SavedGameHandle& opened) {
-    slot = opened;
-  });
+  services.OpenSavedGame("MY_SAVE_GAME",
+                         [&slot](const Status&, const SavedGameHandle& opened) { slot = opened; });
   completions.Drain();
   if (!slot.isOpen) ::_exit(3);
   for (int number = firstNumber;; ++number) {

@@ -116,7 +116,8 @@ TEST_F(InventoryDragTest, MovingToAFullGridRaisesFullInventoryUnlessTheMaterialM
   PlayerData stored = RecordWithGrids();
   stored.item.emplace_back(kIronIngot, 4, 0, 0, 200);
   stored.item.emplace_back(kIronIngot, 6, 0, 0, 100);
-  for (int slot = 1; slot < kSlotsPerGrid; ++slot) stored.item.emplace_back(kSword, 1, 0, 0, 200 + slot);
+  for (int slot = 1; slot < kSlotsPerGrid; ++slot)
+    stored.item.emplace_back(kSword, 1, 0, 0, 200 + slot);
   stored.item.emplace_back(kShield, 1, 0, 0, 101);
   StartWith(&stored);
   ASSERT_TRUE(Grid(2).IsFull());

@@ -25,9 +25,9 @@ class InventoryFixture : public GameTestFixture {
  protected:
   static constexpr int kIronIngot = 309;
   static constexpr int kRune = 356;
-  static constexpr int kSword = 101;    // copper shortsword
-  static constexpr int kKnife = 154;    // iron knife
-  static constexpr int kShield = 293;   // copper round shield
+  static constexpr int kSword = 101;   // copper shortsword
+  static constexpr int kKnife = 154;   // iron knife
+  static constexpr int kShield = 293;  // copper round shield
   static constexpr int kSlotsPerGrid = 24;
 
   void SetUp() override {
@@ -50,9 +50,7 @@ class InventoryFixture : public GameTestFixture {
   }
 
   MA_Item* Item(int id) const { return ItemDatabase::Instance()->GetByItemID(id); }
-  Assign& Grid(int grid) const {
-    return *game().Grid(grid);
-  }
+  Assign& Grid(int grid) const { return *game().Grid(grid); }
   ItemSlotManager& Slot(int grid, int index) const {
     return *Grid(grid).slots.at(static_cast<std::size_t>(index));
   }

@@ -20,10 +20,10 @@ TEST_F(InventoryOperationsTest, MoneyIsShownAsGoldSilverAndBronzeEverywhere) {
     const char* silver;
     const char* bronze;
   };
-  for (const Case c : {Case{500, "0", "0", "500"}, Case{1000, "0", "1", "0"},
-                       Case{99999, "0", "99", "999"}, Case{100000, "1", "0", "0"},
-                       Case{128002, "1", "28", "2"}, Case{2147483647, "21474", "83", "647"},
-                       Case{-20, "0", "0", "-20"}}) {
+  for (const Case c :
+       {Case{500, "0", "0", "500"}, Case{1000, "0", "1", "0"}, Case{99999, "0", "99", "999"},
+        Case{100000, "1", "0", "0"}, Case{128002, "1", "28", "2"},
+        Case{2147483647, "21474", "83", "647"}, Case{-20, "0", "0", "-20"}}) {
     SCOPED_TRACE(c.money);
     record().money = c.money;
     game().SyncCurrencies();

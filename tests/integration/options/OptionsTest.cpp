@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "GameTestFixture.h"
-#include "options/OptionManager.h"
 #include "core/TextString.h"
 #include "items/Assign.h"
 #include "items/ItemDatabase.h"
+#include "options/OptionManager.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -202,8 +202,7 @@ TEST_F(OptionsTest, ErasingAllDataStartsTheGameAgainAsANewPlayer) {
   EXPECT_TRUE(record().item.empty());
   EXPECT_EQ(TextOf("Amount_2"), "500");
   EXPECT_TRUE(ItemDatabase::Instance()->items.empty()) << "no goods of the erased game are held";
-  EXPECT_EQ(game().Grid(1)->CheckEmptySlotNum(),
-            static_cast<int>(game().Grid(1)->slots.size()))
+  EXPECT_EQ(game().Grid(1)->CheckEmptySlotNum(), static_cast<int>(game().Grid(1)->slots.size()))
       << "the inventory is empty";
   EXPECT_FALSE(game().isOnTutorial);
   EXPECT_FALSE(game().IsPaused());

@@ -1,6 +1,6 @@
-#include "tests/integration/items/InventoryFixture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Toggle.h"
+#include "tests/integration/items/InventoryFixture.h"
 
 namespace anvil {
 namespace {

@@ -17,8 +17,9 @@ const fs::path kContentDir{ANVILHEART_DEFAULT_CONTENT_DIR};
 const fs::path kSourceDir{ANVILHEART_SOURCE_DIR};
 
 // The folders whose code may ask for a text by key.
-const std::vector<std::string> kCodeFolders{"core",        "items",    "crafting", "shop",   "progression",
-                                            "adventure",   "visitors", "platform", "scenes", "app"};
+const std::vector<std::string> kCodeFolders{"core",        "items",     "crafting", "shop",
+                                            "progression", "adventure", "visitors", "platform",
+                                            "scenes",      "app"};
 
 // Texts that really are written the same in another language as in English.
 const std::set<std::string> kSameAsEnglish{
@@ -50,7 +51,8 @@ const std::set<std::string>& PersonalNames() {
 bool IsLanguageName(const std::string& key) { return key.rfind("Lang_", 0) == 0; }
 
 const LanguageTables& ShippedTables() {
-  static const LanguageTables tables = LoadLanguageTables(kContentDir / "lang", ShippedLanguageCodes());
+  static const LanguageTables tables =
+      LoadLanguageTables(kContentDir / "lang", ShippedLanguageCodes());
   return tables;
 }
 
@@ -70,11 +72,16 @@ bool HasLetters(const std::string& text) {
 }
 
 bool InRanges(char32_t c, std::initializer_list<std::pair<char32_t, char32_t>> ranges) {
-  return std::any_of(ranges.begin(), ranges.end(), [c](const auto& r) { return c >= r.first && c <= r.second; });
+  return std::any_of(ranges.begin(), ranges.end(),
+                     [c](const auto& r) { return c >= r.first && c <= r.second; });
 }
 
-bool IsHangul(char32_t c) { return InRanges(c, {{0x1100, 0x11FF}, {0x3130, 0x318F}, {0xAC00, 0xD7A3}}); }
-bool IsJapanese(char32_t c) { return InRanges(c, {{0x3040, 0x30FF}, {0x4E00, 0x9FFF}, {0xFF66, 0xFF9F}}); }
+bool IsHangul(char32_t c) {
+  return InRanges(c, {{0x1100, 0x11FF}, {0x3130, 0x318F}, {0xAC00, 0xD7A3}});
+}
+bool IsJapanese(char32_t c) {
+  return InRanges(c, {{0x3040, 0x30FF}, {0x4E00, 0x9FFF}, {0xFF66, 0xFF9F}});
+}
 bool IsCyrillic(char32_t c) { return InRanges(c, {{0x0400, 0x04FF}}); }
 
 bool Contains(const std::string& text, bool (*isScript)(char32_t)) {
@@ -112,8 +119,8 @@ TEST_F(LanguageTablesTest, EveryLanguageHasTheSameKeys) {
     for (const auto& key : allKeys) {
       if (Table(code).count(key) == 0) missing.push_back(key);
     }
-    EXPECT_TRUE(missing.empty()) << code << " lacks " << missing.size() << " key(s) other languages have: "
-                                 << Join(missing, ", ");
+    EXPECT_TRUE(missing.empty()) << code << " lacks " << missing.size()
+                                 << " key(s) other languages have: " << Join(missing, ", ");
   }
 }
 
@@ -121,17 +128,19 @@ TEST_F(LanguageTablesTest, EveryKeyInUseHasATextInEveryLanguage) {
   std::vector<std::string> catalogueErrors;
   KeyOrigins used = CollectCatalogueKeys(kContentDir / "catalogue", catalogueErrors);
   EXPECT_TRUE(catalogueErrors.empty()) << Join(catalogueErrors, "\n");
-  for (const auto& [key, file] : CollectSourceKeys(kSourceDir, kCodeFolders)) used.emplace(key, file);
+  for (const auto& [key, file] : CollectSourceKeys(kSourceDir, kCodeFolders))
+    used.emplace(key, file);
   for (const auto& key : FixedKeys()) used.emplace(key, "the game's fixed keys");
 
   for (const auto& code : ShippedLanguageCodes()) {
     std::vector<std::string> missing;
     for (const auto& [key, origin] : used) {
       const auto found = Table(code).find(key);
-      if (found == Table(code).end() || found->second.empty()) missing.push_back("\"" + key + "\" (" + origin + ")");
+      if (found == Table(code).end() || found->second.empty())
+        missing.push_back("\"" + key + "\" (" + origin + ")");
     }
-    EXPECT_TRUE(missing.empty()) << code << " has no text for " << missing.size() << " key(s) in use:\n  "
-                                 << Join(missing, "\n  ");
+    EXPECT_TRUE(missing.empty()) << code << " has no text for " << missing.size()
+                                 << " key(s) in use:\n  " << Join(missing, "\n  ");
   }
 }
 
@@ -146,7 +155,8 @@ TEST_F(LanguageTablesTest, NoTextIsEmptyOrLeftUntranslated) {
       }
       if (IsLanguageName(key)) continue;
       const auto inEnglish = english.find(key);
-      const bool copiesEnglish = code != "en" && inEnglish != english.end() && inEnglish->second == text;
+      const bool copiesEnglish =
+          code != "en" && inEnglish != english.end() && inEnglish->second == text;
       const bool mayCopy = kSameAsEnglish.count(text) > 0 || PersonalNames().count(key) > 0;
       if (copiesEnglish && HasLetters(text) && !mayCopy) {
         problems.push_back(key + ": same as English \"" + text + "\"");
@@ -165,7 +175,8 @@ TEST_F(LanguageTablesTest, PlaceholdersAppearInEveryLanguage) {
     for (const auto& code : ShippedLanguageCodes()) {
       const auto found = Table(code).find(key);
       if (found == Table(code).end()) continue;  // reported by EveryLanguageHasTheSameKeys
-      EXPECT_EQ(PlaceholdersIn(found->second), expected) << code << " text of \"" << key << "\": " << found->second;
+      EXPECT_EQ(PlaceholdersIn(found->second), expected)
+          << code << " text of \"" << key << "\": " << found->second;
     }
   }
 }

@@ -19,8 +19,8 @@ std::string ReadWholeFile(const fs::path& path, bool& ok) {
   return buffer.str();
 }
 
-std::vector<fs::path> FilesWithExtension(const fs::path& dir, const std::set<std::string>& extensions,
-                                         bool recursive) {
+std::vector<fs::path> FilesWithExtension(const fs::path& dir,
+                                         const std::set<std::string>& extensions, bool recursive) {
   std::vector<fs::path> files;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return files;
@@ -66,7 +66,8 @@ void MergeTableFile(const fs::path& file, TextTable& table, std::map<std::string
     }
     const auto [where, inserted] = origin.emplace(key, file);
     if (!inserted) {
-      errors.push_back(file.string() + ": key \"" + key + "\" is also in " + where->second.string());
+      errors.push_back(file.string() + ": key \"" + key + "\" is also in " +
+                       where->second.string());
       continue;
     }
     table.emplace(key, value.get<std::string>());
@@ -111,7 +112,9 @@ bool IsIdentifierChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // A cursor over source text that knows how to step past comments and literals.
 class SourceCursor {
@@ -150,7 +153,8 @@ class SourceCursor {
   }
 
   void SkipSpaces() {
-    while (!AtEnd() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r')) {
+    while (!AtEnd() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' ||
+                        text_[pos_] == '\r')) {
       ++pos_;
     }
   }
@@ -179,7 +183,9 @@ class SourceCursor {
     return false;
   }
 
-  bool StartsWith(std::string_view prefix) const { return text_.substr(pos_, prefix.size()) == prefix; }
+  bool StartsWith(std::string_view prefix) const {
+    return text_.substr(pos_, prefix.size()) == prefix;
+  }
 
   char Previous() const { return pos_ == 0 ? ' ' : text_[pos_ - 1]; }
 
@@ -252,7 +258,8 @@ KeyOrigins CollectCatalogueKeys(const fs::path& catalogueDir, std::vector<std::s
   return keys;
 }
 
-std::set<std::string> CollectPersonalNames(const fs::path& catalogueDir, std::vector<std::string>& errors) {
+std::set<std::string> CollectPersonalNames(const fs::path& catalogueDir,
+                                           std::vector<std::string>& errors) {
   std::set<std::string> names;
   for (const auto& file : FilesWithExtension(catalogueDir, {".json"}, false)) {
     bool readable = false;
@@ -302,7 +309,8 @@ KeyOrigins CollectSourceKeys(const fs::path& sourceRoot, const std::vector<std::
   for (const auto& folder : folders) {
     for (const auto& file : FilesWithExtension(sourceRoot / folder, {".h", ".cpp"}, true)) {
       bool readable = false;
-      for (const auto& key : ScanSourceForKeys(ReadWholeFile(file, readable))) keys.emplace(key, file.string());
+      for (const auto& key : ScanSourceForKeys(ReadWholeFile(file, readable)))
+        keys.emplace(key, file.string());
     }
   }
   return keys;
@@ -339,7 +347,11 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
     if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
       points.push_back(U'\uFFFD');
       ++i;

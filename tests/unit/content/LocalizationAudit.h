@@ -39,7 +39,8 @@ using KeyOrigins = std::map<std::string, std::string>;
 // Keys the catalogue names: every non-empty "itemName" and "explanation"
 // string anywhere inside the JSON files of catalogueDir. A missing folder,
 // unreadable files and non-string values are added to errors.
-KeyOrigins CollectCatalogueKeys(const std::filesystem::path& catalogueDir, std::vector<std::string>& errors);
+KeyOrigins CollectCatalogueKeys(const std::filesystem::path& catalogueDir,
+                                std::vector<std::string>& errors);
 
 // Personal names: the "itemName" of every entry whose "sort" is "Mercenary",
 // anywhere inside the JSON files of catalogueDir. Unreadable files are added
@@ -53,7 +54,8 @@ std::set<std::string> CollectPersonalNames(const std::filesystem::path& catalogu
 std::set<std::string> ScanSourceForKeys(std::string_view source);
 
 // The same for every .h and .cpp under the given folders of sourceRoot.
-KeyOrigins CollectSourceKeys(const std::filesystem::path& sourceRoot, const std::vector<std::string>& folders);
+KeyOrigins CollectSourceKeys(const std::filesystem::path& sourceRoot,
+                             const std::vector<std::string>& folders);
 
 // Keys the game's design fixes: the message texts and customer lines
 // (Noti_1..24, Dialog_1..25, Dialog_R1..R5), the quality names Quality_1..6,

@@ -96,7 +96,8 @@ TEST(LocalizationAuditTest, TablesOfOneLanguageAreMerged) {
   const auto tables = LoadLanguageTables(scratch.Root() / "lang", {"ko", "en"});
 
   EXPECT_TRUE(tables.errors.empty()) << JoinErrors(tables.errors);
-  EXPECT_EQ(tables.byLanguage.at("ko"), (TextTable{{"yes", "예"}, {"no", "아니요"}, {"Iron Ore", "철광석"}}));
+  EXPECT_EQ(tables.byLanguage.at("ko"),
+            (TextTable{{"yes", "예"}, {"no", "아니요"}, {"Iron Ore", "철광석"}}));
   EXPECT_EQ(tables.byLanguage.at("en"), (TextTable{{"yes", "Yes"}}));
 }
 
@@ -107,11 +108,18 @@ TEST(LocalizationAuditTest, BrokenTablesAreReportedByFileAndKeepTheRest) {
     std::string expectedError;
   };
   const std::vector<Case> cases{
-      {"key in two files", {{"ko/items.json", R"({"yes": "예"})"}, {"ko/ui.json", R"({"yes": "네", "no": "아니요"})"}},
+      {"key in two files",
+       {{"ko/items.json", R"({"yes": "예"})"}, {"ko/ui.json", R"({"yes": "네", "no": "아니요"})"}},
        "key \"yes\" is also in"},
-      {"not JSON", {{"ko/ui.json", R"({"yes": "예",)"}, {"ko/x.json", R"({"no": "아니요"})"}}, "ui.json: not valid JSON"},
-      {"number value", {{"ko/ui.json", R"({"yes": 1, "no": "아니요"})"}}, "value of \"yes\" is not a string"},
-      {"array at top", {{"ko/ui.json", R"(["yes"])"}, {"ko/x.json", R"({"no": "아니요"})"}}, "must be an object"},
+      {"not JSON",
+       {{"ko/ui.json", R"({"yes": "예",)"}, {"ko/x.json", R"({"no": "아니요"})"}},
+       "ui.json: not valid JSON"},
+      {"number value",
+       {{"ko/ui.json", R"({"yes": 1, "no": "아니요"})"}},
+       "value of \"yes\" is not a string"},
+      {"array at top",
+       {{"ko/ui.json", R"(["yes"])"}, {"ko/x.json", R"({"no": "아니요"})"}},
+       "must be an object"},
       {"no folder", {{"en/ui.json", R"({"no": "No"})"}}, "no table files for language \"ko\""},
   };
   for (const auto& c : cases) {
@@ -121,7 +129,8 @@ TEST(LocalizationAuditTest, BrokenTablesAreReportedByFileAndKeepTheRest) {
     const auto tables = LoadLanguageTables(scratch.Root(), {"ko"});
 
     ASSERT_EQ(tables.errors.size(), 1u) << c.name << ":\n" << JoinErrors(tables.errors);
-    EXPECT_NE(tables.errors.front().find(c.expectedError), std::string::npos) << c.name << ": " << tables.errors.front();
+    EXPECT_NE(tables.errors.front().find(c.expectedError), std::string::npos)
+        << c.name << ": " << tables.errors.front();
     // The good entries still load, so every other check still sees them.
     if (std::string(c.name) != "no folder") {
       EXPECT_EQ(tables.byLanguage.at("ko").count("no"), 1u) << c.name;
@@ -134,7 +143,8 @@ TEST(LocalizationAuditTest, CatalogueKeysAreFoundAtAnyDepth) {
   scratch.Write("catalogue/weapons.json", R"({"list": "Weapons", "items": [
       {"ID": 1, "itemName": "Short Sword", "explanation": "Short Sword_Desc", "itemStats": {"damage": 5}},
       {"ID": 2, "itemName": "Long Sword", "explanation": ""}]})");
-  scratch.Write("catalogue/materials.json", R"([{"itemName": "Iron Ore"}, {"recipe": [{"itemName": "Oak Log"}]}])");
+  scratch.Write("catalogue/materials.json",
+                R"([{"itemName": "Iron Ore"}, {"recipe": [{"itemName": "Oak Log"}]}])");
   scratch.Write("catalogue/readme.txt", R"({"itemName": "Not_Catalogue"})");
   std::vector<std::string> errors;
 
@@ -143,7 +153,8 @@ TEST(LocalizationAuditTest, CatalogueKeysAreFoundAtAnyDepth) {
   EXPECT_TRUE(errors.empty()) << JoinErrors(errors);
   std::set<std::string> names;
   for (const auto& [key, file] : keys) names.insert(key);
-  EXPECT_EQ(names, (std::set<std::string>{"Short Sword", "Short Sword_Desc", "Long Sword", "Iron Ore", "Oak Log"}));
+  EXPECT_EQ(names, (std::set<std::string>{"Short Sword", "Short Sword_Desc", "Long Sword",
+                                          "Iron Ore", "Oak Log"}));
 }
 
 TEST(LocalizationAuditTest, CatalogueProblemsAreReported) {
@@ -162,7 +173,8 @@ TEST(LocalizationAuditTest, CatalogueProblemsAreReported) {
     std::vector<std::string> errors;
     CollectCatalogueKeys(scratch.Root() / "catalogue", errors);
     ASSERT_EQ(errors.size(), 1u) << c.name << ":\n" << JoinErrors(errors);
-    EXPECT_NE(errors.front().find(c.expectedError), std::string::npos) << c.name << ": " << errors.front();
+    EXPECT_NE(errors.front().find(c.expectedError), std::string::npos)
+        << c.name << ": " << errors.front();
   }
   ScratchFolder empty;
   std::vector<std::string> errors;
@@ -186,7 +198,8 @@ TEST(LocalizationAuditTest, PersonalNamesAreTheMercenariesOnly) {
 
   EXPECT_EQ(names, (std::set<std::string>{"Aldric", "Brother Hale", "Deep Inside"}));
   ASSERT_EQ(errors.size(), 1u) << JoinErrors(errors);
-  EXPECT_NE(errors.front().find("broken.json: not valid JSON"), std::string::npos) << errors.front();
+  EXPECT_NE(errors.front().find("broken.json: not valid JSON"), std::string::npos)
+      << errors.front();
 }
 
 TEST(LocalizationAuditTest, PlaceholdersAreNamesInBraces) {
@@ -219,7 +232,9 @@ TEST(LocalizationAuditTest, Utf8DecodesEveryScriptTheTablesUse) {
       {"はい", {U'\u306F', U'\u3044'}},
       {"\xF0\x9F\x94\xA8", {U'\U0001F528'}},
       {"\xC3", {U'\uFFFD'}},
-      {"\xE3\x81" "A", {U'\uFFFD', U'\uFFFD', U'A'}},
+      {"\xE3\x81"
+       "A",
+       {U'\uFFFD', U'\uFFFD', U'A'}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DecodeUtf8(c.text), c.points) << "text: " << c.text;

@@ -9,17 +9,16 @@ namespace {
 
 TEST(GameRulesTest, ReputationPicksTheReputationQuest) {
   const std::vector<std::pair<int, int>> cases = {
-      {0, 0},    {999, 0},   {1000, 5},  {1999, 5},  {2000, 6},   {2999, 6},  {3000, 7},
-      {4000, 8}, {4999, 8},  {5000, 9},  {6000, 10}, {6999, 10},  {7000, 11}, {250000, 11},
-      {-5, 0}};
+      {0, 0},    {999, 0},  {1000, 5},  {1999, 5},  {2000, 6},  {2999, 6},    {3000, 7}, {4000, 8},
+      {4999, 8}, {5000, 9}, {6000, 10}, {6999, 10}, {7000, 11}, {250000, 11}, {-5, 0}};
   for (const auto& [reputation, quest] : cases) {
     EXPECT_EQ(GameManager::ReputationQuest(reputation), quest) << "reputation " << reputation;
   }
 }
 
 TEST(GameRulesTest, LevelPicksTheLevelFrame) {
-  const std::vector<std::pair<int, int>> cases = {
-      {1, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 2}, {99, 9}, {100, 10}, {109, 10}, {110, 0}};
+  const std::vector<std::pair<int, int>> cases = {{1, 0},  {9, 0},    {10, 1},   {19, 1}, {20, 2},
+                                                  {99, 9}, {100, 10}, {109, 10}, {110, 0}};
   for (const auto& [level, frame] : cases) {
     EXPECT_EQ(GameManager::LevelFrame(level), frame) << "level " << level;
   }
@@ -28,7 +27,8 @@ TEST(GameRulesTest, LevelPicksTheLevelFrame) {
 class TextStringTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Localization::Table english = {{"Noti_2", "Your bags are full."}, {"Noti_5", "Not enough money."},
+    Localization::Table english = {{"Noti_2", "Your bags are full."},
+                                   {"Noti_5", "Not enough money."},
                                    {"Noti_20", "A knight wields a sword or a dagger."},
                                    {"Dialog_R1", "The crown requires your finest work."}};
     Localization::Table german = {{"Noti_5", "Nicht genug Geld."}};

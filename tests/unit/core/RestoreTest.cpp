@@ -84,7 +84,7 @@ TEST_F(RestoreTest, RunsEveryStepInItsFixedOrder) {
   game->InitSetting();
 
   const std::vector<std::string> expected = {
-      "skill 0 shows 1", "skill 2 shows 2", "skillpointLevel", "unspent 15", "frame 2",
+      "skill 0 shows 1", "skill 2 shows 2", "skillpointLevel", "unspent 15",  "frame 2",
       "LoadLevelInfo",   "expedition",      "SyncQuestState",  "questList 6", "AchieveQuest 6",
       "StartTutorials",  "visitor 2 at 23", "visitor 2 at 23"};
   EXPECT_EQ(calls, expected);
@@ -117,8 +117,8 @@ TEST_F(RestoreTest, AMissingManagerIsSkippedAndSaidOnce) {
   EXPECT_EQ(record.quest.size(), 28u);
   for (const char* step : {"the vendor's bought grids", "the inventory", "the level displays",
                            "the running expedition", "the reputation quest", "the tutorials"}) {
-    EXPECT_EQ(log.Count(spdlog::level::debug, std::string("skips ") + step), 1)
-        << step << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(spdlog::level::debug, std::string("skips ") + step), 1) << step << "\n"
+                                                                                << log.Dump();
   }
 }
 

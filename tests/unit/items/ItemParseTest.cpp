@@ -12,10 +12,13 @@
 namespace anvil {
 namespace {
 
-std::string Row(const std::string& id, const std::string& name, const std::string& buyBronze = "12") {
+std::string Row(const std::string& id, const std::string& name,
+                const std::string& buyBronze = "12") {
   return "<Material id=\"" + id + "\" sort=\"ore\" name=\"" + name + "\" explanation=\"" + name +
          ".explanation\" icon=\"icons/items/x.svg\" buy_cost_gold=\"0\" buy_cost_silver=\"1\" "
-         "buy_cost_bronze=\"" + buyBronze + "\" sell_cost_gold=\"0\" sell_cost_silver=\"0\" "
+         "buy_cost_bronze=\"" +
+         buyBronze +
+         "\" sell_cost_gold=\"0\" sell_cost_silver=\"0\" "
          "sell_cost_bronze=\"6\"/>";
 }
 
@@ -116,9 +119,9 @@ TEST_F(ItemParseTest, TheShippedSheetHasARowForEveryMaterial) {
     const ItemInfo* row = sheet().GetItem(material.ID);
     ASSERT_NE(row, nullptr) << material.itemName;
     EXPECT_EQ(row->NAME(), material.itemName);
-    EXPECT_EQ(row->BUY_COST_GOLD() * 100000 + row->BUY_COST_SILVER() * 1000 +
-                  row->BUY_COST_BRONZE(),
-              material.buyValue)
+    EXPECT_EQ(
+        row->BUY_COST_GOLD() * 100000 + row->BUY_COST_SILVER() * 1000 + row->BUY_COST_BRONZE(),
+        material.buyValue)
         << material.itemName;
   }
 }

@@ -55,7 +55,8 @@ class FakeMercenaryPanel : public MercenaryEquipHandler {
 class ItemSlotManagerTest : public ItemsFixture {
  protected:
   ItemSlotManagerTest()
-      : source(AddSlot("Source", {100, 100, 60, 60})), target(AddSlot("Target", {300, 100, 60, 60})) {}
+      : source(AddSlot("Source", {100, 100, 60, 60})),
+        target(AddSlot("Target", {300, 100, 60, 60})) {}
 
   void Drag(ItemSlotManager& from, ItemSlotManager& to) {
     events->DragTo(from.gameObject(), to.gameObject());
@@ -203,9 +204,10 @@ TEST_F(ItemSlotManagerTest, AMaterialsTooltipHasNoGradeAndNoStats) {
 
 TEST_F(ItemSlotManagerTest, GradeLinesFollowTheGradeAndAnUnknownGradeShowsNone) {
   target.Assign(&Sword());
-  const std::vector<std::pair<int, std::string>> grades = {
-      {0, "Grade: <color=#8c4a46>C</color>"}, {1, "Grade: <color=#668199>B</color>"},
-      {3, "Grade: <color=#d6b64f>S</color>"}, {4, ""}};
+  const std::vector<std::pair<int, std::string>> grades = {{0, "Grade: <color=#8c4a46>C</color>"},
+                                                           {1, "Grade: <color=#668199>B</color>"},
+                                                           {3, "Grade: <color=#d6b64f>S</color>"},
+                                                           {4, ""}};
   for (const auto& [grade, line] : grades) {
     target.grade = grade;
     target.OnTooltip(true);
@@ -463,8 +465,8 @@ INSTANTIATE_TEST_SUITE_P(
     Classes, MercenaryWeaponTest,
     ::testing::Values(WeaponCase{0, 103, false, "Knights use swords and daggers"},
                       WeaponCase{0, 104, true, ""}, WeaponCase{0, 101, true, ""},
-                      WeaponCase{4, 104, true, ""}, WeaponCase{4, 101, false,
-                                                               "Archers use bows, guns and daggers"},
+                      WeaponCase{4, 104, true, ""},
+                      WeaponCase{4, 101, false, "Archers use bows, guns and daggers"},
                       WeaponCase{5, 101, false, "White mages use staves"},
                       WeaponCase{8, 105, true, ""}, WeaponCase{12, 101, false, ""}));
 

@@ -134,8 +134,9 @@ class ItemsFixture : public ::testing::Test {
     catalogue.itemLists.resize(MA_ItemListsManager::kListCount);
     MA_ItemList& armour = catalogue.itemLists[0];
     armour.name = "Armor";
-    armour.itemList = {Piece(kShield, "Armor", "copper round shield", Q::Common, 1, K::Armor_Shield),
-                       Piece(220, "Armor", "iron mail shirt", Q::Uncommon, 2, K::Armor_Chest)};
+    armour.itemList = {
+        Piece(kShield, "Armor", "copper round shield", Q::Common, 1, K::Armor_Shield),
+        Piece(220, "Armor", "iron mail shirt", Q::Uncommon, 2, K::Armor_Chest)};
     armour.itemList[0].itemStats.armor = 8;
     armour.itemList[0].Type = "Shield";
     armour.itemList[0].Subtype = "Copper";

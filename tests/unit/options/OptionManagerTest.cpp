@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "options/OptionManager.h"
 #include "core/TextString.h"
+#include "options/OptionManager.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
@@ -117,8 +117,8 @@ TEST(OptionLevelsTest, SliderAndSwitchLevelsInDecibels) {
     float switchedOn;
   };
   const std::vector<Case> cases = {
-      {0.0f, -80.0f, -80.0f},  {0.2f, -64.0f, -64.0f}, {0.21f, -15.8f, -63.2f},
-      {0.5f, -10.0f, -40.0f},  {0.99f, -0.2f, -0.8f},  {1.0f, 0.0f, 0.0f},
+      {0.0f, -80.0f, -80.0f}, {0.2f, -64.0f, -64.0f}, {0.21f, -15.8f, -63.2f},
+      {0.5f, -10.0f, -40.0f}, {0.99f, -0.2f, -0.8f},  {1.0f, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(OptionManager::SliderDecibels(c.value), c.slider, 1e-4f) << c.value;

@@ -70,8 +70,8 @@ TEST_F(UiFactoryTest, ADialogButtonWithoutAHandlerClosesItsDialogAndOneWithAHand
 }
 
 TEST_F(UiFactoryTest, AWindowStartsHiddenAndItsCloseButtonHidesIt) {
-  UIWindow* window =
-      ui.MakeWindow("Window", canvasObject, {100.0f, 50.0f, 500.0f, 400.0f}, "Title", "Close", 20.0f);
+  UIWindow* window = ui.MakeWindow("Window", canvasObject, {100.0f, 50.0f, 500.0f, 400.0f}, "Title",
+                                   "Close", 20.0f);
   EXPECT_FALSE(window->IsVisible());
   window->Show();
   GameObject* close = window->gameObject().FindChild("Close");

@@ -20,9 +20,15 @@ struct KnownPair {
 // The test vectors of RFC 4648, section 10, plus bytes that use the last two letters.
 TEST(Base64Test, EncodesAndDecodesTheStandardVectors) {
   const std::vector<KnownPair> pairs = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
-      {std::string("\xFB\xFF\xBF", 3), "+/+/"},  {std::string("\0\0\0", 3), "AAAA"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {std::string("\xFB\xFF\xBF", 3), "+/+/"},
+      {std::string("\0\0\0", 3), "AAAA"},
   };
   for (const KnownPair& pair : pairs) {
     SCOPED_TRACE(pair.text);
@@ -68,8 +74,7 @@ TEST(Base64Test, StrictDecodingNamesTheFaultAndItsOffset) {
     SCOPED_TRACE(bad.text);
     const auto decoded = Base64::Decode(bad.text);
     ASSERT_FALSE(decoded.ok());
-    EXPECT_NE(decoded.error().find(bad.message), std::string::npos)
-        << decoded.error();
+    EXPECT_NE(decoded.error().find(bad.message), std::string::npos) << decoded.error();
     EXPECT_EQ(decoded.status().offset(), bad.offset);
   }
 }

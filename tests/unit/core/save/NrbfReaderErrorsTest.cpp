@@ -11,8 +11,8 @@ namespace anvil {
 namespace {
 
 using test::Bytes;
-using test::NrbfStreamBuilder;
 using test::FindFirst;
+using test::NrbfStreamBuilder;
 using test::ReplaceFirst;
 
 std::string S(std::initializer_list<int> bytes) {
@@ -38,6 +38,8 @@ struct CorruptCase {
   std::string message;
 };
 
+// One line per case: the table reads as a list of damages and what each must say.
+// clang-format off
 std::vector<CorruptCase> CorruptCases() {
   const std::string rootRef = S({0x09, 3, 0, 0, 0});
   return {
@@ -217,6 +219,7 @@ std::vector<CorruptCase> CorruptCases() {
        "a remoting record (MethodCall) has no place in a player record"},
   };
 }
+// clang-format on
 
 TEST(NrbfReaderErrorsTest, CorruptStreamsAreRefusedWithTheFaultAndItsByte) {
   for (const CorruptCase& c : CorruptCases()) {
@@ -240,8 +243,7 @@ TEST(NrbfReaderErrorsTest, DeepNestingStopsAtTheLimit) {
   b.Null().End();
   const auto read = PlayerDataSerializer::Deserialize(b.bytes());
   ASSERT_FALSE(read.ok());
-  EXPECT_NE(read.error().find("nested more than 16 deep"), std::string::npos)
-      << read.error();
+  EXPECT_NE(read.error().find("nested more than 16 deep"), std::string::npos) << read.error();
 }
 
 TEST(NrbfReaderErrorsTest, LibraryFloodStopsAtTheLimit) {
@@ -263,8 +265,7 @@ TEST(NrbfReaderErrorsTest, HugeNullRunsCostNoMemory) {
   b.Header(1).Byte(16).Int32(1).Int32(2147483647).Byte(14).Int32(2147483647).End();
   const auto read = PlayerDataSerializer::Deserialize(b.bytes());
   ASSERT_FALSE(read.ok());
-  EXPECT_NE(read.error().find("the root object 1 is an array of objects"),
-            std::string::npos)
+  EXPECT_NE(read.error().find("the root object 1 is an array of objects"), std::string::npos)
       << read.error();
 }
 

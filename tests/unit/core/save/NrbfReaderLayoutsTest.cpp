@@ -28,9 +28,8 @@ std::vector<StreamLayout> Layouts() {
   add("scattered and negative ids", [](StreamLayout& l) {
     l.idOf = [](std::int32_t n) { return n % 2 == 0 ? -n * 1000 : 2147483647 - n; };
   });
-  add("dense ids far from the root", [](StreamLayout& l) {
-    l.idOf = [](std::int32_t n) { return 40 + 3 * n; };
-  });
+  add("dense ids far from the root",
+      [](StreamLayout& l) { l.idOf = [](std::int32_t n) { return 40 + 3 * n; }; });
   add("untyped class records", [](StreamLayout& l) { l.untyped = true; });
   add("list as a class of a named mscorlib library",
       [](StreamLayout& l) { l.listWithLibrary = true; });
@@ -65,9 +64,8 @@ std::vector<StreamLayout> Layouts() {
   });
   add("capacity needing a long null run", [](StreamLayout& l) { l.capacity = 100000; });
   add("capacity equal to size", [](StreamLayout& l) { l.capacity = -1; });
-  add("library record just before the root", [](StreamLayout& l) {
-    l.libraryBeforeFirstUse = true;
-  });
+  add("library record just before the root",
+      [](StreamLayout& l) { l.libraryBeforeFirstUse = true; });
   return layouts;
 }
 

@@ -47,7 +47,8 @@ void ExpectErrorOrStableRecord(std::span<const std::uint8_t> bytes) {
     EXPECT_LE(read.status().offset(), bytes.size());
     return;
   }
-  const auto again = PlayerDataSerializer::Deserialize(PlayerDataSerializer::Serialize(read.value()));
+  const auto again =
+      PlayerDataSerializer::Deserialize(PlayerDataSerializer::Serialize(read.value()));
   ASSERT_TRUE(again.ok()) << again.error();
   // exp may be NaN after a flip; compare everything else through a copy without it.
   PlayerData first = read.value();

@@ -28,10 +28,10 @@ class NrbfStreamBuilder {
   // A member of a class record as the record declares it.
   struct Member {
     std::string name;
-    std::uint8_t binaryType;       // 0 Primitive, 1 String, 3 SystemClass, 4 Class, 5, 7 ...
-    std::uint8_t primitive = 0;    // for Primitive and PrimitiveArray
-    std::string className = {};    // for SystemClass and Class
-    std::int32_t libraryId = 0;    // for Class
+    std::uint8_t binaryType;     // 0 Primitive, 1 String, 3 SystemClass, 4 Class, 5, 7 ...
+    std::uint8_t primitive = 0;  // for Primitive and PrimitiveArray
+    std::string className = {};  // for SystemClass and Class
+    std::int32_t libraryId = 0;  // for Class
   };
 
   // Fields.
@@ -120,13 +120,19 @@ class NrbfStreamBuilder {
     }
     return *this;
   }
-  NrbfStreamBuilder& ItemListArrayHead(std::int32_t id, std::int32_t length,
-                                       std::int32_t libraryId, bool asSingleObject) {
+  NrbfStreamBuilder& ItemListArrayHead(std::int32_t id, std::int32_t length, std::int32_t libraryId,
+                                       bool asSingleObject) {
     if (asSingleObject) {
       return Byte(16).Int32(id).Int32(length);
     }
-    return Byte(7).Int32(id).Byte(0).Int32(1).Int32(length).Byte(4).String("ItemList").Int32(
-        libraryId);
+    return Byte(7)
+        .Int32(id)
+        .Byte(0)
+        .Int32(1)
+        .Int32(length)
+        .Byte(4)
+        .String("ItemList")
+        .Int32(libraryId);
   }
 
   NrbfStreamBuilder& Append(const Bytes& more) {
@@ -158,20 +164,20 @@ struct StreamLayout {
   // Stream ids of the objects, from their logical numbers (1 root, 2 list, 3 backing array,
   // 4 GoalTime, 5 skillSet, 6 quest, 7 and up entries).
   std::function<std::int32_t(std::int32_t)> idOf = [](std::int32_t n) { return n; };
-  bool untyped = false;              // ClassWithMembers / SystemClassWithMembers
-  bool listWithLibrary = false;      // the list as a ClassWithMembers[AndTypes] of mscorlib
-  bool rootLast = false;             // every other object before the root (forward references)
-  bool inlineList = false;           // the list written inside the root's item member
-  bool inlineEntries = false;        // entries written inside the backing array
-  bool singleObjectArray = false;    // the backing array as ArraySingleObject
-  bool goalTimeByReference = false;  // GoalTime as a reference to a top-level string record
-  bool reversedMembers = false;      // every class's members in reverse order
+  bool untyped = false;                // ClassWithMembers / SystemClassWithMembers
+  bool listWithLibrary = false;        // the list as a ClassWithMembers[AndTypes] of mscorlib
+  bool rootLast = false;               // every other object before the root (forward references)
+  bool inlineList = false;             // the list written inside the root's item member
+  bool inlineEntries = false;          // entries written inside the backing array
+  bool singleObjectArray = false;      // the backing array as ArraySingleObject
+  bool goalTimeByReference = false;    // GoalTime as a reference to a top-level string record
+  bool reversedMembers = false;        // every class's members in reverse order
   bool binaryPrimitiveArrays = false;  // skillSet and quest as BinaryArray records
-  bool metadataPerEntry = false;     // a full class record for every entry
-  bool nullsOneByOne = false;        // one ObjectNull per empty place
+  bool metadataPerEntry = false;       // a full class record for every entry
+  bool nullsOneByOne = false;          // one ObjectNull per empty place
   bool libraryBeforeFirstUse = false;  // the library record just before the root record
-  std::int32_t capacity = -1;        // backing array length; -1 = number of entries
-  std::int32_t version = 7;          // the list's _version
+  std::int32_t capacity = -1;          // backing array length; -1 = number of entries
+  std::int32_t version = 7;            // the list's _version
 };
 
 // Writes a record in the given layout, by its own route rather than the game's writer.
@@ -186,8 +192,9 @@ class RecordStreamComposer {
       out_.Library(layout_.libraryId, layout_.library);
     }
     if (layout_.listWithLibrary) {
-      out_.Library(kMscorlibId, "mscorlib, Version=4.0.0.0, Culture=neutral, "
-                                "PublicKeyToken=b77a5c561934e089");
+      out_.Library(kMscorlibId,
+                   "mscorlib, Version=4.0.0.0, Culture=neutral, "
+                   "PublicKeyToken=b77a5c561934e089");
     }
     if (!layout_.rootLast) {
       Root();
@@ -206,9 +213,7 @@ class RecordStreamComposer {
 
   std::int32_t Id(std::int32_t logical) const { return layout_.idOf(logical); }
   std::int32_t EntryCount() const { return static_cast<std::int32_t>(data_.item.size()); }
-  std::int32_t Capacity() const {
-    return layout_.capacity < 0 ? EntryCount() : layout_.capacity;
-  }
+  std::int32_t Capacity() const { return layout_.capacity < 0 ? EntryCount() : layout_.capacity; }
   std::string ListName() const {
     return "System.Collections.Generic.List`1[[ItemList, " + layout_.library + "]]";
   }
@@ -224,13 +229,29 @@ class RecordStreamComposer {
   std::vector<Member> PlayerDataMembers() const {
     auto i32 = [](const char* n) { return Member{n, 0, 8}; };
     auto b = [](const char* n) { return Member{n, 0, 1}; };
-    return Ordered(std::vector<Member>{
-        i32("level"), Member{"exp", 0, 11}, i32("reputation"), i32("money"),
-        Member{"item", 3, 0, ListName()}, i32("booster"), b("removeAd"), b("vibration"),
-        b("tutorialComplete"), i32("newbie"), i32("demoInt"), i32("chargingBoost"),
-        i32("treasureAmount"), b("isTraveling"), i32("OriginSetTime"), Member{"GoalTime", 1},
-        i32("productionNum"), b("purchase_Inventory1"), b("purchase_Inventory2"), i32("runes"),
-        i32("skillPoint"), Member{"skillSet", 7, 8}, Member{"quest", 7, 1}});
+    return Ordered(std::vector<Member>{i32("level"),
+                                       Member{"exp", 0, 11},
+                                       i32("reputation"),
+                                       i32("money"),
+                                       Member{"item", 3, 0, ListName()},
+                                       i32("booster"),
+                                       b("removeAd"),
+                                       b("vibration"),
+                                       b("tutorialComplete"),
+                                       i32("newbie"),
+                                       i32("demoInt"),
+                                       i32("chargingBoost"),
+                                       i32("treasureAmount"),
+                                       b("isTraveling"),
+                                       i32("OriginSetTime"),
+                                       Member{"GoalTime", 1},
+                                       i32("productionNum"),
+                                       b("purchase_Inventory1"),
+                                       b("purchase_Inventory2"),
+                                       i32("runes"),
+                                       i32("skillPoint"),
+                                       Member{"skillSet", 7, 8},
+                                       Member{"quest", 7, 1}});
   }
 
   void Root() {
@@ -348,13 +369,13 @@ class RecordStreamComposer {
 
   void Entry(std::int32_t i) {
     const ItemList& entry = data_.item[static_cast<std::size_t>(i)];
-    const std::vector<std::pair<Member, std::int32_t>> fields = Ordered(
-        std::vector<std::pair<Member, std::int32_t>>{{Member{"itemID", 0, 8}, entry.itemID},
-                                                     {Member{"itemAmount", 0, 8}, entry.itemAmount},
-                                                     {Member{"itemGrade", 0, 8}, entry.itemGrade},
-                                                     {Member{"itemEnchant", 0, 8}, entry.itemEnchant},
-                                                     {Member{"slotPosition", 0, 8},
-                                                      entry.slotPosition}});
+    const std::vector<std::pair<Member, std::int32_t>> fields =
+        Ordered(std::vector<std::pair<Member, std::int32_t>>{
+            {Member{"itemID", 0, 8}, entry.itemID},
+            {Member{"itemAmount", 0, 8}, entry.itemAmount},
+            {Member{"itemGrade", 0, 8}, entry.itemGrade},
+            {Member{"itemEnchant", 0, 8}, entry.itemEnchant},
+            {Member{"slotPosition", 0, 8}, entry.slotPosition}});
     if (i == 0 || layout_.metadataPerEntry) {
       std::vector<Member> members;
       for (const auto& field : fields) {

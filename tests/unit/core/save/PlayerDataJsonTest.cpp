@@ -17,25 +17,42 @@ TEST(PlayerDataJsonTest, KeysFollowTheRecordsDeclarationOrder) {
   for (const auto& [key, value] : json.items()) {
     keys.push_back(key);
   }
-  const std::vector<std::string> expected = {
-      "level",         "exp",           "reputation",     "money",
-      "item",          "booster",       "removeAd",       "vibration",
-      "tutorialComplete", "newbie",     "demoInt",        "chargingBoost",
-      "treasureAmount", "isTraveling",  "OriginSetTime",  "GoalTime",
-      "productionNum", "purchase_Inventory1", "purchase_Inventory2", "runes",
-      "skillPoint",    "skillSet",      "quest"};
+  const std::vector<std::string> expected = {"level",
+                                             "exp",
+                                             "reputation",
+                                             "money",
+                                             "item",
+                                             "booster",
+                                             "removeAd",
+                                             "vibration",
+                                             "tutorialComplete",
+                                             "newbie",
+                                             "demoInt",
+                                             "chargingBoost",
+                                             "treasureAmount",
+                                             "isTraveling",
+                                             "OriginSetTime",
+                                             "GoalTime",
+                                             "productionNum",
+                                             "purchase_Inventory1",
+                                             "purchase_Inventory2",
+                                             "runes",
+                                             "skillPoint",
+                                             "skillSet",
+                                             "quest"};
   EXPECT_EQ(keys, expected);
   std::vector<std::string> entryKeys;
   for (const auto& [key, value] : json["item"][0].items()) {
     entryKeys.push_back(key);
   }
-  EXPECT_EQ(entryKeys, (std::vector<std::string>{"itemID", "itemAmount", "itemGrade",
-                                                 "itemEnchant", "slotPosition"}));
+  EXPECT_EQ(entryKeys, (std::vector<std::string>{"itemID", "itemAmount", "itemGrade", "itemEnchant",
+                                                 "slotPosition"}));
 }
 
 TEST(PlayerDataJsonTest, FreshRecordPrintsPlainValues) {
   const std::string text = PlayerDataJson::ToJson(PlayerData{}).dump();
-  EXPECT_EQ(text.substr(0, 66), R"({"level":1,"exp":0.0,"reputation":0,"money":500,"item":[],"booster)");
+  EXPECT_EQ(text.substr(0, 66),
+            R"({"level":1,"exp":0.0,"reputation":0,"money":500,"item":[],"booster)");
   EXPECT_NE(text.find(R"("GoalTime":null)"), std::string::npos);
   EXPECT_NE(text.find(R"("skillSet":[0,0,0,0,0,0,0,0,0,0])"), std::string::npos);
 }

@@ -62,9 +62,9 @@ TEST(PlayerDataSerializerTest, FreshRecordStreamHasTheRecordShape) {
   EXPECT_EQ(table.primitiveArrays[quest->index].length, 28);
   EXPECT_EQ(bytes[quest->offset], 0x0F);
   // Header, then the library record, and the end record last.
-  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 17),
-            (std::vector<std::uint8_t>{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0,
-                                       0, 0}));
+  EXPECT_EQ(
+      std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 17),
+      (std::vector<std::uint8_t>{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(bytes[17], 0x0C);
   EXPECT_EQ(bytes.back(), 0x0B);
 }
@@ -80,8 +80,9 @@ std::vector<RoundTripCase> RoundTripCases() {
   cases.push_back({"busy", BusyRecord(7)});
   cases.push_back({"six hundred entries", BusyRecord(600)});
   PlayerData unicode = BusyRecord(2);
-  unicode.GoalTime = "2026. 12. 23. \xEC\x98\xA4\xED\x9B\x84 5:45:00 \xE2\x80\x94 \xF0\x9F\x94\xA8 "
-                     "\xC3\xA9";
+  unicode.GoalTime =
+      "2026. 12. 23. \xEC\x98\xA4\xED\x9B\x84 5:45:00 \xE2\x80\x94 \xF0\x9F\x94\xA8 "
+      "\xC3\xA9";
   unicode.GoalTime->push_back('\0');
   cases.push_back({"non-ASCII GoalTime with NUL", unicode});
   PlayerData longText;
@@ -119,7 +120,7 @@ TEST(PlayerDataSerializerTest, RoundTripGivesBackEveryField) {
 TEST(PlayerDataSerializerTest, ListCapacityGrowsByDoublingAndEmptyPlacesAreNullRuns) {
   // Entry counts around each change of capacity and of null-run record kind.
   const std::vector<std::pair<std::size_t, std::int32_t>> cases = {
-      {0, 0},     {1, 4},     {3, 4},     {4, 4},     {5, 8},     {129, 256},
+      {0, 0},     {1, 4},     {3, 4},     {4, 4},     {5, 8},      {129, 256},
       {255, 256}, {256, 256}, {257, 512}, {512, 512}, {513, 1024}, {600, 1024}};
   for (const auto& [entries, capacity] : cases) {
     SCOPED_TRACE(entries);
@@ -166,8 +167,7 @@ TEST(PlayerDataSerializerTest, LocalFormErrorsSayWhichLayerFailed) {
   bytes.pop_back();
   const auto truncated = PlayerDataSerializer::FromLocalForm(Base64::Encode(bytes));
   ASSERT_FALSE(truncated.ok());
-  EXPECT_NE(truncated.error().find("decoded bytes are no player record"),
-            std::string::npos);
+  EXPECT_NE(truncated.error().find("decoded bytes are no player record"), std::string::npos);
   EXPECT_EQ(truncated.status().offset(), bytes.size());
 }
 

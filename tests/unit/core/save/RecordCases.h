@@ -58,8 +58,9 @@ inline std::vector<std::pair<std::string, PlayerData>> RecordCases() {
   cases.emplace_back("many", BusyRecord(600));
   cases.emplace_back("capacity", BusyRecord(5));
   PlayerData unicode = BusyRecord(2);
-  unicode.GoalTime = std::string("2026. 12. 23. \xEC\x98\xA4\xED\x9B\x84 5:45:00 \xE2\x80\x94 "
-                                 "\xF0\x9F\x94\xA8 \xC3\xA9") +
+  unicode.GoalTime = std::string(
+                         "2026. 12. 23. \xEC\x98\xA4\xED\x9B\x84 5:45:00 \xE2\x80\x94 "
+                         "\xF0\x9F\x94\xA8 \xC3\xA9") +
                      '\0' + "!";
   cases.emplace_back("unicode", unicode);
   PlayerData longText;

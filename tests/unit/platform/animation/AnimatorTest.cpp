@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/unit/platform/MotionFixture.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleHandle.h"
+#include "tests/unit/platform/MotionFixture.h"
 
 namespace anvil {
 namespace {

@@ -13,9 +13,9 @@ TEST(DecibelsTest, LevelsMapToLinearGain) {
     float decibels;
     float gain;
   };
-  for (const Case c : {Case{0.0f, 1.0f}, Case{-6.0206f, 0.5f}, Case{-20.0f, 0.1f},
-                       Case{-40.0f, 0.01f}, Case{-79.9f, 0.000101158f}, Case{-80.0f, 0.0f},
-                       Case{-200.0f, 0.0f}, Case{6.0206f, 2.0f}}) {
+  for (const Case c :
+       {Case{0.0f, 1.0f}, Case{-6.0206f, 0.5f}, Case{-20.0f, 0.1f}, Case{-40.0f, 0.01f},
+        Case{-79.9f, 0.000101158f}, Case{-80.0f, 0.0f}, Case{-200.0f, 0.0f}, Case{6.0206f, 2.0f}}) {
     EXPECT_NEAR(DecibelsToGain(c.decibels), c.gain, 1e-5f) << c.decibels << " dB";
   }
   EXPECT_EQ(DecibelsToGain(std::nanf("")), 0.0f);
@@ -52,7 +52,8 @@ TEST(RecordingAudioTest, RecordsEveryCallInOrderAndTracksPlayingGroups) {
   EXPECT_EQ(audio.PlayCount("Make_Success"), 2);
   EXPECT_EQ(audio.GroupVolume("Village_Sound"), 0.25f);
   EXPECT_EQ(audio.GroupVolume("Never_Set"), 1.0f);
-  EXPECT_EQ(audio.Played(), (std::vector<std::string>{"Village_Sound", "Make_Success", "Make_Success"}));
+  EXPECT_EQ(audio.Played(),
+            (std::vector<std::string>{"Village_Sound", "Make_Success", "Make_Success"}));
 }
 
 TEST(RecordingAudioTest, MixerKeepsExposedParametersAndRefusesOthers) {

@@ -36,10 +36,11 @@ TEST_P(DeviceClockFormatTest, WritesLocalTimeWithItsOffsetAndReadsItBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Zones, DeviceClockFormatTest,
-    ::testing::Values(FormatCase{minutes(0), Utc(2026, 12, 23, 14, 5, 9), "2026-12-23 14:05:09 +0000"},
-                      FormatCase{minutes(9 * 60), Utc(2026, 12, 23, 20, 0, 0), "2026-12-24 05:00:00 +0900"},
-                      FormatCase{minutes(-(3 * 60 + 30)), Utc(2027, 1, 1, 2, 0, 0), "2026-12-31 22:30:00 -0330"},
-                      FormatCase{minutes(5 * 60 + 45), Utc(2028, 2, 28, 20, 0, 0), "2028-02-29 01:45:00 +0545"}));
+    ::testing::Values(
+        FormatCase{minutes(0), Utc(2026, 12, 23, 14, 5, 9), "2026-12-23 14:05:09 +0000"},
+        FormatCase{minutes(9 * 60), Utc(2026, 12, 23, 20, 0, 0), "2026-12-24 05:00:00 +0900"},
+        FormatCase{minutes(-(3 * 60 + 30)), Utc(2027, 1, 1, 2, 0, 0), "2026-12-31 22:30:00 -0330"},
+        FormatCase{minutes(5 * 60 + 45), Utc(2028, 2, 28, 20, 0, 0), "2028-02-29 01:45:00 +0545"}));
 
 TEST(DeviceClockTest, GoalTimesAreWholeSeconds) {
   const FakeClock clock;

@@ -70,30 +70,29 @@ TEST_P(EventReentryTest, ChangesDuringAnEventFollowOneRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reentry, EventReentryTest,
-    testing::Values(
-        ReentryCase{"RemovesItself",
-                    [](auto& event, auto&) { event->RemoveListener(1); },
-                    {"a", "b", "c"},
-                    std::vector<std::string>{"b", "c"}},
-        ReentryCase{"RemovesALaterOne",
-                    [](auto& event, auto&) { event->RemoveListener(3); },
-                    {"a", "b"},
-                    std::vector<std::string>{"a", "b"}},
-        ReentryCase{"RemovesEveryone",
-                    [](auto& event, auto&) { event->RemoveAllListeners(); },
-                    {"a"},
-                    std::vector<std::string>{}},
-        ReentryCase{"AddsOne",
-                    [](auto& event, auto& calls) {
-                      event->AddListener([&calls] { calls.push_back("d"); });
-                    },
-                    {"a", "b", "c"},
-                    std::vector<std::string>{"a", "b", "c", "d"}},
-        // A click whose handler takes the clicked widget, and so its event, away.
-        ReentryCase{"DestroysTheEvent",
-                    [](auto& event, auto&) { event.reset(); },
-                    {"a"},
-                    std::nullopt}),
+    testing::Values(ReentryCase{"RemovesItself",
+                                [](auto& event, auto&) { event->RemoveListener(1); },
+                                {"a", "b", "c"},
+                                std::vector<std::string>{"b", "c"}},
+                    ReentryCase{"RemovesALaterOne",
+                                [](auto& event, auto&) { event->RemoveListener(3); },
+                                {"a", "b"},
+                                std::vector<std::string>{"a", "b"}},
+                    ReentryCase{"RemovesEveryone",
+                                [](auto& event, auto&) { event->RemoveAllListeners(); },
+                                {"a"},
+                                std::vector<std::string>{}},
+                    ReentryCase{"AddsOne",
+                                [](auto& event, auto& calls) {
+                                  event->AddListener([&calls] { calls.push_back("d"); });
+                                },
+                                {"a", "b", "c"},
+                                std::vector<std::string>{"a", "b", "c", "d"}},
+                    // A click whose handler takes the clicked widget, and so its event, away.
+                    ReentryCase{"DestroysTheEvent",
+                                [](auto& event, auto&) { event.reset(); },
+                                {"a"},
+                                std::nullopt}),
     [](const testing::TestParamInfo<ReentryCase>& testCase) {
       return std::string(testCase.param.name);
     });
@@ -104,10 +103,10 @@ TEST(EventTest, AnIdRemovesOnlyItsOwnHandlerOnce) {
   const auto first = event.AddListener([&sum](int v) { sum += v; });
   event.RemoveListener(first);
   const auto second = event.AddListener([&sum](int v) { sum += 10 * v; });
-  EXPECT_NE(second, first);      // ids are never handed out twice
-  event.RemoveListener(first);   // already gone: the newer handler stays
-  event.RemoveListener(999);     // never handed out
-  event.AddListener(nullptr);    // an empty handler is skipped
+  EXPECT_NE(second, first);     // ids are never handed out twice
+  event.RemoveListener(first);  // already gone: the newer handler stays
+  event.RemoveListener(999);    // never handed out
+  event.AddListener(nullptr);   // an empty handler is skipped
   EXPECT_EQ(event.ListenerCount(), 2u);
   event.Invoke(2);
   EXPECT_EQ(sum, 20);

@@ -15,9 +15,9 @@ class LocalizationTest : public ::testing::Test {
   LocalizationTest() {
     for (const std::string_view code : Localization::kLanguageCodes) {
       const std::string folder = "lang/" + std::string(code) + "/";
-      content.Write(folder + "ui.json",
-                    R"({"yes": "yes-)" + std::string(code) + R"(", "Noti_5": "money-)" +
-                        std::string(code) + R"("})");
+      content.Write(folder + "ui.json", R"({"yes": "yes-)" + std::string(code) +
+                                            R"(", "Noti_5": "money-)" + std::string(code) +
+                                            R"("})");
     }
     content.Write("lang/en/notifications.json", R"({"Notice": "Notice"})");
     content.Write("lang/ko/notifications.json", R"({"Notice": "알림"})");
@@ -42,7 +42,8 @@ TEST_F(LocalizationTest, TranslatesInTheCurrentLanguageFromAllFilesMerged) {
   ASSERT_TRUE(localization.SetLanguage("ko"));
   EXPECT_EQ(localization.Translate("Notice"), "알림");
   EXPECT_EQ(localization.Translate("yes"), "yes-ko");
-  EXPECT_EQ(localization.AvailableKeys("ko"), (std::vector<std::string>{"Noti_5", "Notice", "yes"}));
+  EXPECT_EQ(localization.AvailableKeys("ko"),
+            (std::vector<std::string>{"Noti_5", "Notice", "yes"}));
   EXPECT_EQ(localization.AvailableKeys("fr"), (std::vector<std::string>{"Noti_5", "yes"}));
   EXPECT_TRUE(localization.HasText("en", "Notice"));
   EXPECT_FALSE(localization.HasText("fr", "Notice"));
@@ -64,12 +65,13 @@ TEST_F(LocalizationTest, AMissingTextIsVisibleAndLoggedOncePerKeyAndLanguage) {
 TEST_F(LocalizationTest, ListenersHearEachRealChangeOfLanguage) {
   Localization localization = LoadedOrFail();
   std::vector<std::string> heard;
-  const auto id = localization.LanguageChanged().AddListener(
-      [&](const std::string& code) { heard.push_back(code + ":" + localization.Translate("yes")); });
+  const auto id = localization.LanguageChanged().AddListener([&](const std::string& code) {
+    heard.push_back(code + ":" + localization.Translate("yes"));
+  });
 
   EXPECT_TRUE(localization.SetLanguage("ja"));
-  EXPECT_TRUE(localization.SetLanguage("ja"));    // no change, no call
-  EXPECT_FALSE(localization.SetLanguage("jp"));   // not offered
+  EXPECT_TRUE(localization.SetLanguage("ja"));   // no change, no call
+  EXPECT_FALSE(localization.SetLanguage("jp"));  // not offered
   EXPECT_FALSE(localization.SetLanguage(""));
   EXPECT_EQ(localization.CurrentLanguage(), "ja");
   localization.LanguageChanged().RemoveListener(id);
@@ -81,7 +83,8 @@ TEST_F(LocalizationTest, ListenersHearEachRealChangeOfLanguage) {
 TEST(LocalizationOptionsTest, OptionNumbersAreTheSevenCodesInOrder) {
   const std::vector<std::string_view> expected = {"ko", "en", "fr", "de", "es", "ru", "ja"};
   for (int number = 1; number <= 7; ++number) {
-    EXPECT_EQ(Localization::CodeForOptionNumber(number), expected[static_cast<std::size_t>(number - 1)]);
+    EXPECT_EQ(Localization::CodeForOptionNumber(number),
+              expected[static_cast<std::size_t>(number - 1)]);
   }
   EXPECT_EQ(Localization::CodeForOptionNumber(0), std::nullopt);
   EXPECT_EQ(Localization::CodeForOptionNumber(8), std::nullopt);
@@ -112,26 +115,44 @@ TEST_P(BrokenTableTest, IsAClearErrorAndReplacesNothing) {
   ASSERT_FALSE(loaded.ok());
   for (const char* fragment : c.expectedFragments) {
     EXPECT_NE(loaded.message().find(fragment), std::string::npos)
-        << "missing '" << fragment << "' in:\n" << loaded.message();
+        << "missing '" << fragment << "' in:\n"
+        << loaded.message();
   }
   EXPECT_EQ(localization.Translate("Noti_5"), "money-en");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, BrokenTableTest,
-    ::testing::Values(
-        BrokenTableCase{"BadJson", "de/extra.json", R"({"a": "b",})", {"de/extra.json", "not valid JSON", "line 1"}},
-        BrokenTableCase{"NotAnObject", "es/list.json", R"(["Noti_1", "Noti_2"])", {"es/list.json", "must be an object, not array"}},
-        BrokenTableCase{"NumberValue", "ru/ui.json", R"({"Noti_5": "ok", "Noti_6": 6})",
-                        {"ru/ui.json: /Noti_6: must be a string, not number"}},
-        BrokenTableCase{"NestedValue", "ja/ui.json", R"({"Noti_5": {"text": "x"}})",
-                        {"ja/ui.json: /Noti_5: must be a string, not object"}},
-        BrokenTableCase{"DuplicateAcrossFiles", "fr/more.json", R"({"yes": "oui"})",
-                        {"/yes: is already in", "fr/more.json", "fr/ui.json"}},
-        BrokenTableCase{"DuplicateInOneFile", "en/twice.json", R"({"Hello": "a", "Hello": "b"})",
-                        {"en/twice.json: /Hello: appears twice"}},
-        BrokenTableCase{"MissingLanguage", "ko", nullptr, {"lang/ko", "missing language folder"}},
-        BrokenTableCase{"UnknownLanguage", "jp/ui.json", R"({"yes": "hai"})", {"lang/jp", "unknown language folder"}}),
+    ::testing::Values(BrokenTableCase{"BadJson",
+                                      "de/extra.json",
+                                      R"({"a": "b",})",
+                                      {"de/extra.json", "not valid JSON", "line 1"}},
+                      BrokenTableCase{"NotAnObject",
+                                      "es/list.json",
+                                      R"(["Noti_1", "Noti_2"])",
+                                      {"es/list.json", "must be an object, not array"}},
+                      BrokenTableCase{"NumberValue",
+                                      "ru/ui.json",
+                                      R"({"Noti_5": "ok", "Noti_6": 6})",
+                                      {"ru/ui.json: /Noti_6: must be a string, not number"}},
+                      BrokenTableCase{"NestedValue",
+                                      "ja/ui.json",
+                                      R"({"Noti_5": {"text": "x"}})",
+                                      {"ja/ui.json: /Noti_5: must be a string, not object"}},
+                      BrokenTableCase{"DuplicateAcrossFiles",
+                                      "fr/more.json",
+                                      R"({"yes": "oui"})",
+                                      {"/yes: is already in", "fr/more.json", "fr/ui.json"}},
+                      BrokenTableCase{"DuplicateInOneFile",
+                                      "en/twice.json",
+                                      R"({"Hello": "a", "Hello": "b"})",
+                                      {"en/twice.json: /Hello: appears twice"}},
+                      BrokenTableCase{
+                          "MissingLanguage", "ko", nullptr, {"lang/ko", "missing language folder"}},
+                      BrokenTableCase{"UnknownLanguage",
+                                      "jp/ui.json",
+                                      R"({"yes": "hai"})",
+                                      {"lang/jp", "unknown language folder"}}),
     [](const ::testing::TestParamInfo<BrokenTableCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(LocalizationTest, FoldersWithoutTablesAreNotLanguages) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/platform/MotionFixture.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TriggerVolume.h"
+#include "tests/unit/platform/MotionFixture.h"
 
 namespace anvil {
 namespace {
@@ -174,9 +174,11 @@ TEST_F(PhysicsTest, ShapesOverlapByTheirOutlines) {
   }
   GameObject* other = Circle("Other", {19.0f, 0.0f}, 10.0f);
   circle->transform.localPosition = {};
-  EXPECT_TRUE(circle->GetComponent<TriggerVolume>()->Overlaps(*other->GetComponent<TriggerVolume>()));
+  EXPECT_TRUE(
+      circle->GetComponent<TriggerVolume>()->Overlaps(*other->GetComponent<TriggerVolume>()));
   other->transform.localPosition.x = 21.0f;
-  EXPECT_FALSE(circle->GetComponent<TriggerVolume>()->Overlaps(*other->GetComponent<TriggerVolume>()));
+  EXPECT_FALSE(
+      circle->GetComponent<TriggerVolume>()->Overlaps(*other->GetComponent<TriggerVolume>()));
 }
 
 TEST_F(PhysicsTest, RayHitsTheNearestVolumeAndRaycastAllSortsByDistance) {

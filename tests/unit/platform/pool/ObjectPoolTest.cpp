@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "tests/unit/platform/MotionFixture.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/pool/PooledObject.h"
+#include "tests/unit/platform/MotionFixture.h"
 
 namespace anvil {
 namespace {

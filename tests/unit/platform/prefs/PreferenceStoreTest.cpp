@@ -76,7 +76,7 @@ TYPED_TEST(PreferenceStoreContract, BooleansAreTheInts1And0) {
   EXPECT_TRUE(prefs.GetBool("Tutorial_Basic"));
   EXPECT_FALSE(prefs.GetBool("Request", true));
   EXPECT_FALSE(prefs.GetBool("Odd", true));  // only 1 is true
-  EXPECT_TRUE(prefs.GetBool("Text", true));   // not an int: the default
+  EXPECT_TRUE(prefs.GetBool("Text", true));  // not an int: the default
 }
 
 TYPED_TEST(PreferenceStoreContract, BoolArraysKeepOrderAndPadToTheAskedLength) {
@@ -173,8 +173,8 @@ TEST_F(FilePreferenceStoreTest, TheDataFolderHoldsTheFile) {
 struct CorruptCase {
   const char* name;
   const char* contents;
-  const char* problem;        // appears in the warning
-  bool keepsReadableEntry;    // the entry "Accept" = 1 survives
+  const char* problem;      // appears in the warning
+  bool keepsReadableEntry;  // the entry "Accept" = 1 survives
 };
 
 class CorruptPreferenceFileTest : public FilePreferenceStoreTest,
@@ -207,18 +207,21 @@ TEST_P(CorruptPreferenceFileTest, GivesDefaultsKeepsTheFileAsideAndWarns) {
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, CorruptPreferenceFileTest,
     ::testing::Values(
-        CorruptCase{"Truncated", R"({"format": 1, "values": {"Accept": {"in)", "not valid JSON", false},
+        CorruptCase{"Truncated", R"({"format": 1, "values": {"Accept": {"in)", "not valid JSON",
+                    false},
         CorruptCase{"Binary", "\x01\x02\xff\xfe", "not valid JSON", false},
         CorruptCase{"Empty", "", "not valid JSON", false},
         CorruptCase{"WrongShape", R"([1, 2, 3])", "format 1", false},
         CorruptCase{"UnknownFormat", R"({"format": 7, "values": {}})", "format 1", false},
         CorruptCase{"ValuesNotAnObject", R"({"format": 1, "values": 3})", "\"values\"", false},
-        CorruptCase{"OneBadEntry",
-                    R"({"format": 1, "values": {"Accept": {"int": 1}, "MasterVolume": {"int": "loud"}}})",
-                    "entry 'MasterVolume'", true},
-        CorruptCase{"IntOutOfRange",
-                    R"({"format": 1, "values": {"Accept": {"int": 1}, "Big": {"int": 99999999999}}})",
-                    "entry 'Big': int out of range", true}),
+        CorruptCase{
+            "OneBadEntry",
+            R"({"format": 1, "values": {"Accept": {"int": 1}, "MasterVolume": {"int": "loud"}}})",
+            "entry 'MasterVolume'", true},
+        CorruptCase{
+            "IntOutOfRange",
+            R"({"format": 1, "values": {"Accept": {"int": 1}, "Big": {"int": 99999999999}}})",
+            "entry 'Big': int out of range", true}),
     [](const ::testing::TestParamInfo<CorruptCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(FilePreferenceStoreTest, AnUnreadablePathIsKeptAsideToo) {

@@ -35,11 +35,11 @@ TEST_P(RandomIntRangeTest, ExcludesTheMaximumAndCoversTheRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntRangeTest,
-                         ::testing::Values(IntRangeCase{0, 3, 0, 2},          // a grade roll
+                         ::testing::Values(IntRangeCase{0, 3, 0, 2},  // a grade roll
                                            IntRangeCase{-5, 5, -5, 4},
-                                           IntRangeCase{7, 8, 7, 7},          // one value
-                                           IntRangeCase{5, 5, 5, 5},          // empty: min
-                                           IntRangeCase{5, 2, 5, 5},          // reversed: min
+                                           IntRangeCase{7, 8, 7, 7},  // one value
+                                           IntRangeCase{5, 5, 5, 5},  // empty: min
+                                           IntRangeCase{5, 2, 5, 5},  // reversed: min
                                            IntRangeCase{INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1}));
 
 TEST(RandomTest, FloatRangesStayWithinBothEnds) {

@@ -124,9 +124,8 @@ TEST_F(SceneTest, WorldPlacementComposesParentsAndPivot) {
 
 TEST_F(SceneTest, SceneLoadReplacesTheActiveSceneButKeepsThePersistentOne) {
   engine.persistentScene().CreateObject("Keeper")->AddComponent<Journal>(lines, "keeper");
-  engine.RegisterScene("First", [this](Scene& s) {
-    s.CreateObject("F")->AddComponent<Journal>(lines, "first");
-  });
+  engine.RegisterScene(
+      "First", [this](Scene& s) { s.CreateObject("F")->AddComponent<Journal>(lines, "first"); });
   engine.RegisterScene("Second", [](Scene& s) { s.CreateObject("S"); });
   engine.LoadSceneNow("First");
   lines.clear();
@@ -204,7 +203,8 @@ TEST_F(SceneTest, KeptSearchesFollowEveryChangeToTheTree) {
       {"siblings reordered", [&] { box->SetAsLastSibling(); }},
       {"moved under an inactive object", [&] { box->SetParent(attic); }},
       {"the inactive object activated", [&] { attic->SetActive(true); }},
-      {"an object destroyed", [&] {
+      {"an object destroyed",
+       [&] {
          scene.Destroy(shelf);
          scene.FlushDestroyed();
        }},
@@ -233,7 +233,8 @@ TEST_F(SceneTest, ACanvasDrawOrderFollowsNestedCanvasesAndActivity) {
     for (const GameObject* object : screen->DrawOrder()) out.push_back(object->name);
     return out;
   };
-  EXPECT_EQ(names(), (std::vector<std::string>{"Screen", "Label"})) << "the nested canvas is a layer of its own";
+  EXPECT_EQ(names(), (std::vector<std::string>{"Screen", "Label"}))
+      << "the nested canvas is a layer of its own";
   nested->SetEnabled(false);
   EXPECT_EQ(names(), (std::vector<std::string>{"Screen", "Label", "Popup", "Body"}));
   label->SetActive(false);

@@ -12,9 +12,13 @@ namespace {
 AdEventHandlers Recording(std::vector<std::string>& events) {
   AdEventHandlers handlers;
   handlers.onLoaded = [&events] { events.push_back("loaded"); };
-  handlers.onFailedToLoad = [&events](const std::string& e) { events.push_back("failed to load: " + e); };
+  handlers.onFailedToLoad = [&events](const std::string& e) {
+    events.push_back("failed to load: " + e);
+  };
   handlers.onOpening = [&events] { events.push_back("opening"); };
-  handlers.onFailedToShow = [&events](const std::string& e) { events.push_back("failed to show: " + e); };
+  handlers.onFailedToShow = [&events](const std::string& e) {
+    events.push_back("failed to show: " + e);
+  };
   handlers.onEarnedReward = [&events](const AdReward& r) {
     events.push_back("reward " + r.type + " x" + std::to_string(static_cast<int>(r.amount)));
   };
@@ -51,7 +55,8 @@ TEST_F(LocalAdsTest, AnInterstitialLoadsLaterShowsOnceAndMustLoadAgain) {
   ad->Show();
   EXPECT_FALSE(ad->IsLoaded());
   queue.Drain();
-  EXPECT_EQ(overlays.Newest(OverlayKind::Advertisement)->buttons, std::vector<std::string>{"Close"});
+  EXPECT_EQ(overlays.Newest(OverlayKind::Advertisement)->buttons,
+            std::vector<std::string>{"Close"});
   CloseAd(0);
   EXPECT_EQ(events, (std::vector<std::string>{"failed to show: the ad has not loaded", "loaded",
                                               "opening", "closed"}));
@@ -68,8 +73,8 @@ TEST_F(LocalAdsTest, ARewardedAdRewardsWatchingToTheEndAndReportsSkips) {
     CloseAd(button);
   }
   EXPECT_EQ(events, (std::vector<std::string>{"loaded", "opening", "reward reward x1", "closed",
-                                              "loaded", "opening", "skipped", "closed",
-                                              "loaded", "opening", "skipped", "closed"}));
+                                              "loaded", "opening", "skipped", "closed", "loaded",
+                                              "opening", "skipped", "closed"}));
 }
 
 TEST_F(LocalAdsTest, AnAdDestroyedWithEventsQueuedIsLeftAlone) {

@@ -38,7 +38,8 @@ TEST_F(LocalNativeDialogsTest, OneDialogAtATimeAnsweredWithTheButtonIndex) {
   EXPECT_EQ(answers, std::vector<int>{0});
 
   ASSERT_TRUE(dialogs.ShowTwoButtonDialog(kQuit, [&](int button) { answers.push_back(button); }));
-  ASSERT_TRUE(overlays.Close(overlays.Newest(OverlayKind::Dialog)->id, OverlayQueue::kDismissed).ok());
+  ASSERT_TRUE(
+      overlays.Close(overlays.Newest(OverlayKind::Dialog)->id, OverlayQueue::kDismissed).ok());
   queue.Drain();
   EXPECT_EQ(answers, (std::vector<int>{0, -1}));
 }
@@ -119,7 +120,8 @@ TEST_F(LocalRatingPromptTest, PostponingAsksAgainNextRunButNotTwiceInOneRun) {
 }
 
 TEST_F(LocalRatingPromptTest, RatingOrRefusingEndsThePromptForGood) {
-  for (const auto& [button, expected] : {std::pair{0, RatingAnswer::Rate}, std::pair{2, RatingAnswer::Refuse}}) {
+  for (const auto& [button, expected] :
+       {std::pair{0, RatingAnswer::Rate}, std::pair{2, RatingAnswer::Refuse}}) {
     std::filesystem::remove(dir.Path() / LocalRatingPrompt::kFileName);
     auto prompt = Start();
     EXPECT_EQ(AnswerWith(*prompt, button), expected);

@@ -59,17 +59,19 @@ class LocalGameServicesTest : public ::testing::Test {
   }
   Status Commit(const SavedGameHandle& slot, SavedGameBytes bytes) {
     Status result = Status::Error("never answered");
-    services->CommitSavedGame(slot, std::move(bytes), [&result](const Status& status) { result = status; });
+    services->CommitSavedGame(slot, std::move(bytes),
+                              [&result](const Status& status) { result = status; });
     queue.Drain();
     return result;
   }
   Answer Fetch() {
     Answer answer;
-    services->FetchAllSavedGames([&answer](const Status& status, const std::vector<SavedGameHandle>& slots) {
-      answer.called = true;
-      answer.status = status;
-      answer.slots = slots;
-    });
+    services->FetchAllSavedGames(
+        [&answer](const Status& status, const std::vector<SavedGameHandle>& slots) {
+          answer.called = true;
+          answer.status = status;
+          answer.slots = slots;
+        });
     queue.Drain();
     return answer;
   }
@@ -119,7 +121,8 @@ TEST_F(LocalGameServicesTest, ANewSlotReadsEmptyAndCommittedBytesSurviveARestart
 
 TEST_F(LocalGameServicesTest, SlotsThatWereNotOpenedCannotBeReadOrWritten) {
   SignIn();
-  const SavedGameHandle forged{"MY_SAVE_GAME", true};  // claims to be open; this session never opened it
+  const SavedGameHandle forged{"MY_SAVE_GAME",
+                               true};  // claims to be open; this session never opened it
   EXPECT_FALSE(Read(forged).status.ok());
   EXPECT_FALSE(Commit(forged, kRecord).ok());
   EXPECT_FALSE(dir.Exists("saves/MY_SAVE_GAME.sav"));
@@ -127,8 +130,9 @@ TEST_F(LocalGameServicesTest, SlotsThatWereNotOpenedCannotBeReadOrWritten) {
 
 TEST_F(LocalGameServicesTest, NamesThatAreNotPlainFileNamesAreRefused) {
   SignIn();
-  for (const std::string& name : {std::string(), std::string("../escape"), std::string(".hidden"),
-                                 std::string("a/b"), std::string("slot name"), std::string(65, 'x')}) {
+  for (const std::string& name :
+       {std::string(), std::string("../escape"), std::string(".hidden"), std::string("a/b"),
+        std::string("slot name"), std::string(65, 'x')}) {
     const Answer answer = Open(name);
     EXPECT_FALSE(answer.status.ok()) << '"' << name << '"';
     EXPECT_FALSE(answer.handle.isOpen) << '"' << name << '"';
@@ -157,10 +161,11 @@ TEST_F(LocalGameServicesTest, UnreadableBytesAreKeptAsideAndTheSlotReadsAsNew) {
   const testing::LogCapture log;
 
   Answer kept;
-  services->KeepSavedGameAside(slot, "not a player record", [&](const Status& status, const std::string& name) {
-    kept.status = status;
-    kept.keptName = name;
-  });
+  services->KeepSavedGameAside(slot, "not a player record",
+                               [&](const Status& status, const std::string& name) {
+                                 kept.status = status;
+                                 kept.keptName = name;
+                               });
   queue.Drain();
 
   ASSERT_TRUE(kept.status.ok()) << kept.status.message();
@@ -178,7 +183,8 @@ TEST_F(LocalGameServicesTest, FetchListsEverySlotWithItsOpenState) {
   dir.Write("saves/notes.txt", "not a slot");
   const Answer listed = Fetch();
   ASSERT_TRUE(listed.status.ok()) << listed.status.message();
-  EXPECT_EQ(listed.slots, (std::vector<SavedGameHandle>{{"Backup", false}, {"MY_SAVE_GAME", true}}));
+  EXPECT_EQ(listed.slots,
+            (std::vector<SavedGameHandle>{{"Backup", false}, {"MY_SAVE_GAME", true}}));
 }
 
 TEST_F(LocalGameServicesTest, ThePickerOffersTheSlotsAndAnswersWithTheChoice) {
@@ -213,7 +219,8 @@ TEST_F(LocalGameServicesTest, ThePickerOffersTheSlotsAndAnswersWithTheChoice) {
     services->ShowSavedGamePicker({"Select Saved Game", 5, true, true}, pick);
     const OverlayItem* shown = overlays.Newest(OverlayKind::SavedGamePicker);
     ASSERT_EQ(shown->buttons.back(), "Cancel");
-    const int cancel = pressCancel ? static_cast<int>(shown->buttons.size()) - 1 : OverlayQueue::kDismissed;
+    const int cancel =
+        pressCancel ? static_cast<int>(shown->buttons.size()) - 1 : OverlayQueue::kDismissed;
     ASSERT_TRUE(overlays.Close(shown->id, cancel).ok());
     queue.Drain();
     EXPECT_FALSE(picked.status.ok()) << "button " << cancel;
@@ -250,12 +257,14 @@ TEST_F(LocalGameServicesTest, BestScoresAndAchievementsAreKeptAcrossRestarts) {
   ASSERT_TRUE(overlays.IsShowing(OverlayKind::Achievements));
   EXPECT_EQ(overlays.Newest(OverlayKind::Achievements)->message, "초보자 대장장이");
   services->ShowLeaderboards();
-  EXPECT_EQ(overlays.Newest(OverlayKind::Leaderboards)->message, "Blacksmith_Level: 12\nReputation: 1500");
+  EXPECT_EQ(overlays.Newest(OverlayKind::Leaderboards)->message,
+            "Blacksmith_Level: 12\nReputation: 1500");
 }
 
 TEST_F(LocalGameServicesTest, ACorruptProgressFileIsKeptAsideAndPlayGoesOn) {
   services.reset();
-  dir.Write("game_services.json", R"({"format": 1, "leaderboards": {"Reputation": "lots"}, "achievements": []})");
+  dir.Write("game_services.json",
+            R"({"format": 1, "leaderboards": {"Reputation": "lots"}, "achievements": []})");
   const testing::LogCapture log;
   Restart();
   EXPECT_EQ(services->BestScore("Reputation"), std::nullopt);
@@ -276,16 +285,18 @@ TEST(FakeGameServicesTest, OpensCanFailForAWhileOrForever) {
   std::vector<SavedGameHandle> handles;
   std::vector<std::string> errors;
   auto open = [&] {
-    services.OpenSavedGame("MY_SAVE_GAME", [&](const Status& status, const SavedGameHandle& handle) {
-      handles.push_back(handle);
-      errors.push_back(status.message());
-    });
+    services.OpenSavedGame("MY_SAVE_GAME",
+                           [&](const Status& status, const SavedGameHandle& handle) {
+                             handles.push_back(handle);
+                             errors.push_back(status.message());
+                           });
   };
   open();
   open();
   open();
-  EXPECT_EQ(handles, (std::vector<SavedGameHandle>{{"MY_SAVE_GAME", false}, {"MY_SAVE_GAME", false},
-                                                   {"MY_SAVE_GAME", true}}));
+  EXPECT_EQ(handles,
+            (std::vector<SavedGameHandle>{
+                {"MY_SAVE_GAME", false}, {"MY_SAVE_GAME", false}, {"MY_SAVE_GAME", true}}));
   EXPECT_EQ(errors, (std::vector<std::string>{"offline", "offline", ""}));
 
   services.FailOpens(-1);
@@ -299,7 +310,8 @@ TEST(FakeGameServicesTest, HeldAnswersWaitUntilReleasedOrFailed) {
   services.SetSlotBytes("MY_SAVE_GAME", kRecord);
   services.Calls().Hold();
   std::optional<SavedGameHandle> opened;
-  services.OpenSavedGame("MY_SAVE_GAME", [&](const Status&, const SavedGameHandle& handle) { opened = handle; });
+  services.OpenSavedGame("MY_SAVE_GAME",
+                         [&](const Status&, const SavedGameHandle& handle) { opened = handle; });
   EXPECT_EQ(opened, std::nullopt);
   EXPECT_EQ(services.Calls().Pending(), std::vector<std::string>{"OpenSavedGame MY_SAVE_GAME"});
   ASSERT_TRUE(services.Calls().ReleaseNext());
@@ -319,13 +331,15 @@ TEST(FakeGameServicesTest, HeldAnswersWaitUntilReleasedOrFailed) {
   services.Calls().Hold(false);
   services.FailReads("checksum mismatch");
   read();
-  EXPECT_EQ(outcomes, (std::vector<std::string>{"network timeout", "10 bytes", "checksum mismatch"}));
+  EXPECT_EQ(outcomes,
+            (std::vector<std::string>{"network timeout", "10 bytes", "checksum mismatch"}));
 }
 
 TEST(FakeGameServicesTest, RecordsWritesScoresAndAchievements) {
   FakeGameServices services;
   SavedGameHandle slot;
-  services.OpenSavedGame("MY_SAVE_GAME", [&](const Status&, const SavedGameHandle& handle) { slot = handle; });
+  services.OpenSavedGame("MY_SAVE_GAME",
+                         [&](const Status&, const SavedGameHandle& handle) { slot = handle; });
   services.CommitSavedGame(slot, kRecord, nullptr);
   services.FailCommits("quota exceeded");
   Status failed;

@@ -10,7 +10,8 @@ namespace {
 class PurchaseLog {
  public:
   explicit PurchaseLog(InAppPurchases& store) {
-    store.PurchaseCompleted().AddListener([this](const std::string& id) { events.push_back("completed " + id); });
+    store.PurchaseCompleted().AddListener(
+        [this](const std::string& id) { events.push_back("completed " + id); });
     store.PurchaseFailed().AddListener([this](const std::string& id, const std::string& reason) {
       events.push_back("failed " + id + ": " + reason);
     });
@@ -59,16 +60,17 @@ TEST_F(LocalInAppPurchasesTest, AConfirmedPurchaseCompletesAndACancelledOneFails
 }
 
 TEST_F(LocalInAppPurchasesTest, PurchasesThatCannotStartFailLaterWithTheReason) {
-  store.Buy("10_Runes");  // before the store started
+  store.Buy("10_Runes");            // before the store started
   EXPECT_TRUE(log.events.empty());  // answers come later, never inside Buy
   Start();
   store.Buy("1000_Runes");
   store.Buy("5_Gold");
   store.Buy("50_Runes");  // while 5_Gold waits for confirmation
   queue.Drain();
-  EXPECT_EQ(log.events, (std::vector<std::string>{"failed 10_Runes: the store has not started",
-                                                  "failed 1000_Runes: unknown product '1000_Runes'",
-                                                  "failed 50_Runes: another purchase is in progress"}));
+  EXPECT_EQ(log.events,
+            (std::vector<std::string>{"failed 10_Runes: the store has not started",
+                                      "failed 1000_Runes: unknown product '1000_Runes'",
+                                      "failed 50_Runes: another purchase is in progress"}));
   EXPECT_EQ(overlays.Items().size(), 1u);
   for (const auto id : StoreProducts::kIds) EXPECT_TRUE(store.HasProduct(id)) << id;
 }
@@ -100,9 +102,10 @@ TEST(FakeInAppPurchasesTest, CompletesAtOnceOrAsScripted) {
   store.SetInitialized(false);
   store.Buy("1_Gold");
 
-  EXPECT_EQ(log.events, (std::vector<std::string>{"completed 10_Gold", "failed 30_Runes: card declined",
-                                                  "failed 100_Runes: network down", "completed 50_Runes",
-                                                  "failed 1_Gold: the store has not started"}));
+  EXPECT_EQ(log.events,
+            (std::vector<std::string>{"completed 10_Gold", "failed 30_Runes: card declined",
+                                      "failed 100_Runes: network down", "completed 50_Runes",
+                                      "failed 1_Gold: the store has not started"}));
   EXPECT_EQ(store.Started().size(), 5u);
 }
 

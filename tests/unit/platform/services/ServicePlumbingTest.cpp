@@ -47,8 +47,8 @@ TEST_F(OverlayQueueTest, ClosingDeliversThePressedButtonAtTheNextDrain) {
 
 TEST_F(OverlayQueueTest, BadClosesAreErrorsAndChangeNothing) {
   int calls = 0;
-  const OverlayId ad = overlays.Show(OverlayKind::Advertisement, "Ad", "", {"Close"},
-                                     [&](int) { ++calls; });
+  const OverlayId ad =
+      overlays.Show(OverlayKind::Advertisement, "Ad", "", {"Close"}, [&](int) { ++calls; });
   const OverlayId toast = overlays.ShowToast("Saved", 2.0f);
 
   EXPECT_FALSE(overlays.Close(ad, 1).ok());
@@ -99,7 +99,8 @@ TEST(HeldCallsTest, AnswersAtOnceUnlessHeld) {
   EXPECT_TRUE(calls.ReleaseNext());
   calls.FailAll("timeout");
   EXPECT_FALSE(calls.ReleaseNext());
-  EXPECT_EQ(outcomes, (std::vector<std::string>{"immediate:ok", "a:network down", "b:ok", "c:timeout"}));
+  EXPECT_EQ(outcomes,
+            (std::vector<std::string>{"immediate:ok", "a:network down", "b:ok", "c:timeout"}));
 }
 
 TEST(HeldCallsTest, ReleaseAllLeavesCallsMadeMeanwhileHeld) {

@@ -52,7 +52,8 @@ TEST(AtomicFileTest, FailedWritesNameTheFileAndKeepTheOldOne) {
   const auto missingFolder = dir.Path() / "no-such-folder" / "slot.sav";
   const Status noFolder = AtomicFile::Write(missingFolder, std::string_view("x"));
   ASSERT_FALSE(noFolder.ok());
-  EXPECT_NE(noFolder.message().find(missingFolder.string()), std::string::npos) << noFolder.message();
+  EXPECT_NE(noFolder.message().find(missingFolder.string()), std::string::npos)
+      << noFolder.message();
 
   // A folder standing where the file should go is refused, and left as it is.
   std::filesystem::create_directories(dir.Path() / "slot.sav" / "inside");

@@ -38,26 +38,30 @@ TEST_P(DataDirectoryResolveTest, PicksTheFirstSourceThatIsSet) {
   EXPECT_EQ(*resolved, c.expected);
 }
 
-const Environment kEverything = {{"ANVILHEART_DATA_DIR", "/env/dir"},
-                                 {"XDG_DATA_HOME", "/xdg"},
-                                 {"HOME", "/home/smith"}};
+const Environment kEverything = {
+    {"ANVILHEART_DATA_DIR", "/env/dir"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/smith"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, DataDirectoryResolveTest,
     ::testing::Values(
         ResolveCase{"explicit wins", std::filesystem::path("/cli/dir"), kEverything, "/cli/dir"},
         ResolveCase{"environment variable next", std::nullopt, kEverything, "/env/dir"},
-        ResolveCase{"then XDG", std::nullopt,
+        ResolveCase{"then XDG",
+                    std::nullopt,
                     {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/smith"}},
                     "/xdg/anvilheart"},
-        ResolveCase{"relative XDG is ignored", std::nullopt,
+        ResolveCase{"relative XDG is ignored",
+                    std::nullopt,
                     {{"XDG_DATA_HOME", "relative/xdg"}, {"HOME", "/home/smith"}},
                     "/home/smith/.local/share/anvilheart"},
-        ResolveCase{"empty variables count as unset", std::nullopt,
+        ResolveCase{"empty variables count as unset",
+                    std::nullopt,
                     {{"ANVILHEART_DATA_DIR", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "/home/smith"}},
                     "/home/smith/.local/share/anvilheart"},
-        ResolveCase{"paths are normalised", std::nullopt,
-                    {{"ANVILHEART_DATA_DIR", "/env/./a/../dir"}}, "/env/dir"}),
+        ResolveCase{"paths are normalised",
+                    std::nullopt,
+                    {{"ANVILHEART_DATA_DIR", "/env/./a/../dir"}},
+                    "/env/dir"}),
     [](const ::testing::TestParamInfo<ResolveCase>& testInfo) {
       std::string name = testInfo.param.description;
       for (char& ch : name) {
@@ -88,8 +92,9 @@ TEST(DataDirectoryTest, EmptyExplicitPathIsRejected) {
 TEST(DataDirectoryTest, OpenCreatesTheFolderAndItsSubfolders) {
   const testing::TempDirectory temp;
   const auto root = temp.Path() / "deep" / "data";
-  const auto opened = DataDirectory::Open(std::nullopt, LookupIn({{"HOME", temp.Path().string()},
-                                                                  {"ANVILHEART_DATA_DIR", root.string()}}));
+  const auto opened = DataDirectory::Open(
+      std::nullopt,
+      LookupIn({{"HOME", temp.Path().string()}, {"ANVILHEART_DATA_DIR", root.string()}}));
   ASSERT_TRUE(opened.ok()) << opened.error();
   EXPECT_EQ(opened->Root(), root);
   EXPECT_TRUE(std::filesystem::is_directory(root));

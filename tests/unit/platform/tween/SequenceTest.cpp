@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/platform/MotionFixture.h"
 #include "platform/tween/TweenManager.h"
+#include "tests/unit/platform/MotionFixture.h"
 
 namespace anvil {
 namespace {
@@ -47,9 +47,9 @@ class SequenceTest : public MotionFixture {
   std::vector<std::string> log;
 };
 
-const std::vector<std::string> kTimelineLog = {
-    "start @0.000000",       "at 0 @0.000000",       "mid A @5.000000", "after A @10.000000",
-    "after wait @10.000000", "complete @15.000000"};
+const std::vector<std::string> kTimelineLog = {"start @0.000000",       "at 0 @0.000000",
+                                               "mid A @5.000000",       "after A @10.000000",
+                                               "after wait @10.000000", "complete @15.000000"};
 
 TEST_F(SequenceTest, CallbacksFireOnceEachAndInOrderWhateverTheFrameLength) {
   for (const float frame : {1.0f / 60.0f, 0.25f, 0.75f, 10.0f}) {
@@ -84,14 +84,13 @@ TEST_F(SequenceTest, KillLeavesEverythingWhereItIs) {
 
 TEST_F(SequenceTest, JoinRunsTogetherAndInsertAndPrependPlaceInTime) {
   // The camera move: move and turn together, then a later tween, all after a lead-in.
-  SequenceHandle sequence = tweens()
-                                .NewSequence()
-                                .Append(tweens().Move(*object, {100.0f, 0.0f, 0.0f}, 1.0f)
-                                            .SetEase(Ease::Linear))
-                                .Join(tweens().Rotate(*object, {0.0f, 90.0f, 0.0f}, 1.0f)
-                                          .SetEase(Ease::Linear))
-                                .Insert(2.0f, Linear(second, 1.0f, 1.0f))
-                                .PrependInterval(1.0f);
+  SequenceHandle sequence =
+      tweens()
+          .NewSequence()
+          .Append(tweens().Move(*object, {100.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear))
+          .Join(tweens().Rotate(*object, {0.0f, 90.0f, 0.0f}, 1.0f).SetEase(Ease::Linear))
+          .Insert(2.0f, Linear(second, 1.0f, 1.0f))
+          .PrependInterval(1.0f);
   EXPECT_FLOAT_EQ(sequence.Duration(), 4.0f);
   engine.Advance(1.0f);
   EXPECT_FLOAT_EQ(object->WorldPosition().x, 0.0f);
@@ -148,13 +147,12 @@ TEST_F(SequenceTest, YoyoSequenceComesBackThroughItsTweensInReverse) {
 TEST_F(SequenceTest, DestroyedTargetInsideASequenceIsSkippedAndTheRestPlaysOn) {
   GameObject* doomed = scene().CreateObject("Doomed");
   bool done = false;
-  SequenceHandle sequence =
-      tweens()
-          .NewSequence()
-          .Append(tweens().LocalMoveX(*doomed, 50.0f, 1.0f))
-          .Join(Linear(first, 10.0f, 1.0f))
-          .Append(tweens().LocalMoveX(*doomed, 0.0f, 1.0f))
-          .OnComplete([&done] { done = true; });
+  SequenceHandle sequence = tweens()
+                                .NewSequence()
+                                .Append(tweens().LocalMoveX(*doomed, 50.0f, 1.0f))
+                                .Join(Linear(first, 10.0f, 1.0f))
+                                .Append(tweens().LocalMoveX(*doomed, 0.0f, 1.0f))
+                                .OnComplete([&done] { done = true; });
   engine.Advance(0.5f);
   scene().Destroy(doomed);
   engine.Advance(0.25f);
@@ -180,9 +178,8 @@ TEST_F(SequenceTest, CallbackThatKillsItsSequenceStopsTheRest) {
 
 TEST_F(SequenceTest, CallbackThatStartsAnotherSequenceIsSafe) {
   SequenceHandle next;
-  tweens().NewSequence().AppendInterval(0.5f).AppendCallback([&] {
-    next = tweens().NewSequence().Append(Linear(second, 1.0f, 1.0f));
-  });
+  tweens().NewSequence().AppendInterval(0.5f).AppendCallback(
+      [&] { next = tweens().NewSequence().Append(Linear(second, 1.0f, 1.0f)); });
   engine.Advance(0.5f);
   ASSERT_TRUE(next.IsActive());
   engine.Advance(0.5f);

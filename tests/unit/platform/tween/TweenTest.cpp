@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/platform/MotionFixture.h"
 #include "platform/tween/TweenManager.h"
+#include "tests/unit/platform/MotionFixture.h"
 
 namespace anvil {
 namespace {
@@ -32,7 +32,8 @@ class TweenTest : public MotionFixture {
 };
 
 TEST_F(TweenTest, MoveReachesItsEndAfterItsDurationAndKillsItself) {
-  TweenHandle move = tweens().LocalMove(*object, {100.0f, -40.0f, 0.0f}, 1.0f)
+  TweenHandle move = tweens()
+                         .LocalMove(*object, {100.0f, -40.0f, 0.0f}, 1.0f)
                          .SetEase(Ease::Linear)
                          .OnComplete([this] { log.push_back("complete"); })
                          .OnKill([this] { log.push_back("kill"); });
@@ -115,9 +116,10 @@ TEST_F(TweenTest, CompleteBeforeTheDelayEndsStillStartsAndEnds) {
 }
 
 TEST_F(TweenTest, KillWithCompleteEndsTheTweenFirst) {
-  TweenHandle tween = Linear(100.0f, 1.0f)
-                          .OnComplete([this] { log.push_back("complete"); })
-                          .OnKill([this] { log.push_back("kill"); });
+  TweenHandle tween =
+      Linear(100.0f, 1.0f).OnComplete([this] { log.push_back("complete"); }).OnKill([this] {
+        log.push_back("kill");
+      });
   engine.Advance(0.5f);
   tween.Kill(true);
   EXPECT_FLOAT_EQ(value, 100.0f);
@@ -290,10 +292,14 @@ TEST_F(TweenTest, ShakeStaysWithinItsStrengthFadesAndEndsWhereItBegan) {
 TEST_F(TweenTest, ColourAndVectorValueTweensBlendEveryComponent) {
   Color tint{1.0f, 1.0f, 1.0f, 0.0f};
   Vector3 point{};
-  tweens().To([&tint] { return tint; }, [&tint](Color c) { tint = c; },
-              Color{0.0f, 0.5f, 1.0f, 1.0f}, 1.0f).SetEase(Ease::Linear);
-  tweens().To([&point] { return point; }, [&point](Vector3 p) { point = p; },
-              Vector3{2.0f, 4.0f, 8.0f}, 1.0f).SetEase(Ease::Linear);
+  tweens()
+      .To([&tint] { return tint; }, [&tint](Color c) { tint = c; }, Color{0.0f, 0.5f, 1.0f, 1.0f},
+          1.0f)
+      .SetEase(Ease::Linear);
+  tweens()
+      .To([&point] { return point; }, [&point](Vector3 p) { point = p; }, Vector3{2.0f, 4.0f, 8.0f},
+          1.0f)
+      .SetEase(Ease::Linear);
   engine.Advance(0.5f);
   EXPECT_EQ(tint, (Color{0.5f, 0.75f, 1.0f, 0.5f}));
   EXPECT_EQ(point, (Vector3{1.0f, 2.0f, 4.0f}));
@@ -309,8 +315,8 @@ TEST_F(TweenTest, TextRevealHandsOnEveryCountOnceAndInOrder) {
 TEST_F(TweenTest, DestroyingTheTargetObjectKillsItsTweens) {
   GameObject* doomed = scene().CreateObject("Doomed");
   bool killed = false;
-  TweenHandle move = tweens().LocalMove(*doomed, {100.0f, 0.0f, 0.0f}, 1.0f)
-                         .OnKill([&killed] { killed = true; });
+  TweenHandle move =
+      tweens().LocalMove(*doomed, {100.0f, 0.0f, 0.0f}, 1.0f).OnKill([&killed] { killed = true; });
   TweenHandle fade = Linear(1.0f, 1.0f).SetTarget(doomed);
   TweenHandle survivor = tweens().LocalMove(*object, {100.0f, 0.0f, 0.0f}, 1.0f);
   engine.Advance(0.25f);
@@ -358,8 +364,7 @@ TEST_F(TweenTest, CallbackThatStartsAnotherTweenLetsItMoveFromTheNextFrame) {
   TweenHandle follow;
   Linear(1.0f, 0.5f).OnComplete([&] {
     follow = tweens()
-                 .To([&second] { return second; }, [&second](float v) { second = v; }, 1.0f,
-                     1.0f)
+                 .To([&second] { return second; }, [&second](float v) { second = v; }, 1.0f, 1.0f)
                  .SetEase(Ease::Linear);
   });
   engine.Advance(0.5f);
@@ -372,9 +377,9 @@ TEST_F(TweenTest, CallbackThatStartsAnotherTweenLetsItMoveFromTheNextFrame) {
 TEST_F(TweenTest, CallbackThatCompletesOrRestartsItsOwnTweenIsSafe) {
   TweenHandle completing;
   int completions = 0;
-  completing = Linear(10.0f, 1.0f)
-                   .OnUpdate([&] { completing.Complete(); })
-                   .OnComplete([&] { ++completions; });
+  completing = Linear(10.0f, 1.0f).OnUpdate([&] { completing.Complete(); }).OnComplete([&] {
+    ++completions;
+  });
   float other = 0.0f;
   TweenHandle restarting;
   int restarts = 0;

@@ -227,8 +227,8 @@ class ScrollViewTest : public testing::UiTestScene {
     content = &Place("Content", {100, 100, 200, 1000}, &list);
     scroll->SetContent(content);
     for (int row = 0; row < 10; ++row) {
-      rows.push_back(&PlaceImage("Row" + std::to_string(row), {100, 100.0f + 100.0f * row, 200, 100},
-                                 content));
+      rows.push_back(&PlaceImage("Row" + std::to_string(row),
+                                 {100, 100.0f + 100.0f * row, 200, 100}, content));
     }
   }
 

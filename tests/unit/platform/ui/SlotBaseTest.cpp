@@ -201,7 +201,8 @@ TEST_F(SlotBaseTest, TheBaseDropRulesMovesSwapsCopiesOrRefuses) {
   const DropCase cases[] = {
       {"onto a free slot: moves", "", false, false, "", "Items/Iron", false},
       {"onto a full slot: swaps", "Items/Sword", false, false, "Items/Sword", "Items/Iron", false},
-      {"onto a static slot: refused", "Items/Sword", true, false, "Items/Iron", "Items/Sword", true},
+      {"onto a static slot: refused", "Items/Sword", true, false, "Items/Iron", "Items/Sword",
+       true},
       {"from a static slot: copies", "Items/Sword", false, true, "Items/Iron", "Items/Iron", false},
       {"from a static slot onto a free one", "", false, true, "Items/Iron", "Items/Iron", false},
   };
@@ -217,8 +218,8 @@ TEST_F(SlotBaseTest, TheBaseDropRulesMovesSwapsCopiesOrRefuses) {
 
     EXPECT_EQ(first->iconImage->sprite, c.expectedSource);
     EXPECT_EQ(second->iconImage->sprite, c.expectedTarget);
-    const bool failed = std::find(journal.begin(), journal.end(), "Slot2.OnAssignFailed(Slot1)") !=
-                        journal.end();
+    const bool failed =
+        std::find(journal.begin(), journal.end(), "Slot2.OnAssignFailed(Slot1)") != journal.end();
     EXPECT_EQ(failed, c.failed);
   }
 }

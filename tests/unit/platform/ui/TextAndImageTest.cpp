@@ -69,7 +69,8 @@ TEST_F(TextTest, RunsFollowTheRichTextSwitch) {
   ASSERT_EQ(label.Runs().size(), 2u);
   EXPECT_EQ(label.PlainText(), "Hot iron");
   label.richText = false;
-  EXPECT_EQ(label.Runs(), (std::vector<TextRun>{{"<color=#ff0000>Hot</color> iron", std::nullopt}}));
+  EXPECT_EQ(label.Runs(),
+            (std::vector<TextRun>{{"<color=#ff0000>Hot</color> iron", std::nullopt}}));
   EXPECT_EQ(label.PlainText(), "<color=#ff0000>Hot</color> iron");
 }
 
@@ -85,13 +86,33 @@ using ImageTest = testing::UiTestScene;
 
 TEST_F(ImageTest, AFilledBarCoversItsShareFromItsOrigin) {
   const FillCase cases[] = {
-      {"from the left", Image::FillMethod::Horizontal, Image::FillOrigin::Left, 0.25f, {100, 50, 50, 20}},
-      {"from the right", Image::FillMethod::Horizontal, Image::FillOrigin::Right, 0.25f, {250, 50, 50, 20}},
+      {"from the left",
+       Image::FillMethod::Horizontal,
+       Image::FillOrigin::Left,
+       0.25f,
+       {100, 50, 50, 20}},
+      {"from the right",
+       Image::FillMethod::Horizontal,
+       Image::FillOrigin::Right,
+       0.25f,
+       {250, 50, 50, 20}},
       {"upward", Image::FillMethod::Vertical, Image::FillOrigin::Bottom, 0.5f, {100, 60, 200, 10}},
       {"downward", Image::FillMethod::Vertical, Image::FillOrigin::Top, 0.5f, {100, 50, 200, 10}},
-      {"above one is full", Image::FillMethod::Horizontal, Image::FillOrigin::Left, 3.0f, {100, 50, 200, 20}},
-      {"below zero is empty", Image::FillMethod::Horizontal, Image::FillOrigin::Left, -1.0f, {100, 50, 0, 20}},
-      {"radial covers the rectangle", Image::FillMethod::Radial360, Image::FillOrigin::Top, 0.3f, {100, 50, 200, 20}},
+      {"above one is full",
+       Image::FillMethod::Horizontal,
+       Image::FillOrigin::Left,
+       3.0f,
+       {100, 50, 200, 20}},
+      {"below zero is empty",
+       Image::FillMethod::Horizontal,
+       Image::FillOrigin::Left,
+       -1.0f,
+       {100, 50, 0, 20}},
+      {"radial covers the rectangle",
+       Image::FillMethod::Radial360,
+       Image::FillOrigin::Top,
+       0.3f,
+       {100, 50, 200, 20}},
   };
   Image& bar = PlaceImage("Bar", {100, 50, 200, 20});
   bar.type = Image::Type::Filled;

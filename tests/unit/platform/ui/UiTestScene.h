@@ -15,8 +15,8 @@
 namespace anvil::testing {
 
 // A loaded scene with one canvas (translating through `localization`) and the event system,
-// and helpers that place widgets by their rectangle in screen pixels. Tests then press, move and release through the event
-// system exactly as the front end does.
+// and helpers that place widgets by their rectangle in screen pixels. Tests then press, move and
+// release through the event system exactly as the front end does.
 class UiTestScene : public ::testing::Test {
  protected:
   UiTestScene() {
@@ -45,7 +45,8 @@ class UiTestScene : public ::testing::Test {
   }
 
   // A button with its background image; its clicks are counted in `clicks`.
-  Button& PlaceButton(const std::string& name, Rect rect, int& clicks, GameObject* parent = nullptr) {
+  Button& PlaceButton(const std::string& name, Rect rect, int& clicks,
+                      GameObject* parent = nullptr) {
     GameObject& object = PlaceImage(name, rect, parent).gameObject();
     Button* button = object.AddComponent<Button>();
     button->onClick.AddListener([&clicks] { ++clicks; });

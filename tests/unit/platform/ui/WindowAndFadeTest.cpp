@@ -14,7 +14,8 @@ class UIWindowTest : public testing::UiTestScene {
   UIWindowTest() {
     GameObject& object = PlaceImage("Inventory", {100, 100, 400, 300}).gameObject();
     window = object.AddComponent<UIWindow>();
-    events->onWindowHidden.AddListener([this](UIWindow& hidden) { hiddenWindows.push_back(&hidden); });
+    events->onWindowHidden.AddListener(
+        [this](UIWindow& hidden) { hiddenWindows.push_back(&hidden); });
     window->onShow.AddListener([this] { ++shows; });
     window->onHide.AddListener([this] { ++hides; });
   }
