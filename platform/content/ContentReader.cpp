@@ -513,7 +513,8 @@ void ContentReader::ForbidUnknownFields(std::string_view pointer,
 }
 
 std::string ContentReader::ElementPath(const pugi::xml_node& element) {
-  std::string path;
+  // From the element up to the root, then written root first.
+  std::vector<std::string> steps;
   for (pugi::xml_node at = element; at && at.type() == pugi::node_element; at = at.parent()) {
     std::string step = at.name();
     if (at.parent().type() == pugi::node_element) {
@@ -522,9 +523,16 @@ std::string ContentReader::ElementPath(const pugi::xml_node& element) {
            before = before.previous_sibling(at.name())) {
         ++position;
       }
-      step += "[" + std::to_string(position) + "]";
+      step += '[';
+      step += std::to_string(position);
+      step += ']';
     }
-    path = path.empty() ? step : step + "/" + path;
+    steps.push_back(std::move(step));
+  }
+  std::string path;
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+    if (!path.empty()) path += '/';
+    path += *step;
   }
   return path;
 }
@@ -543,23 +551,24 @@ std::string ContentReader::ReadAttribute(const pugi::xml_node& element, const ch
 std::int32_t ContentReader::ReadIntAttribute(const pugi::xml_node& element, const char* attribute,
                                              std::int32_t fallback) {
   const pugi::xml_attribute found = element.attribute(attribute);
-  const std::string entry = ElementPath(element) + "@" + attribute;
+  // The entry's name is only worked out for a problem: reading a whole sheet stays linear.
+  const auto entry = [&element, attribute] { return ElementPath(element) + "@" + attribute; };
   lastReadFailed_ = !found;
   if (!found) {
-    NoteMissing(entry);
+    NoteMissing(entry());
     return fallback;
   }
   const std::string_view text = found.value();
   std::int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error == std::errc::result_out_of_range) {
-    Fail(entry,
+    Fail(entry(),
          RangeText("a whole number", kIntLowest, kIntHighest, kIntLowest, kIntHighest, &IntText) +
              ", not \"" + std::string(text) + "\"");
     return fallback;
   }
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    Fail(entry, "must be a whole number, not \"" + std::string(text) + "\"");
+    Fail(entry(), "must be a whole number, not \"" + std::string(text) + "\"");
     return fallback;
   }
   return value;
