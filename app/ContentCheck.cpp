@@ -1,6 +1,7 @@
 #include "app/ContentCheck.h"
 
 #include <set>
+#include <sstream>
 
 #include "app/SoundManifest.h"
 #include "items/catalogue/CatalogueContentCheck.h"
@@ -8,6 +9,8 @@
 #include "items/catalogue/ContentReport.h"
 #include "platform/content/ContentReader.h"
 #include "platform/localization/Localization.h"
+#include "scenes/SceneValues.h"
+#include "scenes/StationProps.h"
 
 namespace anvil {
 
@@ -80,6 +83,25 @@ void CheckSounds(ContentReport& report, const std::filesystem::path& contentDir)
                          (missing ? ", " + std::to_string(missing) + " missing files" : ""));
 }
 
+// The values the game scene is built with and the props of its stations: a line with what they
+// hold, or every problem of each file, one a line.
+void CheckScene(ContentReport& report, const std::filesystem::path& contentDir) {
+  const Result<SceneValues> values = SceneValues::Load(contentDir);
+  const Result<StationProps> props = StationProps::Load(contentDir);
+  for (const Status* failed : {&values.status(), &props.status()}) {
+    if (failed->ok()) continue;
+    std::istringstream lines(failed->message());
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty()) report.problems.push_back(line);
+    }
+  }
+  if (!values || !props) return;
+  std::size_t placed = 0;
+  for (const auto& station : props->byStation) placed += station.size();
+  report.lines.push_back("scene: " + std::to_string(values->shop.stations.size()) + " stations, " +
+                         std::to_string(placed) + " props");
+}
+
 }  // namespace
 
 int ContentCheck::Run(const std::filesystem::path& contentDir, std::ostream& out,
@@ -92,6 +114,7 @@ int ContentCheck::Run(const std::filesystem::path& contentDir, std::ostream& out
   CatalogueContentCheck::AddTo(report, contentDir);
   CheckLocalization(report, contentDir);
   CheckSounds(report, contentDir);
+  CheckScene(report, contentDir);
   for (const auto& line : report.lines) out << line << '\n';
   for (const auto& problem : report.problems) err << "problem: " << problem << '\n';
   out << (report.ok() ? "content is sound\n"

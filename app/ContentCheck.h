@@ -6,8 +6,8 @@
 namespace anvil {
 
 // `anvilheart --check-content [DIR]`: checks a content folder the way the game reads it — the
-// item catalogue, the localization tables of the seven languages and the sound manifest —
-// prints one line per part and every problem, naming file and entry, and returns the exit
+// item catalogue, the localization tables of the seven languages, the sound manifest, and the
+// scene values and station props the game scene is built with — prints one line per part and every problem, naming file and entry, and returns the exit
 // code: 0 when all is sound, 1 otherwise. Used by main.
 class ContentCheck {
  public:

@@ -2,6 +2,7 @@
 
 #include "core/DataController.h"
 #include "core/GameManager.h"
+#include "items/ItemDatabase.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
@@ -16,6 +17,7 @@ GameManager& GameManagerBuilder::Build(Scene& scene) const {
   auto* game = managerObject->AddComponent<GameManager>();
   game->services = services_;
   game->dataController = DataController::Instance();
+  game->itemDatabase = ItemDatabase::Instance();
   game->cameraMovingTime = values_.cameraMovingTime;
   game->birdSoundInterval = values_.birdSoundInterval;
   game->adsInterval = values_.adsInterval;

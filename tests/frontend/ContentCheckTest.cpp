@@ -88,5 +88,24 @@ TEST_F(ContentCheckTest, ASoundFileThatIsNotThereIsAProblemOfItsEntry) {
   EXPECT_NE(out.str().find("1 missing files"), std::string::npos) << out.str();
 }
 
+TEST_F(ContentCheckTest, EveryProblemOfTheSceneValuesAndStationPropsIsListed) {
+  ASSERT_EQ(Check(), 0) << err.str();
+  EXPECT_NE(out.str().find("scene: 8 stations, "), std::string::npos) << out.str();
+
+  Edit("scene/shop.json", [](nlohmann::json& values) {
+    values["gameManager"]["cameraMovingTime"] = "slow";
+    values["stations"][2].erase("art");
+  });
+  Edit("scene/inventory.json", [](nlohmann::json& values) { values.erase("rows"); });
+  Edit("art/art.json", [](nlohmann::json& art) { art["stations"][1]["props"][0]["x"] = "left"; });
+  EXPECT_EQ(Check(), 1);
+  for (const char* problem :
+       {"shop.json: /gameManager/cameraMovingTime", "shop.json: /stations/2/art",
+        "inventory.json: /rows", "art.json: /stations/1/props/0/x"}) {
+    EXPECT_NE(err.str().find(problem), std::string::npos) << problem << "\n" << err.str();
+  }
+  EXPECT_EQ(out.str().find("scene: "), std::string::npos) << "no summary for broken scene files";
+}
+
 }  // namespace
 }  // namespace anvil
