@@ -11,9 +11,11 @@ LocalPlatform::LocalPlatform(const DataDirectory& data, std::uint32_t seed)
       notifications(data, clock, completions) {}
 
 PlatformServices LocalPlatform::Services(SdlAudio& audio) {
-  return PlatformServices{&preferences,  &localization, &audio,        &audio,
-                          &gameServices, &dialogs,      &clock,        &random,
-                          &completions,  &overlays,     &notifications};
+  PlatformServices services{&preferences,  &localization, &audio,        &audio,
+                            &gameServices, &dialogs,      &clock,        &random,
+                            &completions,  &overlays,     &notifications};
+  services.store = &store;
+  return services;
 }
 
 }  // namespace anvil

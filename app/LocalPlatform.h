@@ -8,6 +8,7 @@
 #include "platform/prefs/FilePreferenceStore.h"
 #include "platform/random/Random.h"
 #include "platform/services/LocalGameServices.h"
+#include "platform/services/LocalInAppPurchases.h"
 #include "platform/services/LocalNativeDialogs.h"
 #include "platform/services/LocalNotificationService.h"
 #include "platform/services/OverlayQueue.h"
@@ -20,7 +21,7 @@ class SdlAudio;
 
 // The platform services of a played game: preferences and game services in files under the
 // player's data folder, the system clock, the game's one seeded random source, and the local
-// dialogs and game services, which show as overlays in the scene (the game services' own
+// dialogs, game services and store, which show as overlays in the scene (the game services' own
 // texts in the player's language). Made by the launcher and the frame benchmark; must outlive
 // the game session it serves.
 class LocalPlatform {
@@ -41,6 +42,7 @@ class LocalPlatform {
   LocalNativeDialogs dialogs{overlays};
   LocalGameServices gameServices;
   LocalNotificationService notifications;
+  LocalInAppPurchases store{overlays, completions, StoreProducts::All(), &localization};
 };
 
 }  // namespace anvil

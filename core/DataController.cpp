@@ -303,4 +303,18 @@ void DataController::DeleteItem(int ID, int amount, int grade, bool deleteAll) {
   }
 }
 
+bool DataController::DeletePiece(int ID, int grade, int enchant) {
+  auto& entries = playerData.item;
+  const auto piece = std::find_if(entries.begin(), entries.end(), [&](const ItemList& entry) {
+    return entry.itemID == ID && entry.itemGrade == grade && entry.itemEnchant == enchant;
+  });
+  if (piece == entries.end()) return false;
+  if (piece->itemAmount > 1) {
+    --piece->itemAmount;
+  } else {
+    entries.erase(piece);
+  }
+  return true;
+}
+
 }  // namespace anvil

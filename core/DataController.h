@@ -64,6 +64,9 @@ class DataController : public Component, public SingleInstance<DataController> {
   void SetSlotPosition(int itemID, int slotNum);
   void SetEnchant(const MA_Item& item, int grade, int enchant);
   void DeleteItem(int ID, int amount, int grade = kAnyGrade, bool deleteAll = false);
+  // Removes the one entry of a single piece: its ID, grade and enchantment; false when the
+  // record holds no such piece.
+  bool DeletePiece(int ID, int grade, int enchant);
 
  protected:
   void Awake() override;

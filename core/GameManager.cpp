@@ -287,6 +287,10 @@ bool GameManager::CheckInventoryEmptyByAmount(int amount) const {
   return inventory && inventory->HasFreeSlots(amount);
 }
 
+void GameManager::RefreshVendorNames() {
+  if (vendorManager) vendorManager->SetName();
+}
+
 void GameManager::SyncCurrencies() {
   money.Show(dataController ? dataController->playerData.money : 0);
 }

@@ -113,6 +113,9 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   Assign* Grid(int grid) const;
   bool GridTabUsable(int grid) const;
 
+  // The vendor's list shows its names in the current language again.
+  void RefreshVendorNames();
+
   // The shared HUD: the item tooltip and the notification box.
   void HideTooltip();
   void Notification(Noti noti);

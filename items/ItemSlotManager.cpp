@@ -333,14 +333,21 @@ bool ItemSlotManager::DropOnWeaponSlot(ItemSlotManager& source) {
 }
 
 bool ItemSlotManager::DropOnSellSlot(ItemSlotManager& source) {
-  if (m_AbleMultiItem || !sellHandler) return false;
+  if (m_AbleMultiItem || !sellHandler || !sellHandler->TakesGoods()) return false;
+  MA_Item* item = source.GetInfo();
+  // Goods the vendor pays nothing for (the rune) are not for sale.
+  if (item->sellValue <= 0) return false;
   sellHandler->SetSellItem(&source);
   if (source.item_Amount >= 2) {
     sellHandler->ChooseMultiSell();
     return true;
   }
-  MA_Item* item = source.GetInfo();
-  if (ItemSlotManager* sellSlot = sellHandler->SellItemSlot()) sellSlot->Assign(item);
+  // The piece keeps its grade and enchantment while it waits in the sell slot.
+  if (ItemSlotManager* sellSlot = sellHandler->SellItemSlot()) {
+    sellSlot->Assign(item);
+    sellSlot->grade = source.grade;
+    sellSlot->enchantment = source.enchantment;
+  }
   sellHandler->SyncCurrencies(item->sellValue);
   source.Unassign();
   return true;

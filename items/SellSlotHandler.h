@@ -16,6 +16,9 @@ class SellSlotHandler {
   virtual void SetSellItem(ItemSlotManager* source) = 0;
   // Opens the amount chooser for a stack of two or more.
   virtual void ChooseMultiSell() = 0;
+  // Whether the sell slot takes a new drop: not while it holds goods or the amount chooser is
+  // open for goods dropped before.
+  virtual bool TakesGoods() const = 0;
   // The vendor's sell slot (sell_ItemSlot).
   virtual ItemSlotManager* SellItemSlot() = 0;
   // Shows a sale price split into gold, silver and bronze; 0 clears it.

@@ -160,7 +160,8 @@ void OptionManager::SelectLanguage(int langNum) {
     services.localization->SetLanguage(*code);
     if (services.preferences) services.preferences->SetString(kLanguageKey, *code);
   }
-  if (refreshVendorNames) refreshVendorNames();
+  // The vendor's list follows the language.
+  if (GameManager* game = Game()) game->RefreshVendorNames();
   TextString::Shared(*services.localization).SetString();
 }
 

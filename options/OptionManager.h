@@ -58,9 +58,6 @@ class OptionManager : public Component {
   // The scene a reset starts the game again from.
   std::string firstScene = "Intro";
   float reloadDelay = 0.6f;  // seconds of game time between erasing and reloading
-  // The vendor's item names follow a language change. The vendor's shop list is not part of
-  // the shop yet; until it is, nothing is set here and there is nothing to refresh.
-  std::function<void()> refreshVendorNames;
   // Stops the order manager's customer-spawn sequence before the reset reloads; unset until
   // the order manager is part of the shop (the reload ends every sequence anyway).
   std::function<void()> stopCustomerSpawn;

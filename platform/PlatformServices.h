@@ -6,6 +6,7 @@ class AudioManager;
 class AudioMixer;
 class DeviceClock;
 class GameServices;
+class InAppPurchases;
 class Localization;
 class LocalNotifications;
 class NativeDialogs;
@@ -30,6 +31,8 @@ struct PlatformServices {
   ServiceQueue* completions = nullptr;
   OverlayQueue* overlays = nullptr;
   LocalNotifications* notifications = nullptr;
+  // The store that sells gold and runes.
+  InAppPurchases* store = nullptr;
 };
 
 }  // namespace anvil

@@ -26,7 +26,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   const auto inventory = InventoryWindowBuilder(values_.inventory).Build(ui, windows, game);
   DeleteConfirmationBuilder().Build(ui, windows, game);
   NotificationBoxBuilder().Build(ui, windows, game);
-  VendorBuilder().Build(scene, game, inventory);
+  VendorBuilder(values_.vendor).Build(ui, windows, game, inventory);
   OptionsWindowBuilder(services_).Build(ui, game);
   OverlayBuilder(services_).Build(ui);
   TooltipBuilder(texts).Build(ui, game);

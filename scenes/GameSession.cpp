@@ -8,6 +8,7 @@
 #include "items/catalogue/CatalogueLoader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/GameServices.h"
+#include "platform/services/InAppPurchases.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
 #include "scenes/GameSceneBuilder.h"
@@ -39,6 +40,13 @@ Status GameSession::Start() {
   if (services_.gameServices && !services_.gameServices->IsAuthenticated()) {
     services_.gameServices->Authenticate([](const Status& status) {
       if (!status) spdlog::warn("signing in to the game services failed: {}", status.message());
+    });
+  }
+
+  // The store opens next, so the vendor can sell gold and runes once the shop is up.
+  if (services_.store && !services_.store->IsInitialized()) {
+    services_.store->Initialize([](const Status& status) {
+      if (!status) spdlog::warn("the store did not open: {}", status.message());
     });
   }
 

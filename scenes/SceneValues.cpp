@@ -7,16 +7,18 @@ namespace anvil {
 Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   Result<ShopFloorValues> shop = ShopFloorValues::Read(contentDir);
   Result<InventoryValues> inventory = InventoryValues::Read(contentDir);
-  if (!shop || !inventory) {
+  Result<VendorValues> vendor = VendorValues::Read(contentDir);
+  if (!shop || !inventory || !vendor) {
     std::string problems;
-    for (const Status* status : {&shop.status(), &inventory.status()}) {
+    for (const Status* status : {&shop.status(), &inventory.status(), &vendor.status()}) {
       if (status->ok()) continue;
       if (!problems.empty()) problems += '\n';
       problems += status->message();
     }
     return Result<SceneValues>::Error(problems);
   }
-  return SceneValues{std::move(shop).value(), std::move(inventory).value()};
+  return SceneValues{std::move(shop).value(), std::move(inventory).value(),
+                     std::move(vendor).value()};
 }
 
 }  // namespace anvil

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and renders, without a display, a screenshot of every station of the shop
-# and of the inventory with an item's tooltip open, from a showcase saved game.
+# and of the inventory with an item's tooltip open, and a tour of the vendor, from a showcase
+# saved game.
 # Usage: scripts/screenshots.sh [OUT_DIR] [LANG]   (default: screenshots/, en)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,7 +18,9 @@ trap 'rm -rf "$data"' EXIT
 mkdir -p "$out" "$data/saves"
 "$build/tools/anvilheart-save" build "$root/tools/screenshots/showcase-record.json" \
   "$data/saves/MY_SAVE_GAME.sav"
-sed "s|OUT|$out|g" "$root/tools/screenshots/tour.script" > "$data/tour.script"
-SDL_AUDIODRIVER=dummy "$build/app/anvilheart" --headless --data-dir "$data" --lang "$lang" \
-  --script "$data/tour.script"
+for tour in tour vendor; do
+  sed "s|OUT|$out|g" "$root/tools/screenshots/$tour.script" > "$data/$tour.script"
+  SDL_AUDIODRIVER=dummy "$build/app/anvilheart" --headless --data-dir "$data" --lang "$lang" \
+    --script "$data/$tour.script"
+done
 echo "screenshots written to $out"

@@ -3,6 +3,9 @@
 #include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UIWindow.h"
+#include "scenes/hud/HudBuilder.h"
+#include "scenes/windows/ShopWindowBuilder.h"
 #include "shop/VendorManager.h"
 
 namespace anvil {
@@ -10,16 +13,41 @@ namespace anvil {
 static_assert(VendorManager::kExtraGrids == InventoryWindowBuilder::kExtraGrids,
               "the vendor opens every grid the inventory keeps locked");
 
-void VendorBuilder::Build(Scene& scene, GameManager& game,
+namespace {
+
+// Left of the inventory button on the HUD.
+constexpr Rect kShopButtonRect{1084.0f, 628.0f, 84.0f, 80.0f};
+
+}  // namespace
+
+void VendorBuilder::Build(UiFactory& ui, GameObject* windows, GameManager& game,
                           const InventoryWindowBuilder::Built& inventory) const {
-  auto* vendor = scene.CreateObject("VendorManager")->AddComponent<VendorManager>();
+  auto* vendor = windows->scene().CreateObject("VendorManager")->AddComponent<VendorManager>();
   vendor->gameManager = &game;
+  vendor->buyMaxAmount = values_.buyMaxAmount;
+  vendor->displayDelay = values_.displayDelay;
   game.vendorManager = vendor;
   for (std::size_t i = 0; i < inventory.extraTabs.size(); ++i) {
     const UiFactory::Tab& tab = inventory.extraTabs[i];
     vendor->inventory_Button[i] = tab.toggle;
     vendor->inventory_Lock[i] = tab.lock;
     vendor->inventory_Num[i] = tab.number;
+  }
+  ShopWindowBuilder(values_).Build(ui, windows, game, *vendor);
+
+  // The shop opens with the inventory beside it, so goods can be dropped on the sell slot.
+  if (GameObject* hud = windows->scene().Find(HudBuilder::kCanvas)) {
+    ui.MakeButton(kShopButton, hud, kShopButtonRect, "art/ui/button_vendor", {}, [&game] {
+      if (!game.window_Shop) return;
+      if (game.window_Shop->IsVisible()) {
+        game.window_Shop->Hide();
+        return;
+      }
+      game.window_Shop->Show();
+      if (game.window_Inventory && !game.window_Inventory->IsVisible()) {
+        game.window_Inventory->Show();
+      }
+    });
   }
 }
 

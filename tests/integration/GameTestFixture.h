@@ -15,6 +15,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/FakeGameServices.h"
+#include "platform/services/FakeInAppPurchases.h"
 #include "platform/services/FakeLocalNotifications.h"
 #include "platform/services/LocalNativeDialogs.h"
 #include "platform/services/OverlayQueue.h"
@@ -45,6 +46,7 @@ class GameTestFixture : public ::testing::Test {
     services = PlatformServices{&preferences,  &localization, &audio,        &audio,
                                 &gameServices, &dialogs,      &clock,        &random,
                                 &completions,  &overlays,     &notifications};
+    services.store = &store;
     session = std::make_unique<GameSession>(services, ANVILHEART_DEFAULT_CONTENT_DIR);
     const Status started = session->Start();
     ASSERT_TRUE(started.ok()) << started.message();
@@ -96,6 +98,7 @@ class GameTestFixture : public ::testing::Test {
   FakeClock clock;
   Random random{1234};
   FakeLocalNotifications notifications{clock};
+  FakeInAppPurchases store;
   PlatformServices services;
   std::unique_ptr<GameSession> session;
 };

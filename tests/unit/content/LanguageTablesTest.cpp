@@ -34,6 +34,8 @@ const std::set<std::string> kSameAsEnglish{
     "Rune",        // fr, de item
     "Salamander",  // de monster
     "Yeti",        // de, es monster
+    "10 runes",    // fr store product
+    "−",           // the minus sign of the amount choosers
 };
 
 // Mercenaries' personal names, which French, German and Spanish may keep in

@@ -16,6 +16,7 @@ class FakeSellCounter : public SellSlotHandler {
   void SetSellItem(ItemSlotManager* source) override { sellItem = source; }
   void ChooseMultiSell() override { ++choosers; }
   ItemSlotManager* SellItemSlot() override { return sellSlot; }
+  bool TakesGoods() const override { return true; }
   void SyncCurrencies(int price) override { prices.push_back(price); }
 
   ItemSlotManager* sellSlot = nullptr;

@@ -33,7 +33,6 @@ class OptionManagerTest : public ::testing::Test {
     options->services.preferences = &preferences;
     options->services.localization = &localization;
     options->services.mixer = &audio;
-    options->refreshVendorNames = [this] { ++vendorRefreshes; };
     OptionManager* o = options;
     o->MasterVolume = MakeSlider(scene, [o](float v) { o->SetMasterLvl(v); });
     o->BGMVolume = MakeSlider(scene, [o](float v) { o->SetBGMLvl(v); });
@@ -84,7 +83,6 @@ class OptionManagerTest : public ::testing::Test {
   RecordingAudio audio;
   Engine engine;
   OptionManager* options = nullptr;
-  int vendorRefreshes = 0;
 };
 
 // One volume's slider, switch, handlers' keys and mixer level.
@@ -245,7 +243,6 @@ TEST_F(OptionManagerTest, LanguageNumbersChooseTheirCodeAndEveryChoiceRefillsThe
     EXPECT_EQ(preferences.GetString("Language"), code) << number;
     EXPECT_EQ(texts.Deficient_Money, "money/" + code) << number;
   }
-  EXPECT_EQ(vendorRefreshes, 7);
 
   // Numbers outside 1-7 keep the language (and what is stored) but still refill the texts.
   localization.SetTable("ja", Table("ja", ", reworded"));
@@ -255,7 +252,6 @@ TEST_F(OptionManagerTest, LanguageNumbersChooseTheirCodeAndEveryChoiceRefillsThe
     EXPECT_EQ(preferences.GetString("Language"), "ja") << number;
     EXPECT_EQ(texts.Deficient_Money, "money/ja, reworded") << number;
   }
-  EXPECT_EQ(vendorRefreshes, 10);
 }
 
 TEST_F(OptionManagerTest, StoredLanguageIsAppliedOnlyWhenTheGameOffersIt) {
