@@ -12,6 +12,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/AdUnit.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/NativeDialogs.h"
 #include "platform/tween/TweenManager.h"
@@ -32,7 +33,10 @@ void GameManager::Awake() {
   if (!ClaimInstance(*this)) return;
 }
 
-void GameManager::OnDestroy() { Release(*this); }
+void GameManager::OnDestroy() {
+  *alive_ = false;
+  Release(*this);
+}
 
 void GameManager::OnEnable() {
   if (services.notifications) services.notifications->ClearDelivered();
@@ -48,6 +52,9 @@ void GameManager::Start() {
   }
   StartRoutine(BirdSong());
   if (services.notifications) services.notifications->ClearDelivered();
+  SetUpAds();
+  RequestRating();
+  if (pictureAd && pictureAd->IsLoaded()) pictureAd->Show();
 }
 
 void GameManager::Load() {

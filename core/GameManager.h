@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 
 namespace anvil {
 
+class AdUnit;
 class Assign;
 class DataController;
 class GameObject;
@@ -113,6 +115,21 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   Assign* Grid(int grid) const;
   bool GridTabUsable(int grid) const;
 
+  // Ads and the game services' screens. Any ad on screen pauses the game until it closes;
+  // a coin toss picks the ad network or the video service for each ad asked for.
+  void ShowInterstitialAd();
+  void ShowRewardAd();
+  void ShowAchievement();
+  void ShowLeaderboard();
+  std::shared_ptr<AdUnit> interstitial;
+  std::shared_ptr<AdUnit> pictureAd;
+  std::shared_ptr<AdUnit> rewardedAd;
+  std::string adUnitId = "interstitial";  // the ads' unit identifiers (settings of the network)
+  std::string pictureAdUnitId = "picture";
+  std::string rewardedAdUnitId = "rewarded";
+  std::string placementId;  // the video placement in use
+  bool videoWaitPending() const { return videoWaitPending_; }
+
   // The vendor's list shows its names in the current language again.
   void RefreshVendorNames();
 
@@ -143,6 +160,10 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   void NoteSkipped(std::string_view what);
   ItemDatabase* Database() const;
 
+  void SetUpAds();
+  void RequestRating();
+  Routine WaitForVideo(std::string placement, bool everyFrame);
+
   void RestoreSkills();
   void RestoreLevelFrame();
   void RestoreQuests();
@@ -153,6 +174,10 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   Routine BirdSong();
 
   std::set<std::string, std::less<>> skippedNoted_;
+  bool videoAdsStarted_ = false;
+  bool videoWaitPending_ = false;
+  // Cleared when the manager goes, so a video that ends later finds it gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace anvil

@@ -2,6 +2,7 @@
 
 namespace anvil {
 
+class AdNetwork;
 class AudioManager;
 class AudioMixer;
 class DeviceClock;
@@ -13,7 +14,9 @@ class NativeDialogs;
 class OverlayQueue;
 class PreferenceStore;
 class Random;
+class RatingPrompt;
 class ServiceQueue;
+class VideoAds;
 
 // The platform services a game scene works with, one instance of each, owned by whoever runs
 // the game (the front end, or a test) and handed to the scene builder. Components keep the
@@ -31,8 +34,11 @@ struct PlatformServices {
   ServiceQueue* completions = nullptr;
   OverlayQueue* overlays = nullptr;
   LocalNotifications* notifications = nullptr;
-  // The store that sells gold and runes.
+  // The store that sells gold and runes; the two ad services and the store's rating prompt.
   InAppPurchases* store = nullptr;
+  AdNetwork* ads = nullptr;
+  VideoAds* videoAds = nullptr;
+  RatingPrompt* ratingPrompt = nullptr;
 };
 
 }  // namespace anvil

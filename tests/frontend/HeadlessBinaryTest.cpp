@@ -80,9 +80,10 @@ TEST_F(HeadlessBinaryTest, DrawsTheShopIntoAScreenshotOfTheLogicalSize) {
 TEST_F(HeadlessBinaryTest, AScriptMovesTheCameraLikeAPlayersClicks) {
   const auto home = dir.Path() / "home.png";
   const auto right = dir.Path() / "right.png";
-  const auto script = dir.Write("walk.txt", "frames 10\nscreenshot " + home.string() +
-                                                "\nclick-object Button_Right\nwait 2\nscreenshot " +
-                                                right.string() + "\n");
+  // The rating prompt of the start is put off first.
+  const auto script = dir.Write(
+      "walk.txt", "frames 10\nclick-object Button_1\nframes 2\nscreenshot " + home.string() +
+                      "\nclick-object Button_Right\nwait 2\nscreenshot " + right.string() + "\n");
   const Outcome run = Run("--headless --seed 7 --script '" + script.string() + "' " + DataDir());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const SurfacePtr before = Load(home);

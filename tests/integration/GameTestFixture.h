@@ -14,9 +14,12 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/FakeAdNetwork.h"
 #include "platform/services/FakeGameServices.h"
 #include "platform/services/FakeInAppPurchases.h"
 #include "platform/services/FakeLocalNotifications.h"
+#include "platform/services/FakeRatingPrompt.h"
+#include "platform/services/FakeVideoAds.h"
 #include "platform/services/LocalNativeDialogs.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
@@ -37,6 +40,9 @@ class GameTestFixture : public ::testing::Test {
     const Status loaded = localization.LoadFromContent(ANVILHEART_DEFAULT_CONTENT_DIR);
     ASSERT_TRUE(loaded.ok()) << loaded.message();
     localization.SetLanguage("en");
+    // No ad loads until a test releases it: the picture ad shown at start would otherwise
+    // pause every test's game.
+    ads.Calls().Hold();
   }
 
   void TearDown() override { session.reset(); }
@@ -47,6 +53,9 @@ class GameTestFixture : public ::testing::Test {
                                 &gameServices, &dialogs,      &clock,        &random,
                                 &completions,  &overlays,     &notifications};
     services.store = &store;
+    services.ads = &ads;
+    services.videoAds = &videoAds;
+    services.ratingPrompt = ratingPrompt ? ratingPrompt : &fakeRatingPrompt;
     session = std::make_unique<GameSession>(services, ANVILHEART_DEFAULT_CONTENT_DIR);
     const Status started = session->Start();
     ASSERT_TRUE(started.ok()) << started.message();
@@ -99,6 +108,10 @@ class GameTestFixture : public ::testing::Test {
   Random random{1234};
   FakeLocalNotifications notifications{clock};
   FakeInAppPurchases store;
+  FakeAdNetwork ads;
+  FakeVideoAds videoAds;
+  FakeRatingPrompt fakeRatingPrompt;
+  RatingPrompt* ratingPrompt = nullptr;  // a test's own prompt; the fake when unset
   PlatformServices services;
   std::unique_ptr<GameSession> session;
 };

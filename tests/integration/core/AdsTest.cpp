@@ -1,0 +1,115 @@
+#include <memory>
+
+#include "platform/services/LocalRatingPrompt.h"
+#include "support/TempDataDirectory.h"
+#include "tests/integration/GameTestFixture.h"
+
+namespace anvil {
+namespace {
+
+// The ads and the rating prompt of a running game: an ad on screen pauses the game until it
+// closes, whichever service the coin toss picks, and the prompt's lasting answer holds across
+// starts.
+class AdsTest : public GameTestFixture {
+ protected:
+  bool Paused() const { return game().IsPaused(); }
+};
+
+TEST_F(AdsTest, EitherKindOfAdPausesTheGameUntilItCloses) {
+  StartGame();
+  ASSERT_FALSE(Paused());
+  ads.Calls().ReleaseAll();
+  Run(0.1f);
+  FakeAdUnit* interstitial = ads.Unit(game().adUnitId);
+  ASSERT_NE(interstitial, nullptr);
+  ASSERT_TRUE(interstitial->IsLoaded());
+  EXPECT_EQ(interstitial->HandlerSets(), 1);
+
+  videoAds.Calls().Hold();  // a video plays until released
+  bool sawInterstitial = false;
+  bool sawVideo = false;
+  for (int ask = 0; ask < 20 && !(sawInterstitial && sawVideo); ++ask) {
+    const std::size_t videos = videoAds.Shown().size();
+    game().ShowInterstitialAd();
+    Run(0.3f);
+    if (interstitial->IsShowing()) {
+      sawInterstitial = true;
+      EXPECT_TRUE(Paused());
+      ASSERT_TRUE(interstitial->Close());
+      ads.Calls().ReleaseAll();
+      Run(0.1f);
+      EXPECT_FALSE(Paused());
+      EXPECT_TRUE(interstitial->IsLoaded()) << "loaded again after closing";
+    } else if (videoAds.Shown().size() > videos) {
+      sawVideo = true;
+      EXPECT_TRUE(Paused()) << "a video pauses the game like the other ads";
+      videoAds.Calls().ReleaseAll();
+      Run(0.1f);
+      EXPECT_FALSE(Paused());
+    }
+  }
+  EXPECT_TRUE(sawInterstitial);
+  EXPECT_TRUE(sawVideo);
+  EXPECT_EQ(interstitial->HandlerSets(), 1) << "handlers are set once";
+}
+
+TEST_F(AdsTest, AtMostOneVideoWaitIsPending) {
+  StartGame();
+  videoAds.SetReady(VideoAds::kVideoPlacement, false);
+  for (int ask = 0; ask < 20; ++ask) game().ShowInterstitialAd();
+  ASSERT_TRUE(game().videoWaitPending());
+  Run(1.0f);
+  EXPECT_TRUE(videoAds.Shown().empty());
+  videoAds.SetReady(VideoAds::kVideoPlacement, true);
+  Run(0.5f);
+  EXPECT_EQ(videoAds.Shown().size(), 1u);
+  EXPECT_FALSE(game().videoWaitPending());
+  EXPECT_FALSE(Paused()) << "the fake video ends at once";
+}
+
+TEST_F(AdsTest, TheRatingPromptIsAskedWithTheGamesTextsAndARefusalLasts) {
+  StartGame();
+  ASSERT_EQ(fakeRatingPrompt.Requests().size(), 1u);
+  EXPECT_EQ(fakeRatingPrompt.Requests()[0].title, localization.Translate("YOUR_LOCALIZED_TITLE"));
+  EXPECT_EQ(fakeRatingPrompt.Requests()[0].rateLabel,
+            localization.Translate("YOUR_LOCALIZED_RATE_BUTTON_LABEL"));
+  StopGame();
+
+  // The local prompt, on a data folder of its own: refused once, never shown again.
+  const testing::TempDataDirectory folder;
+  auto prompt = std::make_unique<LocalRatingPrompt>(folder.Data(), overlays);
+  ratingPrompt = prompt.get();
+  StartGame();
+  ASSERT_TRUE(overlays.IsShowing(OverlayKind::RatingPrompt)) << "the prompt shows";
+  Click("Button_2");  // rate, postpone, refuse
+  EXPECT_FALSE(overlays.IsShowing(OverlayKind::RatingPrompt));
+  StopGame();
+
+  prompt = std::make_unique<LocalRatingPrompt>(folder.Data(), overlays);
+  ratingPrompt = prompt.get();
+  StartGame();
+  EXPECT_FALSE(overlays.IsShowing(OverlayKind::RatingPrompt))
+      << "a refusal is remembered across starts";
+  StopGame();
+}
+
+TEST_F(AdsTest, AchievementsAndLeaderboardsSignInFirst) {
+  StartGame();
+  gameServices.SetAuthenticated(false);
+  game().ShowAchievement();
+  Run(0.1f);
+  EXPECT_EQ(gameServices.AchievementScreens(), 0) << "the first press only signs in";
+  EXPECT_TRUE(gameServices.IsAuthenticated());
+  gameServices.SetAuthenticated(false);
+  game().ShowLeaderboard();
+  Run(0.1f);
+  EXPECT_EQ(gameServices.LeaderboardScreens(), 0);
+  gameServices.SetAuthenticated(true);
+  game().ShowAchievement();
+  game().ShowLeaderboard();
+  EXPECT_EQ(gameServices.AchievementScreens(), 1);
+  EXPECT_EQ(gameServices.LeaderboardScreens(), 1);
+}
+
+}  // namespace
+}  // namespace anvil
