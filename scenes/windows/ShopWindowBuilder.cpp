@@ -79,6 +79,14 @@ MoneyDisplay::CoinTexts MakePrice(UiFactory& ui, GameObject* parent, float heigh
   return {texts[0], texts[1], texts[2]};
 }
 
+// The bottom bar's buttons are small: their labels are written smaller to fit every language.
+constexpr int kBarLabelSize = 17;
+void WriteSmaller(Button* button, int fontSize = kBarLabelSize) {
+  if (GameObject* label = button->gameObject().FindChild("Label")) {
+    if (auto* text = label->GetComponent<Text>()) text->fontSize = fontSize;
+  }
+}
+
 // One amount chooser: a modal panel over the window with a caption, the slider, - and + around
 // the chosen amount, a line for the total and the confirm and cancel buttons.
 struct Chooser {
@@ -192,8 +200,8 @@ void ShopWindowBuilder::BuildList(UiFactory& ui, GameObject* window, VendorManag
   grid->CollectSlots();
   vendor.itemAssign = grid;
 
-  ui.MakeTextButton(kBuyButton, window, {40.0f, kBottomTop, 160.0f, 52.0f}, "UI_Vendor_Buy",
-                    [&vendor] { vendor.BuyButton(); });
+  WriteSmaller(ui.MakeTextButton(kBuyButton, window, {40.0f, kBottomTop, 160.0f, 52.0f},
+                                 "UI_Vendor_Buy", [&vendor] { vendor.BuyButton(); }));
   const Chooser buy = MakeChooser(
       ui, window, kBuyChooser, "UI_Vendor_BuyAmount", "UI_Vendor_Buy",
       [&vendor] { vendor.Purchase_Minus(); }, [&vendor] { vendor.Purchase_Plus(); },
@@ -230,10 +238,11 @@ void ShopWindowBuilder::BuildSelling(UiFactory& ui, GameObject* window,
   }
   vendor.currencies = {sale[0], sale[1], sale[2]};
   vendor.SyncCurrencies(0);
-  ui.MakeTextButton(kSellButton, window, {kLeft, kBottomTop + 90.0f, 96.0f, 44.0f},
-                    "UI_Vendor_Sell", [&vendor] { vendor.SellButton(); });
-  ui.MakeTextButton(kCancelSellButton, window, {kLeft + 104.0f, kBottomTop + 90.0f, 96.0f, 44.0f},
-                    "UI_Vendor_Cancel", [&vendor] { vendor.CancelSell(); });
+  WriteSmaller(ui.MakeTextButton(kSellButton, window, {kLeft, kBottomTop + 90.0f, 100.0f, 44.0f},
+                                 "UI_Vendor_Sell", [&vendor] { vendor.SellButton(); }));
+  WriteSmaller(ui.MakeTextButton(kCancelSellButton, window,
+                                 {kLeft + 104.0f, kBottomTop + 90.0f, 100.0f, 44.0f},
+                                 "UI_Vendor_Cancel", [&vendor] { vendor.CancelSell(); }));
   const Chooser sell = MakeChooser(
       ui, window, kSellChooser, "UI_Vendor_SellAmount", "UI_Vendor_Confirm",
       [&vendor] { vendor.Sell_Minus(); }, [&vendor] { vendor.Sell_Plus(); },
@@ -253,10 +262,12 @@ void ShopWindowBuilder::BuildGridPurchases(UiFactory& ui, GameObject* window,
   for (std::size_t i = 0; i < names.size(); ++i) {
     Button* button = ui.MakeTextButton(names[i], window, kMoneyButton, "UI_Vendor_BagMoney",
                                        [&vendor] { vendor.Purchase_Inventory(); });
+    WriteSmaller(button);
     vendor.inventory_PurchaseButton[i] = &button->gameObject();
   }
   Button* runes = ui.MakeTextButton(kBagRuneButton, window, kRuneButton, "UI_Vendor_BagRunes",
                                     [&vendor] { vendor.Purchase_Inventory_Rune(); });
+  WriteSmaller(runes);
   GameObject* runeButton = &runes->gameObject();
   vendor.inventory_PurchaseRuneButton = runeButton;
   // The label keeps left of the rune price.
@@ -294,8 +305,8 @@ void ShopWindowBuilder::BuildStore(UiFactory& ui, GameObject* window, VendorMana
                     {(kPanel.width - 160.0f) * 0.5f, kPanel.height - 76.0f, 160.0f, 48.0f},
                     "UI_Vendor_Back", [store] { store->SetActive(false); });
   store->SetActive(false);
-  ui.MakeTextButton(kStoreButton, window, {40.0f, kBottomTop + 62.0f, 160.0f, 52.0f},
-                    "UI_Vendor_Store", [store] { store->SetActive(true); });
+  WriteSmaller(ui.MakeTextButton(kStoreButton, window, {40.0f, kBottomTop + 62.0f, 160.0f, 52.0f},
+                                 "UI_Vendor_Store", [store] { store->SetActive(true); }));
 }
 
 }  // namespace anvil

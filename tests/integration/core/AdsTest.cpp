@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "platform/services/LocalRatingPrompt.h"
+#include "scenes/hud/GameServicesButtonsBuilder.h"
 #include "support/TempDataDirectory.h"
 #include "tests/integration/GameTestFixture.h"
 
@@ -96,17 +97,15 @@ TEST_F(AdsTest, TheRatingPromptIsAskedWithTheGamesTextsAndARefusalLasts) {
 TEST_F(AdsTest, AchievementsAndLeaderboardsSignInFirst) {
   StartGame();
   gameServices.SetAuthenticated(false);
-  game().ShowAchievement();
-  Run(0.1f);
+  Click(GameServicesButtonsBuilder::kAchievementsButton);
   EXPECT_EQ(gameServices.AchievementScreens(), 0) << "the first press only signs in";
   EXPECT_TRUE(gameServices.IsAuthenticated());
   gameServices.SetAuthenticated(false);
-  game().ShowLeaderboard();
-  Run(0.1f);
+  Click(GameServicesButtonsBuilder::kLeaderboardsButton);
   EXPECT_EQ(gameServices.LeaderboardScreens(), 0);
   gameServices.SetAuthenticated(true);
-  game().ShowAchievement();
-  game().ShowLeaderboard();
+  Click(GameServicesButtonsBuilder::kAchievementsButton);
+  Click(GameServicesButtonsBuilder::kLeaderboardsButton);
   EXPECT_EQ(gameServices.AchievementScreens(), 1);
   EXPECT_EQ(gameServices.LeaderboardScreens(), 1);
 }
