@@ -68,6 +68,21 @@ TEST_F(AdsTest, AtMostOneVideoWaitIsPending) {
   EXPECT_FALSE(Paused()) << "the fake video ends at once";
 }
 
+TEST_F(AdsTest, WithoutAVideoServiceNoVideoWaitStarts) {
+  StartGame();
+  StopGame();
+  // The same game started again on services that lack the video service.
+  services.videoAds = nullptr;
+  session = std::make_unique<GameSession>(services, ANVILHEART_DEFAULT_CONTENT_DIR);
+  ASSERT_TRUE(session->Start().ok());
+  Run(1.0f);
+  for (int ask = 0; ask < 20; ++ask) game().ShowInterstitialAd();
+  EXPECT_FALSE(game().videoWaitPending());
+  Run(0.5f);
+  EXPECT_FALSE(game().IsPaused());
+  EXPECT_TRUE(videoAds.Shown().empty());
+}
+
 TEST_F(AdsTest, TheRatingPromptIsAskedWithTheGamesTextsAndARefusalLasts) {
   StartGame();
   ASSERT_EQ(fakeRatingPrompt.Requests().size(), 1u);
