@@ -33,25 +33,29 @@ void GameManager::SetUpAds() {
   rewardedAd = services.ads->CreateAd(AdKind::Rewarded, rewardedAdUnitId);
   // The handlers are set once; an ad loads again after each close without setting them again.
   const std::weak_ptr<AdUnit> reloadInterstitial = interstitial;
-  interstitial->SetHandlers({.onOpening = [this] { Game_Pause(); },
-                             .onClosed =
-                                 [this, reloadInterstitial] {
-                                   Game_Resume();
-                                   if (auto ad = reloadInterstitial.lock()) ad->Load();
-                                 }});
+  AdEventHandlers interstitialEvents;
+  interstitialEvents.onOpening = [this] { Game_Pause(); };
+  interstitialEvents.onClosed = [this, reloadInterstitial] {
+    Game_Resume();
+    if (auto ad = reloadInterstitial.lock()) ad->Load();
+  };
+  interstitial->SetHandlers(std::move(interstitialEvents));
   interstitial->Load();
   const std::weak_ptr<AdUnit> reloadRewarded = rewardedAd;
-  rewardedAd->SetHandlers({.onOpening = [this] { Game_Pause(); },
-                           .onFailedToShow = [this](const std::string&) { Game_Resume(); },
-                           .onEarnedReward = [this](const AdReward&) { Game_Resume(); },
-                           .onClosed =
-                               [this, reloadRewarded] {
-                                 Game_Resume();
-                                 if (auto ad = reloadRewarded.lock()) ad->Load();
-                               }});
+  AdEventHandlers rewardedEvents;
+  rewardedEvents.onOpening = [this] { Game_Pause(); };
+  rewardedEvents.onFailedToShow = [this](const std::string&) { Game_Resume(); };
+  rewardedEvents.onEarnedReward = [this](const AdReward&) { Game_Resume(); };
+  rewardedEvents.onClosed = [this, reloadRewarded] {
+    Game_Resume();
+    if (auto ad = reloadRewarded.lock()) ad->Load();
+  };
+  rewardedAd->SetHandlers(std::move(rewardedEvents));
   rewardedAd->Load();
-  pictureAd->SetHandlers(
-      {.onOpening = [this] { Game_Pause(); }, .onClosed = [this] { Game_Resume(); }});
+  AdEventHandlers pictureEvents;
+  pictureEvents.onOpening = [this] { Game_Pause(); };
+  pictureEvents.onClosed = [this] { Game_Resume(); };
+  pictureAd->SetHandlers(std::move(pictureEvents));
   pictureAd->Load();
 }
 
