@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <string>
 
 #include "app/AsciiCase.h"
 #include "app/ScriptParser.h"
@@ -74,25 +75,46 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv) {
   std::string window;
   std::string checkContent;
   std::string seed;
-  app.add_option("--data-dir", dataDir, "Folder for the saved game and settings");
-  app.add_option("--content", contentDir, "Content folder (default: the shipped content)");
-  app.add_option("--lang", language, "Language: " + LanguageList());
+  auto* dataDirOption =
+      app.add_option("--data-dir", dataDir, "Folder for the saved game and settings");
+  auto* contentOption =
+      app.add_option("--content", contentDir, "Content folder (default: the shipped content)");
+  auto* languageOption = app.add_option("--lang", language, "Language: " + LanguageList());
   app.add_flag("--headless", options.headless, "Run without a display (offscreen, software)");
   auto* framesOption = app.add_option("--frames", frames, "Run N frames (N >= 1), then quit");
-  app.add_option("--screenshot", screenshot, "Write the last frame to FILE.png");
-  app.add_option("--script", script, "Play a script of clicks, drags and waits (see below)");
+  auto* screenshotOption =
+      app.add_option("--screenshot", screenshot, "Write the last frame to FILE.png");
+  auto* scriptOption =
+      app.add_option("--script", script, "Play a script of clicks, drags and waits (see below)");
   app.add_option("--window", window, "Window size WIDTHxHEIGHT (default 1280x720)");
   auto* checkOption =
       app.add_option("--check-content", checkContent,
                      "Check the content folder DIR (default: the shipped one) and quit");
   checkOption->expected(0, 1);
-  app.add_option("--seed", seed, "Seed of the game's random numbers");
+  auto* seedOption = app.add_option("--seed", seed, "Seed of the game's random numbers");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     return Exit{0, app.help()};
   } catch (const CLI::ParseError& error) {
     return Mistake(error.what());
+  }
+  // An option given with an empty value is a mistake, never the same as leaving it out.
+  struct TextOption {
+    const CLI::Option* option;
+    const std::string* value;
+    const char* what;
+  };
+  const TextOption textOptions[] = {{dataDirOption, &dataDir, "a folder"},
+                                    {contentOption, &contentDir, "a folder"},
+                                    {languageOption, &language, "a language code"},
+                                    {screenshotOption, &screenshot, "a file"},
+                                    {scriptOption, &script, "a file"},
+                                    {seedOption, &seed, "a whole number"}};
+  for (const auto& [option, value, what] : textOptions) {
+    if (option->count() > 0 && value->empty()) {
+      return Mistake(option->get_name() + " takes " + what + ", not an empty text");
+    }
   }
   if (!dataDir.empty()) options.dataDir = dataDir;
   if (!contentDir.empty()) options.contentDir = contentDir;
@@ -111,10 +133,18 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv) {
   if (!screenshot.empty()) {
     if (!EndsWithPng(screenshot))
       return Mistake("--screenshot writes a .png file, not " + screenshot);
+    if (std::filesystem::is_directory(screenshot))
+      return Mistake("--screenshot names a file to write, but " + screenshot + " is a folder");
     options.screenshot = screenshot;
   }
   if (!script.empty()) {
-    if (!std::ifstream(script)) return Mistake("cannot read the script " + script);
+    // Only a regular file of a sane size is read: opening a pipe here would wait forever.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(script, error))
+      return Mistake("cannot read the script " + script + ": not a regular file");
+    if (std::filesystem::file_size(script, error) > ScriptParser::kMaxFileSize)
+      return Mistake("cannot read the script " + script + ": it is larger than " +
+                     std::to_string(ScriptParser::kMaxFileSize) + " bytes");
     options.script = script;
   }
   if (!window.empty()) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/SoundManifest.h"
+#include "items/ItemParse.h"
 #include "items/catalogue/CatalogueContentCheck.h"
 #include "items/catalogue/CatalogueLoader.h"
 #include "items/catalogue/ContentReport.h"
@@ -102,6 +103,18 @@ void CheckScene(ContentReport& report, const std::filesystem::path& contentDir) 
                          std::to_string(placed) + " props");
 }
 
+// One line with the count of rows of the price sheet, or every problem the game's read of it
+// meets, and every row that repeats an id.
+void CheckPriceSheet(ContentReport& report, const std::filesystem::path& contentDir) {
+  std::size_t rows = 0;
+  const std::vector<ContentProblem> problems = ItemParse::Check(contentDir, rows);
+  for (const ContentProblem& problem : problems) report.problems.push_back(problem.ToString());
+  if (problems.empty()) {
+    report.lines.push_back(std::string(ItemParse::kSheetName) + ": " + std::to_string(rows) +
+                           " rows");
+  }
+}
+
 }  // namespace
 
 int ContentCheck::Run(const std::filesystem::path& contentDir, std::ostream& out,
@@ -115,6 +128,7 @@ int ContentCheck::Run(const std::filesystem::path& contentDir, std::ostream& out
   CheckLocalization(report, contentDir);
   CheckSounds(report, contentDir);
   CheckScene(report, contentDir);
+  CheckPriceSheet(report, contentDir);
   for (const auto& line : report.lines) out << line << '\n';
   for (const auto& problem : report.problems) err << "problem: " << problem << '\n';
   out << (report.ok() ? "content is sound\n"

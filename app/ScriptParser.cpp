@@ -206,8 +206,11 @@ Result<Commands> ScriptParser::ParseText(std::string_view text, std::string_view
 }
 
 Result<Commands> ScriptParser::ParseFile(const std::filesystem::path& file) {
-  const Result<std::string> contents = AtomicFile::ReadText(file);
-  if (!contents) return Result<Commands>::Error("cannot read the script " + file.string());
+  const Result<std::string> contents = AtomicFile::ReadText(file, kMaxFileSize);
+  if (!contents) {
+    return Result<Commands>::Error("cannot read the script " + file.string() + ": " +
+                                   contents.error());
+  }
   return ParseText(*contents, file.string());
 }
 

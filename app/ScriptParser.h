@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ namespace anvil {
 // headless run for `--script FILE` and by tests. The commands are listed in `Help()`.
 class ScriptParser {
  public:
+  // The largest play script read; a longer file is refused before it is read.
+  static constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
+
   static Result<std::vector<ScriptCommand>> ParseFile(const std::filesystem::path& file);
   static Result<std::vector<ScriptCommand>> ParseText(std::string_view text,
                                                       std::string_view sourceName);

@@ -9,6 +9,7 @@
 
 #include "app/AsciiCase.h"
 #include "app/Renderer.h"
+#include "app/SvgDimensions.h"
 
 namespace anvil {
 
@@ -132,6 +133,11 @@ SurfacePtr TextureCache::Rasterize(const std::filesystem::path& file, int pixelW
   if (large && rasterCache_) {
     if (SurfacePtr kept = rasterCache_->Load(file, pixelWidth, pixelHeight)) return kept;
   }
+  // A damaged or enormous document is refused before the rasterizer sees it.
+  if (const Result<SDL_Point> own = SvgDimensions::OfFile(file); !own) {
+    IMG_SetError("%s", own.error().c_str());
+    return nullptr;
+  }
   SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
   if (!stream) return nullptr;
   // A file that is not SVG at all is refused before the rasterizer sees it.
@@ -164,7 +170,17 @@ SDL_Point TextureCache::NaturalSize(const std::string& resource) {
   }
   SDL_Point size{0, 0};
   if (const auto file = locator_.Find(resource)) {
-    if (SurfacePtr surface{IMG_Load(file->string().c_str())}) size = {surface->w, surface->h};
+    if (IsSvg(*file)) {
+      // An SVG's own size is read from the document, never by drawing it at that size.
+      const Result<SDL_Point> own = SvgDimensions::OfFile(*file);
+      if (own) {
+        size = *own;
+      } else {
+        ReportOnce(resource, file->string() + " does not load: " + own.error());
+      }
+    } else if (SurfacePtr surface{IMG_Load(file->string().c_str())}) {
+      size = {surface->w, surface->h};
+    }
   }
   naturalSizes_[resource] = size;
   return size;

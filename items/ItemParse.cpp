@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 #include <pugixml.hpp>
 
+#include <map>
+
 #include "items/ItemInfo.h"
 #include "items/ItemManager.h"
 #include "platform/content/ContentReader.h"
@@ -43,9 +45,10 @@ void ItemParse::Start() { StartRoutine(Load()); }
 
 Routine ItemParse::Load() {
   const std::filesystem::path path = contentDir / m_strName;
-  const Result<std::string> text = AtomicFile::ReadText(path);
+  const Result<std::string> text = AtomicFile::ReadText(path, ContentReader::kMaxFileSize);
   if (!text) {
-    spdlog::error("the price sheet {} cannot be read; no prices are loaded", path.string());
+    spdlog::error("the price sheet {} cannot be read ({}); no prices are loaded", path.string(),
+                  text.error());
     co_return;
   }
   Interpret(*text);
@@ -55,34 +58,76 @@ bool ItemParse::Interpret(const std::string& _strSource) {
   return InterpretInto(_strSource, ItemManager::INSTANCE(engine()));
 }
 
-bool ItemParse::InterpretInto(const std::string& source, ItemManager& sheet) const {
-  ContentReader reader = ContentReader::ParseXml(source, m_strName);
-  if (!reader.opened()) {
-    LogProblems(reader);
-    return false;
-  }
-  bool found = false;
+ItemParse::SheetRead ItemParse::ReadSheet(ContentReader& reader) {
+  SheetRead read;
+  if (!reader.opened()) return read;
+  std::map<int, int> firstRowOfId;
   for (const pugi::xml_node& root : reader.xml().children(kRootName)) {
-    found = true;
+    read.rootFound = true;
     int position = 0;
     for (pugi::xml_node row = root.first_child(); row; row = row.next_sibling()) {
       if (row.type() != pugi::node_element) continue;
       ++position;
       const ItemInfo info = ReadRow(reader, row);
       if (!reader.ok()) {
-        LogProblems(reader);
-        spdlog::error("the price sheet {} stops at row {}; the rows after it are not loaded",
-                      m_strName, position);
-        return false;
+        read.stoppedAtRow = position;
+        return read;
       }
-      sheet.AddItem(info);
+      const auto [first, added] = firstRowOfId.try_emplace(info.ID(), position);
+      if (!added) {
+        read.repeatedIds.push_back({reader.file(), ContentReader::ElementPath(row) + "@id",
+                                    "repeats the id " + std::to_string(info.ID()) + " of row " +
+                                        std::to_string(first->second) +
+                                        "; only the first row of an id is used"});
+      }
+      read.rows.push_back(info);
     }
   }
-  if (!found) {
+  return read;
+}
+
+bool ItemParse::InterpretInto(const std::string& source, ItemManager& sheet) const {
+  ContentReader reader = ContentReader::ParseXml(source, m_strName);
+  const SheetRead read = ReadSheet(reader);
+  LogProblems(reader);
+  for (const ContentProblem& repeated : read.repeatedIds) {
+    spdlog::warn("the price sheet {}", repeated.ToString());
+  }
+  for (const ItemInfo& info : read.rows) sheet.AddItem(info);
+  if (!reader.opened()) return false;
+  if (read.stoppedAtRow > 0) {
+    spdlog::error("the price sheet {} stops at row {}; the rows after it are not loaded", m_strName,
+                  read.stoppedAtRow);
+    return false;
+  }
+  if (!read.rootFound) {
     spdlog::error("the price sheet {} has no \"{}\" root element; no prices are loaded", m_strName,
                   kRootName);
   }
-  return found;
+  return read.rootFound;
+}
+
+std::vector<ContentProblem> ItemParse::Check(const std::filesystem::path& contentDir,
+                                             std::size_t& rows) {
+  ContentReader reader = ContentReader::OpenXml(contentDir / kSheetName, kSheetName);
+  return CheckRead(reader, rows);
+}
+
+std::vector<ContentProblem> ItemParse::CheckText(std::string_view text, std::size_t& rows) {
+  ContentReader reader = ContentReader::ParseXml(text, kSheetName);
+  return CheckRead(reader, rows);
+}
+
+std::vector<ContentProblem> ItemParse::CheckRead(ContentReader& reader, std::size_t& rows) {
+  const SheetRead read = ReadSheet(reader);
+  rows = read.rows.size();
+  std::vector<ContentProblem> problems = reader.problems();
+  if (reader.opened() && !read.rootFound) {
+    problems.push_back(
+        {reader.file(), "", "has no \"" + std::string(kRootName) + "\" root element"});
+  }
+  problems.insert(problems.end(), read.repeatedIds.begin(), read.repeatedIds.end());
+  return problems;
 }
 
 }  // namespace anvil

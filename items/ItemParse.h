@@ -2,12 +2,18 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "items/ItemInfo.h"
+#include "platform/content/ContentProblem.h"
 
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
 namespace anvil {
 
+class ContentReader;
 class ItemManager;
 
 // Reads the material price sheet shipped with the game ("Item_Materials.xml" in the content
@@ -19,17 +25,36 @@ class ItemManager;
 // load stopped. Lives in the persistent scene next to the sheet.
 class ItemParse : public Component {
  public:
-  std::string m_strName = "Item_Materials.xml";
+  static constexpr const char* kSheetName = "Item_Materials.xml";
+  std::string m_strName = kSheetName;
   std::filesystem::path contentDir;  // set in the scene: where the packaged files are
 
   // Parses one sheet text into the sheet of the run; false when the text does not parse or a
   // row ends the load early.
   bool Interpret(const std::string& _strSource);
 
+  // Checks the sheet in `contentDir` by the rules the game reads it with, and also names every
+  // row that repeats an earlier row's id (the game keeps the first). `rows` is how many rows
+  // read. Used by the content check.
+  static std::vector<ContentProblem> Check(const std::filesystem::path& contentDir,
+                                           std::size_t& rows);
+  static std::vector<ContentProblem> CheckText(std::string_view text, std::size_t& rows);
+
  protected:
   void Start() override;
 
  private:
+  // What one read of a sheet found: its rows in order, the row a problem stopped the read at
+  // (0 when none did), whether the root element was there, and the rows that repeat an id.
+  struct SheetRead {
+    std::vector<ItemInfo> rows;
+    int stoppedAtRow = 0;
+    bool rootFound = false;
+    std::vector<ContentProblem> repeatedIds;
+  };
+  static SheetRead ReadSheet(ContentReader& reader);
+  static std::vector<ContentProblem> CheckRead(ContentReader& reader, std::size_t& rows);
+
   Routine Load();
   bool InterpretInto(const std::string& source, ItemManager& sheet) const;
 };

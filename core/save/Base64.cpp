@@ -94,13 +94,19 @@ Result<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
   }
   if (padding == 1) {
     if ((group & 0x3) != 0) {
-      return Decoded::Error("Base64 text has nonzero bits before its padding", dataChars - 1);
+      return Decoded::Error(
+          fmt::format("Base64 text has nonzero bits before its padding, at offset {}",
+                      dataChars - 1),
+          dataChars - 1);
     }
     bytes.push_back(static_cast<std::uint8_t>(group >> 10));
     bytes.push_back(static_cast<std::uint8_t>(group >> 2));
   } else if (padding == 2) {
     if ((group & 0xF) != 0) {
-      return Decoded::Error("Base64 text has nonzero bits before its padding", dataChars - 1);
+      return Decoded::Error(
+          fmt::format("Base64 text has nonzero bits before its padding, at offset {}",
+                      dataChars - 1),
+          dataChars - 1);
     }
     bytes.push_back(static_cast<std::uint8_t>(group >> 4));
   }

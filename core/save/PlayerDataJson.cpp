@@ -7,21 +7,39 @@
 #include <optional>
 #include <string>
 
+#include "platform/text/JsonNesting.h"
+
 namespace anvil {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A float as the shortest decimal that reads back to it, so 0.1f prints as 0.1.
+// A finite float as the shortest decimal that reads back to it, so 0.1f prints as 0.1.
 double ShortestDouble(float value) {
-  if (!std::isfinite(value)) {
-    return static_cast<double>(value);
-  }
   char text[32];
   const auto written = std::to_chars(std::begin(text), std::end(text), value);
   double shortest = 0.0;
   std::from_chars(std::begin(text), written.ptr, shortest);
   return shortest;
+}
+
+// JSON has no number for a float that is not finite; such a value is written as one of these
+// texts and read back from it, so a record that holds one prints and reads back unchanged.
+constexpr const char* kNaNText = "NaN";
+constexpr const char* kInfinityText = "Infinity";
+constexpr const char* kNegativeInfinityText = "-Infinity";
+
+Json FloatToJson(float value) {
+  if (std::isnan(value)) return kNaNText;
+  if (std::isinf(value)) return value > 0 ? kInfinityText : kNegativeInfinityText;
+  return ShortestDouble(value);
+}
+
+std::optional<float> NonFiniteFromText(const std::string& text) {
+  if (text == kNaNText) return std::numeric_limits<float>::quiet_NaN();
+  if (text == kInfinityText) return std::numeric_limits<float>::infinity();
+  if (text == kNegativeInfinityText) return -std::numeric_limits<float>::infinity();
+  return std::nullopt;
 }
 
 Json ItemToJson(const ItemList& entry) {
@@ -54,8 +72,14 @@ class FieldReader {
     if (value == nullptr) {
       return 0.0F;
     }
+    if (value->is_string()) {
+      if (const auto special = NonFiniteFromText(value->get_ref<const std::string&>())) {
+        return *special;
+      }
+    }
     if (!value->is_number()) {
-      return Fail<float>(fmt::format("field '{}' must be a number", Path(name)));
+      return Fail<float>(fmt::format(
+          "field '{}' must be a number (or \"NaN\", \"Infinity\", \"-Infinity\")", Path(name)));
     }
     const auto number = value->get<double>();
     if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
@@ -197,7 +221,7 @@ std::vector<ItemList> ItemsOf(const Json* array, std::optional<std::string>& err
 nlohmann::ordered_json PlayerDataJson::ToJson(const PlayerData& data) {
   Json json = Json::object();
   json["level"] = data.level;
-  json["exp"] = ShortestDouble(data.exp);
+  json["exp"] = FloatToJson(data.exp);
   json["reputation"] = data.reputation;
   json["money"] = data.money;
   Json items = Json::array();
@@ -278,15 +302,25 @@ Result<PlayerData> PlayerDataJson::FromJson(const nlohmann::ordered_json& json) 
 }
 
 Result<PlayerData> PlayerDataJson::Parse(std::string_view text) {
+  // The record nests three levels (the record, its item list, each entry).
+  constexpr std::size_t kMaxDepth = 8;
+  if (const auto deep = JsonNesting::FirstBeyond(text, kMaxDepth)) {
+    return Result<PlayerData>::Error(
+        fmt::format("the text nests deeper than {} levels at byte {}", kMaxDepth, *deep), *deep);
+  }
   Json json = Json::parse(text, nullptr, false);
   if (json.is_discarded()) {
-    // Parse again with exceptions only to learn where the text went wrong.
+    // Parse again with exceptions only to learn where and why the text went wrong: a syntax
+    // error names its byte, a number too large for any JSON value its own text.
     try {
       json = Json::parse(text);
     } catch (const nlohmann::json::parse_error& problem) {
       return Result<PlayerData>::Error(fmt::format("the text is not JSON: {}", problem.what()),
                                        problem.byte);
+    } catch (const nlohmann::json::exception& problem) {
+      return Result<PlayerData>::Error(fmt::format("the text is not JSON: {}", problem.what()));
     }
+    return Result<PlayerData>::Error("the text is not JSON");
   }
   return FromJson(json);
 }

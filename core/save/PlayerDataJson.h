@@ -15,7 +15,8 @@ namespace anvil {
 // range and names the field at fault; unknown and missing fields are errors.
 class PlayerDataJson {
  public:
-  // Writing. A non-finite exp has no JSON number and is written as null.
+  // Writing. A non-finite exp has no JSON number and is written as the text "NaN",
+  // "Infinity" or "-Infinity", which reading takes back.
   static nlohmann::ordered_json ToJson(const PlayerData& data);
 
   // Reading, from a parsed value or from JSON text.

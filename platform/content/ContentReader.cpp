@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/storage/AtomicFile.h"
+#include "platform/text/JsonNesting.h"
 
 namespace anvil {
 
@@ -224,7 +225,7 @@ ContentReader::ContentReader(std::string file)
 ContentReader ContentReader::OpenJson(const std::filesystem::path& path, std::string name,
                                       DuplicateKeys duplicates) {
   ContentReader reader(name.empty() ? path.string() : std::move(name));
-  const Result<std::string> text = AtomicFile::ReadText(path);
+  const Result<std::string> text = AtomicFile::ReadText(path, kMaxFileSize);
   if (!text) {
     reader.Note("", "cannot be read (" + text.error() + ")");
     return reader;
@@ -242,7 +243,7 @@ ContentReader ContentReader::ParseJson(std::string_view text, std::string name,
 
 ContentReader ContentReader::OpenXml(const std::filesystem::path& path, std::string name) {
   ContentReader reader(name.empty() ? path.string() : std::move(name));
-  const Result<std::string> text = AtomicFile::ReadText(path);
+  const Result<std::string> text = AtomicFile::ReadText(path, kMaxFileSize);
   if (!text) {
     reader.Note("", "cannot be read (" + text.error() + ")");
     return reader;
@@ -258,6 +259,13 @@ ContentReader ContentReader::ParseXml(std::string_view text, std::string name) {
 }
 
 void ContentReader::ParseJsonText(std::string_view text, DuplicateKeys duplicates) {
+  if (const auto deep = JsonNesting::FirstBeyond(text, kMaxDepth)) {
+    const auto [line, column] = LineAndColumn(text, *deep);
+    Note("", "nested deeper than " + std::to_string(kMaxDepth) + " levels at line " +
+                 std::to_string(line) + ", column " + std::to_string(column) + " (byte " +
+                 std::to_string(*deep) + ")");
+    return;
+  }
   DuplicateKeyFinder finder;
   Json::parser_callback_t callback = nullptr;
   if (duplicates == DuplicateKeys::kProblem) {

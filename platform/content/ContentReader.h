@@ -29,6 +29,12 @@ namespace anvil {
 // everything wrong at once; it asks for the problems at the end. Used by every content loader.
 class ContentReader {
  public:
+  // The largest content file read; a larger one is one problem of the file, and is not read.
+  static constexpr std::size_t kMaxFileSize = std::size_t{16} << 20;
+  // The deepest nesting of arrays and objects a JSON content file may have; a deeper file is
+  // one problem of the file, and is not parsed.
+  static constexpr std::size_t kMaxDepth = 64;
+
   // Whether a value must be there; an optional value that is absent keeps its fallback quietly.
   enum class Presence { kRequired, kOptional };
   // Whether an object key written twice is a problem (JSON itself keeps only the last).

@@ -18,7 +18,7 @@ void FilePreferenceStore::Load() {
   if (!std::filesystem::exists(file_, error)) {
     return;
   }
-  const auto text = AtomicFile::ReadText(file_);
+  const auto text = AtomicFile::ReadText(file_, kMaxFileSize);
   if (!text) {
     RecoverFrom(text.error());
     return;

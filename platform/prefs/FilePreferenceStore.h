@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 
@@ -18,6 +19,9 @@ namespace anvil {
 // move, the store keeps working in memory and never overwrites it.
 class FilePreferenceStore final : public PreferenceStore {
  public:
+  // The largest preference file read; a larger one is kept aside as unusable, unread.
+  static constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
+
   static constexpr const char* kFileName = "preferences.json";
 
   // Opens the store kept in `file`, or in the data folder's preferences.json.

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/text/JsonNesting.h"
+
 namespace anvil {
 
 namespace {
@@ -31,6 +33,11 @@ std::optional<PreferenceValue> FromJson(const json& entry, std::string& problem)
   const auto first = entry.begin();
   const std::string& type = first.key();
   const json& value = first.value();
+  if (type == "int" && value.is_number_unsigned() &&
+      value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+    problem = "int out of range";
+    return std::nullopt;
+  }
   if (type == "int" && value.is_number_integer()) {
     const auto number = value.get<std::int64_t>();
     if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
@@ -50,7 +57,10 @@ std::optional<PreferenceValue> FromJson(const json& entry, std::string& problem)
   if (type == "string" && value.is_string()) {
     return value.get<std::string>();
   }
-  problem = "\"" + type + "\" holding " + value.dump() + " is not a stored value";
+  // Only a plain value is quoted: a nested one is named by its kind, never printed whole.
+  const std::string held =
+      value.is_primitive() ? value.dump() : std::string("an ") + value.type_name();
+  problem = "\"" + type + "\" holding " + held + " is not a stored value";
   return std::nullopt;
 }
 
@@ -66,6 +76,11 @@ std::string PreferenceFileFormat::Write(const PreferenceMap& values) {
 
 PreferenceFileFormat::Parsed PreferenceFileFormat::Read(std::string_view text) {
   Parsed parsed;
+  if (const auto deep = JsonNesting::FirstBeyond(text, kMaxDepth)) {
+    parsed.problems.push_back("nested deeper than " + std::to_string(kMaxDepth) +
+                              " levels at byte " + std::to_string(*deep));
+    return parsed;
+  }
   const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) {
     parsed.problems.push_back("not valid JSON");

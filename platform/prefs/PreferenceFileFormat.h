@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ namespace anvil {
 class PreferenceFileFormat {
  public:
   static constexpr int kVersion = 1;
+  // The file nests three levels (the file, its values, each typed value); a file nesting
+  // deeper than this is refused unread.
+  static constexpr std::size_t kMaxDepth = 8;
 
   // What a read found: the values that could be read, and a description of each problem (an
   // unparsable file, or entries that were skipped). No problems means the file was sound.

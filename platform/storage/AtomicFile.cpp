@@ -46,6 +46,21 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return parent.empty() ? std::filesystem::path(".") : parent;
 }
 
+// What a file that is not a regular file is, for a message.
+std::string FileKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a special file";
+}
+
+std::string TooLarge(const std::string& name, std::uintmax_t size, std::size_t limit) {
+  return "cannot read " + name + ": it holds " + std::to_string(size) +
+         " bytes or more, over the limit of " + std::to_string(limit);
+}
+
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t written = ::write(fd, data, size);
@@ -143,12 +158,27 @@ Status AtomicFile::Write(const std::filesystem::path& target, std::span<const st
   return Write(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-Result<std::string> AtomicFile::ReadText(const std::filesystem::path& source) {
-  FileDescriptor file(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+Result<std::string> AtomicFile::ReadText(const std::filesystem::path& source,
+                                         std::size_t maxBytes) {
+  const std::string name = "'" + source.string() + "'";
+  FileDescriptor file(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!file.valid()) {
-    return Result<std::string>::Error("cannot open '" + source.string() + "': " + ErrnoText());
+    return Result<std::string>::Error("cannot open " + name + ": " + ErrnoText());
+  }
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) {
+    return Result<std::string>::Error("cannot examine " + name + ": " + ErrnoText());
+  }
+  if (!S_ISREG(info.st_mode)) {
+    return Result<std::string>::Error("cannot read " + name + ": " + FileKind(info.st_mode) +
+                                      ", not a regular file");
+  }
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    return Result<std::string>::Error(
+        TooLarge(name, static_cast<std::uintmax_t>(info.st_size), maxBytes));
   }
   std::string contents;
+  contents.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
@@ -156,17 +186,22 @@ Result<std::string> AtomicFile::ReadText(const std::filesystem::path& source) {
       if (errno == EINTR) {
         continue;
       }
-      return Result<std::string>::Error("cannot read '" + source.string() + "': " + ErrnoText());
+      return Result<std::string>::Error("cannot read " + name + ": " + ErrnoText());
     }
     if (got == 0) {
       return contents;
+    }
+    if (contents.size() + static_cast<std::size_t>(got) > maxBytes) {
+      return Result<std::string>::Error(
+          TooLarge(name, contents.size() + static_cast<std::size_t>(got), maxBytes));
     }
     contents.append(buffer, static_cast<std::size_t>(got));
   }
 }
 
-Result<std::vector<std::uint8_t>> AtomicFile::ReadBytes(const std::filesystem::path& source) {
-  auto text = ReadText(source);
+Result<std::vector<std::uint8_t>> AtomicFile::ReadBytes(const std::filesystem::path& source,
+                                                        std::size_t maxBytes) {
+  auto text = ReadText(source, maxBytes);
   if (!text) {
     return Result<std::vector<std::uint8_t>>::FromStatus(text.status());
   }

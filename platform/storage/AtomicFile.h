@@ -26,9 +26,15 @@ class AtomicFile {
   static Status Write(const std::filesystem::path& target, std::string_view bytes);
   static Status Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
 
-  // Reading a whole file.
-  static Result<std::string> ReadText(const std::filesystem::path& source);
-  static Result<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& source);
+  // Reading a whole file. Only a regular file of at most `maxBytes` is read: its kind and size
+  // are checked before anything is read, it is opened without blocking (a FIFO or a device in
+  // its place is refused, never waited on), and a file that grows past the limit while it is
+  // read is refused too. The default is the largest record the game stores.
+  static constexpr std::size_t kDefaultReadLimit = std::size_t{64} << 20;
+  static Result<std::string> ReadText(const std::filesystem::path& source,
+                                      std::size_t maxBytes = kDefaultReadLimit);
+  static Result<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& source,
+                                                     std::size_t maxBytes = kDefaultReadLimit);
 
   // Removes the temporary files that writes killed halfway left in `folder` (names
   // ".<file>.tmp-XXXXXX"); run at start, before anything writes there. Returns how many went.

@@ -16,7 +16,7 @@ std::optional<nlohmann::json> JsonStateFile::Load() {
   if (!std::filesystem::exists(file_, error)) {
     return std::nullopt;
   }
-  const auto text = AtomicFile::ReadText(file_);
+  const auto text = AtomicFile::ReadText(file_, kMaxFileSize);
   if (!text) {
     Reject(text.error());
     return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ namespace anvil {
 // overwritten.
 class JsonStateFile {
  public:
+  // The largest state file read; a larger one is kept aside as unusable, unread.
+  static constexpr std::size_t kMaxFileSize = std::size_t{4} << 20;
+
   // `what` names the contents in log lines ("notifications", "achievements").
   JsonStateFile(std::filesystem::path file, std::string what);
 

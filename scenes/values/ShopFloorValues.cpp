@@ -7,11 +7,12 @@ namespace anvil {
 Result<ShopFloorValues> ShopFloorValues::Read(const std::filesystem::path& contentDir) {
   ContentReader reader = ContentReader::OpenJson(contentDir / "scene" / "shop.json");
   ShopFloorValues values;
-  values.cameraMovingTime =
-      reader.ReadFloat("/gameManager/cameraMovingTime", values.cameraMovingTime);
-  values.birdSoundInterval =
-      reader.ReadFloat("/gameManager/birdSoundInterval", values.birdSoundInterval);
-  values.adsInterval = reader.ReadInt("/gameManager/adsInterval", values.adsInterval);
+  values.cameraMovingTime = reader.ReadFloatIn("/gameManager/cameraMovingTime",
+                                               values.cameraMovingTime, 0.0f, kMaxSeconds);
+  values.birdSoundInterval = reader.ReadFloatIn("/gameManager/birdSoundInterval",
+                                                values.birdSoundInterval, 1.0f, kMaxSeconds);
+  values.adsInterval =
+      reader.ReadIntIn("/gameManager/adsInterval", values.adsInterval, 1, kMaxAdsInterval);
   const std::size_t stations = reader.Count("/stations");
   if (stations == 0 && !reader.lastReadFailed()) {
     reader.Note("/stations", "must list at least one station");

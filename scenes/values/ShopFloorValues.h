@@ -18,6 +18,10 @@ struct ShopFloorValues {
     std::string art;  // sprite path relative to content/, without extension
   };
 
+  // The longest a timing may be, and the most orders between two ads.
+  static constexpr float kMaxSeconds = 3600.0f;
+  static constexpr int kMaxAdsInterval = 10000;
+
   float cameraMovingTime = 0.6f;    // seconds the camera takes between two stations
   float birdSoundInterval = 30.0f;  // seconds between two bird songs
   int adsInterval = 20;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ScriptParser.h"
 #include "support/TempDirectory.h"
 
 namespace anvil {
@@ -98,8 +100,38 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"SeedNegative", {"--seed", "-1"}, "--seed takes a whole number"},
         BadArguments{"SeedTooLarge", {"--seed", "4294967296"}, "--seed takes a whole number"},
         BadArguments{"MissingContent", {"--content", "/nonexistent/content"}, "does not exist"},
-        BadArguments{"UnknownOption", {"--fullscreen"}, "fullscreen"}),
+        BadArguments{"UnknownOption", {"--fullscreen"}, "fullscreen"},
+        BadArguments{"EmptySeed", {"--seed", ""}, "--seed takes a whole number, not an empty"},
+        BadArguments{"EmptyLanguage", {"--lang", ""}, "--lang takes a language code, not an"},
+        BadArguments{"EmptyDataDir", {"--data-dir", ""}, "--data-dir takes a folder, not an"}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
+
+TEST(CommandLine, AScriptIsOnlyARegularFileOfASaneSize) {
+  const testing::TempDirectory dir;
+  const auto pipe = dir.Path() / "play.fifo";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto large = dir.Write("large.txt", std::string(ScriptParser::kMaxFileSize + 1, '#'));
+  for (const auto& [script, problem] : {std::pair{pipe, "not a regular file"},
+                                        {dir.Path(), "not a regular file"},
+                                        {large, "larger than"}}) {
+    SCOPED_TRACE(script);
+    const auto outcome = ParseArgs({"--script", script.string()});
+    ASSERT_TRUE(std::holds_alternative<CommandLine::Exit>(outcome));
+    EXPECT_NE(std::get<CommandLine::Exit>(outcome).text.find(problem), std::string::npos)
+        << std::get<CommandLine::Exit>(outcome).text;
+  }
+}
+
+TEST(CommandLine, AScreenshotNamedLikeAFolderIsRefused) {
+  const testing::TempDirectory dir;
+  const auto folder = dir.Path() / "shots.png";
+  std::filesystem::create_directory(folder);
+  const auto outcome = ParseArgs({"--screenshot", folder.string()});
+  ASSERT_TRUE(std::holds_alternative<CommandLine::Exit>(outcome));
+  const auto& exit = std::get<CommandLine::Exit>(outcome);
+  EXPECT_EQ(exit.code, 2);
+  EXPECT_NE(exit.text.find("is a folder"), std::string::npos) << exit.text;
+}
 
 }  // namespace
 }  // namespace anvil

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -19,6 +20,16 @@ class ContentCheckTest : public ::testing::Test {
   }
 
   std::filesystem::path copy() const { return dir.Path() / "content"; }
+
+  // Replaces the first `from` in a file's text with `to`.
+  void Replace(const std::string& file, const std::string& from, const std::string& to) const {
+    std::ifstream in(copy() / file);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+    text.replace(at, from.size(), to);
+    std::ofstream(copy() / file) << text;
+  }
 
   void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& change) const {
     nlohmann::json document;
@@ -105,6 +116,59 @@ TEST_F(ContentCheckTest, EveryProblemOfTheSceneValuesAndStationPropsIsListed) {
     EXPECT_NE(err.str().find(problem), std::string::npos) << problem << "\n" << err.str();
   }
   EXPECT_EQ(out.str().find("scene: "), std::string::npos) << "no summary for broken scene files";
+}
+
+// One fault put into one file's text, and the problem the check must name for it.
+struct DamagedText {
+  const char* name;
+  const char* file;
+  std::string from;
+  std::string to;
+  const char* problem;
+};
+
+TEST_F(ContentCheckTest, EveryDamagedFileIsNamedWithItsProblemAndNothingAborts) {
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
+  const std::vector<DamagedText> cases = {
+      {"number overflow in a list", "catalogue/quests.json", "\"ID\": 2000", "\"ID\": 1e999",
+       "quests.json: not valid JSON at line 5"},
+      {"number overflow in a language", "lang/de/ui.json", "\"Noti_1\": \"Nicht genug Material.\"",
+       "\"Noti_1\": 1e999", "ui.json: not valid JSON"},
+      {"number overflow in the scene values", "scene/shop.json", "\"adsInterval\": 20",
+       "\"adsInterval\": -1e999", "shop.json: not valid JSON"},
+      {"deep nesting", "scene/inventory.json", "{", "{\"deep\": " + deep + ",",
+       "inventory.json: nested deeper than 64 levels"},
+      {"negative camera time", "scene/shop.json", "\"cameraMovingTime\": 0.6",
+       "\"cameraMovingTime\": -0.5",
+       "shop.json: /gameManager/cameraMovingTime: must be a number from 0 to 3600, not -0.5"},
+      {"ads interval past any whole number", "scene/shop.json", "\"adsInterval\": 20",
+       "\"adsInterval\": 1e300", "shop.json: /gameManager/adsInterval: must be a whole number"},
+      {"ads interval of zero", "scene/shop.json", "\"adsInterval\": 20", "\"adsInterval\": 0",
+       "shop.json: /gameManager/adsInterval: must be a whole number from 1 to 10000, not 0"},
+      {"price sheet repeats an id", "Item_Materials.xml", "<Material id=\"2\"",
+       "<Material id=\"1\"",
+       "Item_Materials.xml: Materials/Material[2]@id: repeats the id 1 of row 1"},
+      {"price sheet row with a word for a price", "Item_Materials.xml", "buy_cost_bronze=\"30\"",
+       "buy_cost_bronze=\"thirty\"", "Item_Materials.xml: Materials/Material[2]@buy_cost_bronze"},
+      {"price sheet that is no XML", "Item_Materials.xml", "<Materials>", "<Materials",
+       "Item_Materials.xml: not valid XML"},
+      {"price sheet without its root", "Item_Materials.xml", "<Materials>", "<Prices>",
+       "Item_Materials.xml: "},
+  };
+  for (const DamagedText& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(copy());
+    SetUp();
+    Replace(c.file, c.from, c.to);
+    EXPECT_EQ(Check(), 1) << out.str();
+    EXPECT_NE(err.str().find(c.problem), std::string::npos) << c.problem << "\n" << err.str();
+  }
+}
+
+TEST_F(ContentCheckTest, ASoundPriceSheetIsCountedByItsRows) {
+  ASSERT_EQ(Check(), 0) << err.str();
+  EXPECT_NE(out.str().find("Item_Materials.xml: "), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find(" rows"), std::string::npos) << out.str();
 }
 
 }  // namespace

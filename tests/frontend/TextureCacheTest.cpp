@@ -151,6 +151,30 @@ TEST_F(TextureCacheTest, UnreadablePictureIsThePlaceholder) {
   EXPECT_TRUE(cache->IsPlaceholder(cache->Get("art/missing", 10, 10)));
 }
 
+// A damaged or enormous SVG is refused by looking at the document, before anything is drawn or
+// allocated for it.
+TEST_F(TextureCacheTest, DamagedOrEnormousSvgIsThePlaceholderWithoutDrawingIt) {
+  content.Write("art/huge.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000">)"
+                R"(<rect width="100000" height="100000" fill="#ff0000"/></svg>)");
+  content.Write("art/cut.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" )"
+                               R"(height="10"><rect width="10" height="10" fill="#ff0000"/><g)");
+  content.Write("art/html.svg", "<html><body>not a picture</body></html>");
+  content.Write("art/boxed.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 30"></svg>)");
+  auto cache = MakeCache(false);
+  for (const char* picture : {"art/huge", "art/cut", "art/html"}) {
+    SCOPED_TRACE(picture);
+    const SDL_Point size = cache->NaturalSize(picture);
+    EXPECT_EQ(size.x, 0);
+    EXPECT_EQ(size.y, 0);
+    EXPECT_TRUE(cache->IsPlaceholder(cache->Get(picture, 10, 10)));
+  }
+  const SDL_Point boxed = cache->NaturalSize("art/boxed");
+  EXPECT_EQ(boxed.x, 40);
+  EXPECT_EQ(boxed.y, 30);
+}
+
 TEST_F(TextureCacheTest, LargePicturesAreServedFromTheDiskCacheUntilTheirFileChanges) {
   content.Write("art/station.svg", SolidSvg("ff0000"));
   {

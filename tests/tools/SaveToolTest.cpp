@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <limits>
 
 #include <filesystem>
 #include <fstream>
@@ -126,7 +129,9 @@ TEST_F(SaveToolTest, CheckSaysValidOrExitsOneWithTheReason) {
       {"noise.txt", "neither MS-NRBF bytes"},
       {"empty.bin", "the input is empty"},
       {"missing.bin", "cannot open"},
+      {"pipe", "a pipe, not a regular file"},
   };
+  ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
   for (const auto& [file, reason] : bad) {
     SCOPED_TRACE(file);
     const auto result = Tool({"check", PathOf(file)});
@@ -144,6 +149,8 @@ TEST_F(SaveToolTest, BuildRefusesBadJsonAndLeavesNoOutputBehind) {
   json["gold"] = 1;
   WriteFile("unknown.json", json.dump());
   WriteFile("broken.json", "{\"level\": ");
+  WriteFile("overflow.json", "{\"level\": 1e999}");
+  WriteFile("deep.json", std::string(100000, '[') + std::string(100000, ']'));
   WriteFile("good.json", PlayerDataJson::ToJson(SampleRecord()).dump());
   WriteFile("kept.bin", "old content");
 
@@ -156,6 +163,8 @@ TEST_F(SaveToolTest, BuildRefusesBadJsonAndLeavesNoOutputBehind) {
       {"wrong-type.json", "new.bin", "field 'item[1].itemGrade' must be an integer"},
       {"unknown.json", "kept.bin", "unknown field 'gold'"},
       {"broken.json", "new.bin", "the text is not JSON"},
+      {"overflow.json", "new.bin", "number overflow parsing '1e999'"},
+      {"deep.json", "new.bin", "the text nests deeper than 8 levels at byte 8"},
       {"missing.json", "new.bin", "cannot open"},
       {"good.json", "no-such-dir/new.bin", "cannot create a temporary file"},
       {"good.json", "", "it is a folder, not a file"},
@@ -184,12 +193,33 @@ TEST_F(SaveToolTest, BuildOverAnExistingFileReplacesItWhole) {
   EXPECT_EQ(Files(), (std::set<std::string>{"record.json", "save.bin"}));
 }
 
-TEST_F(SaveToolTest, UsageErrorsExitNonZero) {
+TEST_F(SaveToolTest, UsageErrorsExitOneAndHelpExitsZero) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"frob"}, {"dump"}, {"build", "only-one"}}) {
+       {std::vector<std::string>{}, {"frob"}, {"dump"}, {"build", "only-one"}, {"--frob"}}) {
     const auto result = Tool(args);
-    EXPECT_NE(result.exitCode, 0);
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_FALSE(result.err.empty());
+  }
+  const auto help = Tool({"--help"});
+  EXPECT_EQ(help.exitCode, 0) << help.err;
+  EXPECT_NE(help.out.find("dump"), std::string::npos) << help.out;
+}
+
+// A float that is not finite has no JSON number; dump writes it as a text that build reads back.
+TEST_F(SaveToolTest, ANonFiniteExpSurvivesDumpAndBuild) {
+  for (const float exp :
+       {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(exp);
+    PlayerData data = SampleRecord();
+    data.exp = exp;
+    WriteFile("start.bin", PlayerDataSerializer::Serialize(data));
+    const auto dump = Tool({"dump", PathOf("start.bin")});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    WriteFile("record.json", dump.out);
+    const auto build = Tool({"build", PathOf("record.json"), PathOf("rebuilt.bin")});
+    ASSERT_EQ(build.exitCode, 0) << build.err;
+    EXPECT_EQ(ReadFile("rebuilt.bin"), ReadFile("start.bin"));
   }
 }
 

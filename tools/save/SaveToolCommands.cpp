@@ -19,27 +19,11 @@ namespace {
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 
-// The whole content of a file, refusing files far larger than any record.
+// The whole content of a regular file, refusing files far larger than any record before
+// reading them, and pipes and devices without waiting on them.
 Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  using Contents = Result<std::vector<std::uint8_t>>;
   constexpr std::size_t kMaxFileSize = PlayerDataSerializer::kMaxStreamSize * 2;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return Contents::Error(fmt::format("cannot open '{}': {}", path, std::strerror(errno)));
-  }
-  std::vector<std::uint8_t> bytes;
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-    if (bytes.size() > kMaxFileSize) {
-      return Contents::Error(
-          fmt::format("'{}' is larger than {} bytes; no record is", path, kMaxFileSize));
-    }
-  }
-  if (in.bad()) {
-    return Contents::Error(fmt::format("cannot read '{}': {}", path, std::strerror(errno)));
-  }
-  return bytes;
+  return AtomicFile::ReadBytes(path, kMaxFileSize);
 }
 
 Result<StoredRecord> ReadRecordFile(const std::string& path) {

@@ -36,7 +36,12 @@ int main(int argc, char** argv) {
   CLI::App* check = app.add_subcommand("check", "Exit 0 if FILE holds a valid record, else 1");
   check->add_option("FILE", checkFile, "A record file")->required();
 
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& problem) {
+    // Help asked for exits 0; every usage error exits 1, as every other failure does.
+    return app.exit(problem) == 0 ? 0 : 1;
+  }
 
   if (dump->parsed()) {
     return anvil::SaveToolCommands::Dump(dumpFile, std::cout, std::cerr);

@@ -66,8 +66,8 @@ TEST(Base64Test, StrictDecodingNamesTheFaultAndItsOffset) {
       {"Z=9v", "padding '=' at offset 1", 1},
       {"Zg==Zg==", "padding '=' at offset 2", 2},
       {"====", "padding '=' at offset 0", 0},
-      {"Zh==", "nonzero bits before its padding", 1},
-      {"Zm9=", "nonzero bits before its padding", 2},
+      {"Zh==", "nonzero bits before its padding, at offset 1", 1},
+      {"Zm9=", "nonzero bits before its padding, at offset 2", 2},
       {std::string("Zm\xC3\xA9", 4), "bad character byte 0xC3 at offset 2", 2},
   };
   for (const BadText& bad : cases) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -128,6 +132,40 @@ TEST(PlayerDataJsonTest, TextThatIsNoJsonObjectIsRefused) {
   const auto array = PlayerDataJson::Parse("[1, 2]");
   ASSERT_FALSE(array.ok());
   EXPECT_NE(array.error().find("must be a JSON object"), std::string::npos);
+}
+
+TEST(PlayerDataJsonTest, EveryParserErrorIsARefusalNeverAnAbort) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"level": 1e999})", "number overflow parsing '1e999'"},
+      {R"({"level": -1e999})", "number overflow"},
+      {std::string(100000, '{'), "nests deeper than 8 levels at byte 8"},
+      {R"({"a": [[[[[[[[1]]]]]]]]})", "nests deeper than 8 levels at byte 13"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text.substr(0, 40));
+    const auto read = PlayerDataJson::Parse(text);
+    ASSERT_FALSE(read.ok());
+    EXPECT_NE(read.error().find(message), std::string::npos) << read.error();
+  }
+}
+
+TEST(PlayerDataJsonTest, ANonFiniteExpIsWrittenAsTextAndReadBack) {
+  for (const auto& [exp, text] : {std::pair{std::numeric_limits<float>::quiet_NaN(), "NaN"},
+                                  {std::numeric_limits<float>::infinity(), "Infinity"},
+                                  {-std::numeric_limits<float>::infinity(), "-Infinity"}}) {
+    SCOPED_TRACE(text);
+    PlayerData data = test::BusyRecord(2);
+    data.exp = exp;
+    const Json json = PlayerDataJson::ToJson(data);
+    EXPECT_EQ(json["exp"], text);
+    const auto read = PlayerDataJson::Parse(json.dump());
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(std::isnan(read->exp), std::isnan(exp));
+    if (!std::isnan(exp)) EXPECT_EQ(read->exp, exp);
+  }
+  Json other = PlayerDataJson::ToJson(test::BusyRecord(2));
+  other["exp"] = "nan";
+  EXPECT_FALSE(PlayerDataJson::FromJson(other).ok());
 }
 
 }  // namespace

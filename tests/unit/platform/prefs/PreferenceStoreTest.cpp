@@ -170,6 +170,11 @@ TEST_F(FilePreferenceStoreTest, TheDataFolderHoldsTheFile) {
   EXPECT_TRUE(dir.Exists("data/preferences.json"));
 }
 
+// A value nested a hundred thousand levels deep inside one entry.
+const std::string kDeeplyNested =
+    R"({"format": 1, "values": {"Accept": {"int": 1}, "Deep": {"int": )" +
+    std::string(100000, '[') + std::string(100000, ']') + "}}}";
+
 struct CorruptCase {
   const char* name;
   const char* contents;
@@ -221,7 +226,19 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{
             "IntOutOfRange",
             R"({"format": 1, "values": {"Accept": {"int": 1}, "Big": {"int": 99999999999}}})",
-            "entry 'Big': int out of range", true}),
+            "entry 'Big': int out of range", true},
+        CorruptCase{
+            "IntPast64Bits",
+            R"({"format": 1, "values": {"Accept": {"int": 1}, "Big": {"int": 18446744073709551615}}})",
+            "entry 'Big': int out of range", true},
+        CorruptCase{"NumberOverflow",
+                    R"({"format": 1, "values": {"Accept": {"int": 1}, "Big": {"float": 1e999}}})",
+                    "not valid JSON", false},
+        CorruptCase{"DeeplyNested", kDeeplyNested.c_str(), "nested deeper than 8 levels", false},
+        CorruptCase{
+            "NestedValueIsNamedNotPrinted",
+            R"({"format": 1, "values": {"Accept": {"int": 1}, "Odd": {"int": [[1, 2], {"a": 3}]}}})",
+            "\"int\" holding an array is not a stored value", true}),
     [](const ::testing::TestParamInfo<CorruptCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(FilePreferenceStoreTest, AnUnreadablePathIsKeptAsideToo) {

@@ -1,6 +1,7 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +71,45 @@ TEST(AtomicFileTest, ReadingAMissingFileIsAnErrorNamingIt) {
   const auto read = AtomicFile::ReadText(dir.Path() / "absent.json");
   ASSERT_FALSE(read.ok());
   EXPECT_NE(read.error().find("absent.json"), std::string::npos) << read.error();
+}
+
+// Reads are checked before anything is read: what is not a regular file of a sane size is
+// refused at once, never waited on and never read to its end.
+TEST(AtomicFileTest, OnlyARegularFileWithinTheLimitIsRead) {
+  const testing::TempDirectory dir;
+  const auto path = [&dir](const char* name) { return dir.Path() / name; };
+  dir.Write("small.json", "12345678");
+  dir.Write("large.bin", std::string(4096, 'x'));
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(path("folder"));
+  std::filesystem::create_symlink("/dev/zero", path("zeros"));
+  std::filesystem::create_symlink("small.json", path("link"));
+  struct Case {
+    const char* file;
+    std::size_t limit;
+    const char* problem;  // empty: the read succeeds
+  };
+  const std::vector<Case> cases = {
+      {"small.json", 8, ""},
+      {"link", 8, ""},
+      {"small.json", 7, "holds 8 bytes or more, over the limit of 7"},
+      {"large.bin", 1024, "holds 4096 bytes or more, over the limit of 1024"},
+      {"pipe", 1024, "a pipe, not a regular file"},
+      {"folder", 1024, "a folder, not a regular file"},
+      {"zeros", 1024, "a character device, not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto read = AtomicFile::ReadBytes(path(c.file), c.limit);
+    if (std::string_view(c.problem).empty()) {
+      ASSERT_TRUE(read.ok()) << read.error();
+      EXPECT_EQ(read->size(), 8u);
+    } else {
+      ASSERT_FALSE(read.ok());
+      EXPECT_NE(read.error().find(c.problem), std::string::npos) << read.error();
+      EXPECT_NE(read.error().find(c.file), std::string::npos) << read.error();
+    }
+  }
 }
 
 TEST(AtomicFileTest, KeepAsideNeverOverwritesAnEarlierKeptCopy) {
