@@ -158,26 +158,28 @@ Status AtomicFile::Write(const std::filesystem::path& target, std::span<const st
   return Write(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-Result<std::string> AtomicFile::ReadText(const std::filesystem::path& source,
-                                         std::size_t maxBytes) {
+namespace {
+
+// Reads the whole of `source` into `contents` (a string or a byte vector, so a read is never
+// copied from one to the other), checking the kind and the size of the file first.
+template <class Contents>
+Status ReadWhole(const std::filesystem::path& source, std::size_t maxBytes, Contents& contents) {
   const std::string name = "'" + source.string() + "'";
   FileDescriptor file(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!file.valid()) {
-    return Result<std::string>::Error("cannot open " + name + ": " + ErrnoText());
+    return Status::Error("cannot open " + name + ": " + ErrnoText());
   }
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) {
-    return Result<std::string>::Error("cannot examine " + name + ": " + ErrnoText());
+    return Status::Error("cannot examine " + name + ": " + ErrnoText());
   }
   if (!S_ISREG(info.st_mode)) {
-    return Result<std::string>::Error("cannot read " + name + ": " + FileKind(info.st_mode) +
-                                      ", not a regular file");
+    return Status::Error("cannot read " + name + ": " + FileKind(info.st_mode) +
+                         ", not a regular file");
   }
   if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-    return Result<std::string>::Error(
-        TooLarge(name, static_cast<std::uintmax_t>(info.st_size), maxBytes));
+    return Status::Error(TooLarge(name, static_cast<std::uintmax_t>(info.st_size), maxBytes));
   }
-  std::string contents;
   contents.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
@@ -186,26 +188,37 @@ Result<std::string> AtomicFile::ReadText(const std::filesystem::path& source,
       if (errno == EINTR) {
         continue;
       }
-      return Result<std::string>::Error("cannot read " + name + ": " + ErrnoText());
+      return Status::Error("cannot read " + name + ": " + ErrnoText());
     }
     if (got == 0) {
-      return contents;
+      return Status::Ok();
     }
     if (contents.size() + static_cast<std::size_t>(got) > maxBytes) {
-      return Result<std::string>::Error(
+      return Status::Error(
           TooLarge(name, contents.size() + static_cast<std::size_t>(got), maxBytes));
     }
-    contents.append(buffer, static_cast<std::size_t>(got));
+    contents.insert(contents.end(), buffer, buffer + got);
   }
+}
+
+}  // namespace
+
+Result<std::string> AtomicFile::ReadText(const std::filesystem::path& source,
+                                         std::size_t maxBytes) {
+  std::string contents;
+  if (Status read = ReadWhole(source, maxBytes, contents); !read) {
+    return Result<std::string>::FromStatus(std::move(read));
+  }
+  return contents;
 }
 
 Result<std::vector<std::uint8_t>> AtomicFile::ReadBytes(const std::filesystem::path& source,
                                                         std::size_t maxBytes) {
-  auto text = ReadText(source, maxBytes);
-  if (!text) {
-    return Result<std::vector<std::uint8_t>>::FromStatus(text.status());
+  std::vector<std::uint8_t> contents;
+  if (Status read = ReadWhole(source, maxBytes, contents); !read) {
+    return Result<std::vector<std::uint8_t>>::FromStatus(std::move(read));
   }
-  return std::vector<std::uint8_t>(text->begin(), text->end());
+  return contents;
 }
 
 int AtomicFile::RemoveLeftovers(const std::filesystem::path& folder) {
