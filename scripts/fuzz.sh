@@ -55,7 +55,8 @@ ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} "$build/tests/fuzz/fuzz_$target" "$
 executions=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
 peak=$(grep -o 'stat::peak_rss_mb: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
 found=$(find "$crashes" -type f | wc -l)
-echo "fuzz $target: $seconds s, $executions executions, peak memory $peak MB, $found crash file(s) in $crashes"
+took=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o '[0-9]* second' | grep -o '[0-9]*' || echo "$seconds")
+echo "fuzz $target: $took s, $executions executions, peak memory $peak MB, $found crash file(s) in $crashes"
 echo "fuzz $target: the full log is $log"
 if ((status != 0)); then
   tail -30 "$log" >&2
