@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+
 #include "platform/services/FakeGameServices.h"
 #include "platform/services/LocalGameServices.h"
+#include "platform/storage/AtomicFile.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -278,6 +284,34 @@ TEST_F(LocalGameServicesTest, ACorruptProgressFileIsKeptAsideAndPlayGoesOn) {
 }
 
 // ---- the fake -----------------------------------------------------------------------------
+
+// A slot that is not a regular file of a sane size is a read error at once: never a wait on a
+// pipe, never a read of an endless device or of a file larger than any record.
+TEST_F(LocalGameServicesTest, ASlotThatIsNoSaneFileIsAReadErrorAtOnce) {
+  SignIn();
+  const SavedGameHandle slot = Open("MY_SAVE_GAME").handle;
+  const std::filesystem::path file = dir.Path() / "saves" / "MY_SAVE_GAME.sav";
+  const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+      {[&file] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "a pipe, not a regular file"},
+      {[&file] { std::filesystem::create_symlink("/dev/zero", file); },
+       "a character device, not a regular file"},
+      {[&file] {
+         std::ofstream(file).put('x');
+         std::filesystem::resize_file(file, AtomicFile::kDefaultReadLimit + 1);
+       },
+       "over the limit of"},
+  };
+  for (const auto& [make, problem] : cases) {
+    SCOPED_TRACE(problem);
+    std::filesystem::remove(file);
+    make();
+    const Answer read = Read(slot);
+    ASSERT_TRUE(read.called);
+    ASSERT_FALSE(read.status.ok());
+    EXPECT_NE(read.status.message().find(problem), std::string::npos) << read.status.message();
+    EXPECT_TRUE(read.bytes.empty());
+  }
+}
 
 TEST(FakeGameServicesTest, OpensCanFailForAWhileOrForever) {
   FakeGameServices services;
