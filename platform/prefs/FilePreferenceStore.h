@@ -19,8 +19,10 @@ namespace anvil {
 // move, the store keeps working in memory and never overwrites it.
 class FilePreferenceStore final : public PreferenceStore {
  public:
-  // The largest preference file read; a larger one is kept aside as unusable, unread.
-  static constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
+  // The largest preference file read; a larger one is kept aside as unusable, unread. The
+  // preferences may hold an old local copy of the player record as Base64 text, so the limit
+  // leaves room for the largest record's text (4/3 of 64 MiB) and more.
+  static constexpr std::size_t kMaxFileSize = std::size_t{96} << 20;
 
   static constexpr const char* kFileName = "preferences.json";
 

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -251,6 +254,30 @@ TEST_F(FilePreferenceStoreTest, AnUnreadablePathIsKeptAsideToo) {
 
   prefs.SetInt("Accept", 1);
   EXPECT_EQ(FilePreferenceStore(PrefsFile()).GetInt("Accept"), 1);
+}
+
+// A pipe or an oversized file where the preferences should be is kept aside unread: the start
+// never waits on it nor reads it whole.
+TEST_F(FilePreferenceStoreTest, APipeOrAnOversizedFileIsKeptAsideUnread) {
+  const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+      {[this] { ASSERT_EQ(::mkfifo(PrefsFile().c_str(), 0600), 0); }, "a pipe"},
+      {[this] {
+         dir.Write("preferences.json", "{");
+         std::filesystem::resize_file(PrefsFile(), FilePreferenceStore::kMaxFileSize + 1);
+       },
+       "over the limit of"},
+  };
+  for (const auto& [make, problem] : cases) {
+    SCOPED_TRACE(problem);
+    make();
+    const testing::LogCapture log;
+    FilePreferenceStore prefs(PrefsFile());
+    ASSERT_TRUE(prefs.KeptAsideCopy().has_value());
+    EXPECT_TRUE(log.Contains(spdlog::level::warn, problem)) << log.Dump();
+    prefs.SetInt("Accept", 1);
+    EXPECT_EQ(FilePreferenceStore(PrefsFile()).GetInt("Accept"), 1);
+    std::filesystem::remove(PrefsFile());
+  }
 }
 
 TEST_F(FilePreferenceStoreTest, AFailedWriteIsReportedAndTheValueStaysInMemory) {
