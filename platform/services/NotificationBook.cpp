@@ -99,7 +99,10 @@ std::optional<NotificationBook> NotificationBook::FromJson(const nlohmann::json&
                          return entry.contains(field) && entry[field].is_string();
                        });
     if (!valid) {
-      problem = "malformed notice " + entry.dump();
+      // A plain value is quoted; a nested one is named by its kind, never printed whole.
+      problem = "malformed notice " + (entry.is_object() || entry.is_array()
+                                           ? std::string("(an ") + entry.type_name() + ")"
+                                           : entry.dump());
       return std::nullopt;
     }
     book.notifications_.push_back(

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/storage/AtomicFile.h"
+#include "platform/text/JsonNesting.h"
 
 namespace anvil {
 
@@ -19,6 +20,11 @@ std::optional<nlohmann::json> JsonStateFile::Load() {
   const auto text = AtomicFile::ReadText(file_, kMaxFileSize);
   if (!text) {
     Reject(text.error());
+    return std::nullopt;
+  }
+  if (const auto deep = JsonNesting::FirstBeyond(*text, kMaxDepth)) {
+    Reject("nested deeper than " + std::to_string(kMaxDepth) + " levels at byte " +
+           std::to_string(*deep));
     return std::nullopt;
   }
   auto contents = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);

@@ -20,6 +20,9 @@ class JsonStateFile {
  public:
   // The largest state file read; a larger one is kept aside as unusable, unread.
   static constexpr std::size_t kMaxFileSize = std::size_t{4} << 20;
+  // The deepest nesting a state file may have (they nest three or four levels); a deeper one
+  // is kept aside unparsed.
+  static constexpr std::size_t kMaxDepth = 16;
 
   // `what` names the contents in log lines ("notifications", "achievements").
   JsonStateFile(std::filesystem::path file, std::string what);

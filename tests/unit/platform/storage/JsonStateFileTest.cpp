@@ -39,5 +39,17 @@ TEST(JsonStateFileTest, UnparsableOrRejectedFilesAreKeptAsideWithAWarning) {
   }
 }
 
+TEST(JsonStateFileTest, ADeeplyNestedFileIsKeptAsideUnparsed) {
+  const testing::TempDirectory dir;
+  dir.Write("state.json",
+            R"({"notifications": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  const testing::LogCapture log;
+  JsonStateFile file(dir.Path() / "state.json", "notifications");
+  EXPECT_EQ(file.Load(), std::nullopt);
+  ASSERT_TRUE(file.KeptAsideCopy().has_value());
+  EXPECT_TRUE(log.Contains(spdlog::level::warn, "nested deeper than 16 levels at byte 33"))
+      << log.Dump();
+}
+
 }  // namespace
 }  // namespace anvil
