@@ -161,7 +161,9 @@ TEST(PlayerDataJsonTest, ANonFiniteExpIsWrittenAsTextAndReadBack) {
     const auto read = PlayerDataJson::Parse(json.dump());
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_EQ(std::isnan(read->exp), std::isnan(exp));
-    if (!std::isnan(exp)) EXPECT_EQ(read->exp, exp);
+    if (!std::isnan(exp)) {
+      EXPECT_EQ(read->exp, exp);
+    }
   }
   Json other = PlayerDataJson::ToJson(test::BusyRecord(2));
   other["exp"] = "nan";
