@@ -61,6 +61,8 @@ SurfacePtr FrontEnd::Frame(float deltaSeconds, bool capture) {
   input_->PumpEvents(InputLetterbox());
   step_(deltaSeconds);
   if (audio_) audio_->Update(deltaSeconds);
+  // A target that keeps no pixels holds nothing to read back unless the frame is painted.
+  if (capture && !renderer_->keepsPixels()) renderer_->Invalidate();
   scene_->Draw(*engine_);
   SurfacePtr frame = capture ? renderer_->ReadPixels() : nullptr;
   renderer_->Present();
@@ -74,6 +76,7 @@ void FrontEnd::DrawOnly() {
 }
 
 SurfacePtr FrontEnd::Capture() {
+  if (!renderer_->keepsPixels()) renderer_->Invalidate();
   scene_->Draw(*engine_);
   SurfacePtr frame = renderer_->ReadPixels();
   renderer_->Present();

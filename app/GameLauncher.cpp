@@ -31,8 +31,12 @@ void GameLauncher::ConnectWindowHooks(FrontEnd& front, Engine& engine) {
   front.input().onFocusGained = [] {
     if (GameManager* game = GameManager::Instance()) game->Game_Resume();
   };
+  // Closing the window asks the question the back key asks; closing it again while the
+  // question is open saves and quits without waiting for an answer.
   front.input().onCloseRequested = [&engine] {
-    if (GameManager* game = GameManager::Instance()) game->Save();
+    GameManager* game = GameManager::Instance();
+    if (game && !game->QuitQuestionOpen() && game->ApplicationQuit()) return;
+    if (game) game->Save();
     engine.Quit();
   };
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/FramePacer.h"
 #include "app/FrontEnd.h"
 #include "app/ScreenshotWriter.h"
 #include "app/ScriptRunner.h"
@@ -22,16 +23,6 @@ int RemainingFrames(const GameRun::Plan& plan) {
   return plan.headless ? 1 : -1;  // -1: until the game quits
 }
 
-// A software-drawn window has no vertical sync: wait out the rest of a 1/60 s frame.
-void PaceTo60(Clock::time_point frameStart) {
-  const auto spent = Clock::now() - frameStart;
-  const auto budget = std::chrono::microseconds(16667);
-  if (spent < budget) {
-    SDL_Delay(static_cast<Uint32>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
-  }
-}
-
 }  // namespace
 
 int GameRun::Run(FrontEnd& front, const Plan& plan) {
@@ -39,6 +30,7 @@ int GameRun::Run(FrontEnd& front, const Plan& plan) {
   std::vector<std::filesystem::path> wanted;
   int remaining = RemainingFrames(plan);
   Clock::time_point last = Clock::now();
+  FramePacer pacer(front.window().RefreshRate(), last);
   while (!front.engine().quitRequested()) {
     if (!runner.finished()) {
       const ScriptRunner::Frame frame{
@@ -67,7 +59,7 @@ int GameRun::Run(FrontEnd& front, const Plan& plan) {
       spdlog::info("screenshot written to {}", file.string());
     }
     wanted.clear();
-    if (!plan.headless && front.window().software()) PaceTo60(now);
+    if (!plan.headless) pacer.SleepAfterFrame();
   }
   if (plan.screenshot) {
     SurfacePtr drawn = front.Capture();

@@ -12,11 +12,13 @@ namespace anvil {
 class FrontEnd;
 
 // The frame loop of a run, windowed or headless. A headless run advances exactly 1/60 s per
-// frame (so a script sees the same game every time); a windowed run advances by the real time
-// between frames. The loop plays the script first, if there is one, then the requested number
-// of frames (a headless run without script or count makes one frame; a windowed run without a
-// count goes on until the game quits or the window closes), writes the script's screenshots as
-// it goes and the final --screenshot at the end. Returns the process exit code. Called by main.
+// frame (so a script sees the same game every time) as fast as it can; a windowed run advances
+// by the real time between frames and never draws faster than the display refreshes (60 Hz
+// when the display does not say), whatever the renderer. The loop plays the script first, if there
+// is one, then the requested number of frames (a headless run without script or count makes one
+// frame; a windowed run without a count goes on until the game quits or the window closes), writes
+// the script's screenshots as it goes and the final --screenshot at the end. Returns the process
+// exit code. Called by main.
 class GameRun {
  public:
   struct Plan {

@@ -76,11 +76,13 @@ void Renderer::EndFrame() {
   repaint_ = {.whole = true, .commands = recorded_.size(), .rects = 1, .pixels = 0};
   screen_ = DirectSurface();
   const std::vector<SDL_Rect>* changed = nullptr;
-  if (keepsPixels_ && !repaintAll_) {
+  if (!repaintAll_) {
     changed = &damage_.Between(lastFrame_, recorded_);
-    // Past half the picture one repaint of everything costs less than pieces.
+    // Past half the picture one repaint of everything costs less than pieces; a target that
+    // keeps no pixels repaints everything whenever anything changed.
     const long long picture = static_cast<long long>(outputSize_.x) * outputSize_.y;
-    repaint_.whole = FrameDamage::Area(*changed) * 2 > picture;
+    const long long area = FrameDamage::Area(*changed);
+    repaint_.whole = keepsPixels_ ? area * 2 > picture : area > 0;
   }
   if (repaint_.whole) {
     RepaintAll();
@@ -167,7 +169,10 @@ void Renderer::FillBackground(const SDL_Rect& rect) {
   SDL_RenderFillRect(renderer_, &rect);
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer_); }
+void Renderer::Present() {
+  // A frame that painted nothing leaves the shown picture as it is.
+  if (painted()) SDL_RenderPresent(renderer_);
+}
 
 SDL_Rect Renderer::PictureClip() const {
   const SDL_FRect out =

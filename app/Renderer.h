@@ -27,6 +27,8 @@ namespace anvil {
 // this frame's commands differ from the last frame's, which is what makes a busy but mostly
 // still shop cheap to draw without a graphics card. Everything else (the first frame, a new
 // output size or background, a texture freed since the last frame, Invalidate) repaints all.
+// On any target, a frame whose commands are those of the frame before paints nothing and is not
+// presented, so a still screen costs no drawing at all.
 class Renderer {
  public:
   // `keepsPixels`: whether the target keeps the last frame's pixels, so that unchanged parts
@@ -40,6 +42,8 @@ class Renderer {
   void Present();
   // The next frame repaints everything (after the window's pixels may have been lost).
   void Invalidate() { repaintAll_ = true; }
+  // Whether the target keeps the last frame's pixels.
+  bool keepsPixels() const { return keepsPixels_; }
 
   // What the last EndFrame painted.
   struct Repaint {
@@ -49,6 +53,8 @@ class Renderer {
     long long pixels = 0;      // output pixels repainted
   };
   const Repaint& lastRepaint() const { return repaint_; }
+  // Whether the last EndFrame painted anything; a frame that painted nothing is not presented.
+  bool painted() const { return repaint_.whole || repaint_.pixels > 0; }
   const Letterbox& letterbox() const { return letterbox_; }
   // How many output pixels one logical pixel covers this frame.
   float pixelScale() const { return letterbox_.scale(); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/RendererKind.h"
 #include "app/SdlDeleter.h"
 #include "platform/math/Vector2.h"
 #include "platform/storage/Result.h"
@@ -12,9 +13,11 @@
 namespace anvil {
 
 // The game's window and the SDL renderer that draws into it. A windowed run gets a resizable,
-// high-DPI aware window with an accelerated renderer (software when none is available); a
-// headless run gets a hidden offscreen window with the software renderer. The renderer and
-// the input translator ask it for the current sizes every frame.
+// high-DPI aware window with an accelerated renderer (software when none is available, or when
+// the "accelerated" one is an OpenGL driver drawing on the processor and the player did not
+// name it); a headless run gets a hidden offscreen window with the software renderer. What the
+// renderer is, is read back from SDL. The renderer and the input translator ask it for the
+// current sizes every frame; the frame loop asks it for the display's refresh rate.
 class Window {
  public:
   struct Options {
@@ -32,15 +35,19 @@ class Window {
 
   SDL_Window* sdlWindow() const { return window_.get(); }
   SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
-  bool software() const { return software_; }
+  // What the renderer really is; software() when SDL draws it with its own software renderer.
+  const RendererKind& rendererKind() const { return kind_; }
+  bool software() const { return kind_.software; }
+  // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
+  int RefreshRate() const;
 
  private:
-  Window(WindowPtr window, RendererPtr renderer, bool software)
-      : window_(std::move(window)), renderer_(std::move(renderer)), software_(software) {}
+  Window(WindowPtr window, RendererPtr renderer, RendererKind kind)
+      : window_(std::move(window)), renderer_(std::move(renderer)), kind_(std::move(kind)) {}
 
   WindowPtr window_;
   RendererPtr renderer_;
-  bool software_;
+  RendererKind kind_;
 };
 
 }  // namespace anvil

@@ -16,6 +16,7 @@
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/NativeDialogs.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TooltipBox.h"
 #include "platform/ui/UIWindow.h"
@@ -246,13 +247,21 @@ bool GameManager::IsPaused() const { return engine().timeScale == 0.0f; }
 
 // ---- quitting -----------------------------------------------------------------------------
 
-void GameManager::FixedUpdate(float /*fixedDeltaTime*/) {
-  if (engine().input().GetKey(KeyCode::Escape)) ApplicationQuit();
+// The back key closes the topmost open window or dialog first, as its close button or its
+// "no" would; with none open it asks whether to quit. It is read every frame, so it also
+// answers the quit question while the game stands paused behind it.
+void GameManager::Update(float /*deltaTime*/) {
+  if (!engine().input().GetKeyDown(KeyCode::Escape)) return;
+  if (BackAction* topmost = BackAction::Topmost(engine())) {
+    topmost->Back();
+  } else {
+    ApplicationQuit();
+  }
 }
 
-void GameManager::ApplicationQuit() {
+bool GameManager::ApplicationQuit() {
   Save();
-  if (!services.dialogs || !services.localization) return;
+  if (!services.dialogs || !services.localization) return false;
   const Localization& texts = *services.localization;
   const bool shown = services.dialogs->ShowTwoButtonDialog(
       TwoButtonDialog{"( ! )", texts.Translate("Noti_Quit"), texts.Translate("yes"),
@@ -267,6 +276,11 @@ void GameManager::ApplicationQuit() {
       });
   // The dialog takes the player away from the shop the way a system dialog does.
   if (shown) Game_Pause();
+  return shown;
+}
+
+bool GameManager::QuitQuestionOpen() const {
+  return services.dialogs && services.dialogs->IsDialogOpen();
 }
 
 // ---- items, stock and money ---------------------------------------------------------------

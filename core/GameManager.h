@@ -94,8 +94,10 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   void Game_Resume();
   bool IsPaused() const;
 
-  // Quitting: saves, then asks the player.
-  void ApplicationQuit();
+  // Quitting: saves, then asks the player; false when the question could not be shown (one is
+  // open already, or the scene has no dialogs). Whether the quit question is open.
+  bool ApplicationQuit();
+  bool QuitQuestionOpen() const;
 
   // Items, stock and money: the inventory's operations under the names every feature uses.
   void AddItem(MA_Item* item, int amount, int grade = 0, bool userData = true, int enchant = 0,
@@ -145,7 +147,7 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
-  void FixedUpdate(float fixedDeltaTime) override;
+  void Update(float deltaTime) override;
   void OnDestroy() override;
 
  private:

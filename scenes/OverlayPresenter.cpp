@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/OverlayQueue.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -65,6 +66,8 @@ void OverlayPresenter::ShowModal(const OverlayItem& item) {
       ->SetText(item.title);
   ui.MakeLabel("Message", box, {40.0f, 84.0f, kPanelWidth - 80.0f, 120.0f}, kMessageLook)
       ->SetText(item.message);
+  // The back key answers with the last button (a question's "no").
+  auto* back = modal_->AddComponent<BackAction>();
   const float count = static_cast<float>(item.buttons.size());
   const float gap = 30.0f;
   const float rowWidth = count * kButtonWidth + (count - 1.0f) * gap;
@@ -79,6 +82,7 @@ void OverlayPresenter::ShowModal(const OverlayItem& item) {
     ui.MakeLabel("Label", &pressed->gameObject(), {0.0f, 0.0f, kButtonWidth, kButtonHeight},
                  kLightLook)
         ->SetText(item.buttons[i]);
+    back->button = pressed;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "items/ItemSlotManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
@@ -176,9 +177,11 @@ UIWindow* UiFactory::MakeWindow(const std::string& name, GameObject* canvas, con
                   {frameBorder, frameBorder, frameBorder, frameBorder});
   MakeLabel("Title", object, {kTitleMargin, kTitleTop, rect.width - 2 * kTitleMargin, kTitleHeight},
             kTitle, titleKey);
-  MakeButton(closeButton, object,
-             {rect.width - kCloseSize - kCloseInset, kCloseInset, kCloseSize, kCloseSize},
-             "art/ui/button_close", {}, [window] { window->Hide(); });
+  Button* close =
+      MakeButton(closeButton, object,
+                 {rect.width - kCloseSize - kCloseInset, kCloseInset, kCloseSize, kCloseSize},
+                 "art/ui/button_close", {}, [window] { window->Hide(); });
+  object->AddComponent<BackAction>()->button = close;
   return window;
 }
 
@@ -214,6 +217,9 @@ UiFactory::Dialog UiFactory::MakeDialog(GameObject* canvas, const DialogSpec& sp
             : MakeButton(button.name, object, button.rect, kWoodButton, button.labelKey,
                          std::move(onClick)));
   }
+  // The back key answers with the last button: the question's "no".
+  object->AddComponent<BackAction>()->button =
+      dialog.buttons.empty() ? nullptr : dialog.buttons.back();
   object->SetActive(false);
   return dialog;
 }

@@ -152,5 +152,28 @@ TEST_F(FrameRepaintTest, InvalidateAndANewBackgroundRepaintEverything) {
   EXPECT_TRUE(renderer->lastRepaint().whole);
 }
 
+// A target that keeps no pixels (an accelerated renderer's) repaints all of a changed frame and
+// nothing of a still one, which it then does not present.
+TEST_F(FrameRepaintTest, WithoutKeptPixelsAStillFramePaintsNothingAndAChangedOneEverything) {
+  renderer = std::make_unique<Renderer>(window->sdlRenderer(), false);
+  MakeRenderers();
+  DrawFrame();
+  ASSERT_TRUE(renderer->painted());
+  const SurfacePtr still = DrawFrame();
+  EXPECT_FALSE(renderer->painted());
+  EXPECT_EQ(renderer->lastRepaint().pixels, 0);
+
+  walker->transform.localPosition.x += 3.0f;
+  const SurfacePtr moved = DrawFrame();
+  EXPECT_TRUE(renderer->painted());
+  EXPECT_TRUE(renderer->lastRepaint().whole);
+  EXPECT_FALSE(SamePixels(*still, *moved));
+  DrawFrame();
+  EXPECT_FALSE(renderer->painted());
+  renderer->Invalidate();
+  DrawFrame();
+  EXPECT_TRUE(renderer->lastRepaint().whole);
+}
+
 }  // namespace
 }  // namespace anvil

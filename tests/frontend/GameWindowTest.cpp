@@ -133,12 +133,33 @@ TEST_F(GameWindowTest, LosingFocusPausesTheGameAndItsSoundAndFocusResumesThem) {
   EXPECT_EQ(front->audio()->CurrentSnapshot(), "Unpaused");
 }
 
-TEST_F(GameWindowTest, ClosingTheWindowSavesAndEndsTheRun) {
+TEST_F(GameWindowTest, ClosingTheWindowSavesAndAsksTheQuitQuestion) {
   EXPECT_FALSE(gameServices.SlotBytes("MY_SAVE_GAME").has_value())
       << "a fresh game has not saved yet";
   Send(SDL_QUIT);
   EXPECT_TRUE(gameServices.SlotBytes("MY_SAVE_GAME").has_value());
+  EXPECT_FALSE(session->engine().quitRequested());
+  ASSERT_EQ(overlays.Items().size(), 1u);
+  EXPECT_EQ(overlays.Items().front().message, localization.Translate("Noti_Quit"));
+  EXPECT_TRUE(GameManager::Instance()->IsPaused());
+
+  // "Yes" ends the run.
+  auto script = ScriptParser::ParseText("click-object Button_0\nwait 0.1\n", "answer");
+  ASSERT_TRUE(script.ok()) << script.error();
+  GameRun::Plan plan;
+  plan.headless = true;
+  plan.script = std::move(script).value();
+  EXPECT_EQ(GameRun::Run(*front, plan), 0);
   EXPECT_TRUE(session->engine().quitRequested());
+}
+
+TEST_F(GameWindowTest, ClosingTheWindowAgainWhileTheQuestionIsOpenSavesAndQuits) {
+  Send(SDL_QUIT);
+  ASSERT_EQ(overlays.Items().size(), 1u);
+  ASSERT_FALSE(session->engine().quitRequested());
+  Send(SDL_QUIT);
+  EXPECT_TRUE(session->engine().quitRequested());
+  EXPECT_TRUE(gameServices.SlotBytes("MY_SAVE_GAME").has_value());
   GameRun::Plan plan;
   plan.headless = true;
   plan.frames = 1000;
