@@ -63,7 +63,9 @@ std::variant<std::pair<int, int>, std::string> CommandLine::ParseWindowSize(
 
 CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv) {
   CLI::App app{"Anvilheart: run a blacksmith's shop.", "anvilheart"};
-  app.footer(ScriptParser::Help());
+  app.footer(std::string(kKeysHelp) + "\n" + ScriptParser::Help());
+  app.set_version_flag("--version", std::string("anvilheart ") + ANVILHEART_VERSION,
+                       "Print the version and quit");
   LaunchOptions options;
   options.contentDir = ANVILHEART_DEFAULT_CONTENT_DIR;
   std::string dataDir;
@@ -96,6 +98,8 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv) {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     return Exit{0, app.help()};
+  } catch (const CLI::CallForVersion& version) {
+    return Exit{0, std::string(version.what()) + "\n"};
   } catch (const CLI::ParseError& error) {
     return Mistake(error.what());
   }
@@ -151,6 +155,7 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv) {
     const auto size = ParseWindowSize(window);
     if (const auto* error = std::get_if<std::string>(&size)) return Mistake(*error);
     std::tie(options.windowWidth, options.windowHeight) = std::get<std::pair<int, int>>(size);
+    options.windowSizeGiven = true;
   }
   if (checkOption->count() > 0) {
     options.checkContent =

@@ -10,7 +10,8 @@ namespace anvil {
 // Reads `anvilheart`'s command line with CLI11 and checks every value: a language outside the
 // seven, a frame count below 1, a screenshot that is not a .png, a script that cannot be read,
 // a window size that is not WxH within limits, a seed that is not a whole number — each is a
-// clear message and exit code 2. `--help` prints the options and the play-script language.
+// clear message and exit code 2. `--help` prints the options, the keys and the play-script
+// language; `--version` the version.
 // Used by main only.
 class CommandLine {
  public:
@@ -25,6 +26,14 @@ class CommandLine {
   static Outcome Parse(int argc, const char* const* argv);
 
   static constexpr int kUsageError = 2;
+  // The keys of the game, as --help lists them.
+  static constexpr const char* kKeysHelp =
+      "Keys:\n"
+      "  mouse            click and drag, as on a touch screen\n"
+      "  Left / Right     move to the next station\n"
+      "  Home             back to the counters\n"
+      "  Escape           close the topmost window or question; ask to quit when none is open\n"
+      "  F11, Alt+Enter   fullscreen and back\n";
   static constexpr int kMinWindowSide = 160;
   static constexpr int kMaxWindowSide = 8192;
 

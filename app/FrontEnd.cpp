@@ -14,8 +14,12 @@ Result<std::unique_ptr<FrontEnd>> FrontEnd::Start(const Options& options) {
   auto session = SdlSession::Start({.headless = options.headless, .audio = options.audio});
   if (!session) return Outcome::FromStatus(session.status());
   front->session_ = session.value();
-  auto window = Window::Open(
-      {.width = options.width, .height = options.height, .headless = options.headless});
+  auto window = Window::Open({.width = options.width,
+                              .height = options.height,
+                              .headless = options.headless,
+                              .x = options.x,
+                              .y = options.y,
+                              .fullscreen = options.fullscreen});
   if (!window) return Outcome::FromStatus(window.status());
   front->window_ = std::move(window).value();
   auto fonts = FontLibrary::Discover(options.fontRoot);
@@ -40,6 +44,10 @@ void FrontEnd::Attach(Engine& engine, Step step) {
   step_ = step ? std::move(step) : Step([&engine](float seconds) { engine.Advance(seconds); });
   input_ = std::make_unique<InputTranslator>(engine);
   input_->onWindowChanged = [this] { renderer_->Invalidate(); };
+  input_->onToggleFullscreen = [this] {
+    window_->ToggleFullscreen();
+    renderer_->Invalidate();
+  };
 }
 
 Result<SdlAudio*> FrontEnd::OpenAudio(Random& random) {

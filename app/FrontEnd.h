@@ -37,6 +37,10 @@ class FrontEnd {
     bool audio = true;
     int width = 1280;
     int height = 720;
+    // Where a windowed run's window opens, and whether fullscreen (see Window::Options).
+    std::optional<int> x = std::nullopt;
+    std::optional<int> y = std::nullopt;
+    bool fullscreen = false;
     std::filesystem::path contentDir;
     std::filesystem::path fontRoot = "/usr/share/fonts";
     // Where large rasterized pictures are kept between runs; none keeps nothing.

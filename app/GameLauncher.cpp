@@ -8,6 +8,7 @@
 #include "app/RasterCache.h"
 #include "app/ScriptParser.h"
 #include "app/SdlAudio.h"
+#include "app/WindowPlacement.h"
 #include "core/GameManager.h"
 #include "options/OptionManager.h"
 #include "platform/engine/Engine.h"
@@ -73,9 +74,16 @@ int GameLauncher::Launch(const LaunchOptions& options) {
   }
   spdlog::info("language {}", platform.localization.CurrentLanguage());
 
+  // A windowed run opens where the last one closed (its size unless --window names one).
+  const std::optional<WindowPlacement> stored =
+      options.headless ? std::nullopt : WindowPlacement::Load(platform.preferences);
+  const bool storedSize = stored && !options.windowSizeGiven;
   auto started = FrontEnd::Start({.headless = options.headless,
-                                  .width = options.windowWidth,
-                                  .height = options.windowHeight,
+                                  .width = storedSize ? stored->width : options.windowWidth,
+                                  .height = storedSize ? stored->height : options.windowHeight,
+                                  .x = stored ? stored->x : std::nullopt,
+                                  .y = stored ? stored->y : std::nullopt,
+                                  .fullscreen = stored && stored->fullscreen,
                                   .contentDir = options.contentDir,
                                   .pictureCacheDir = RasterCache::DefaultFolder()});
   if (!started) return Fail(started.error());
@@ -93,6 +101,7 @@ int GameLauncher::Launch(const LaunchOptions& options) {
   front.Attach(session.engine(), [&session](float seconds) { session.Frame(seconds); });
   ConnectWindowHooks(front, session.engine());
   const int exitCode = GameRun::Run(front, plan);
+  if (!options.headless) front.window().Placement().Save(platform.preferences);
   platform.localization.LanguageChanged().RemoveListener(languageHook);
   return exitCode;
 }

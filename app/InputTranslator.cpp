@@ -32,6 +32,8 @@ std::optional<KeyCode> InputTranslator::KeyFor(SDL_Keycode key) {
       return KeyCode::Up;
     case SDLK_DOWN:
       return KeyCode::Down;
+    case SDLK_HOME:
+      return KeyCode::Home;
     case SDLK_1:
       return KeyCode::Alpha1;
     case SDLK_2:
@@ -138,8 +140,18 @@ void InputTranslator::Touch(const SDL_TouchFingerEvent& finger, const Letterbox&
   }
 }
 
+bool InputTranslator::IsFullscreenKey(const SDL_Keysym& key) {
+  const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+  return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
 void InputTranslator::Key(const SDL_KeyboardEvent& key, bool down) {
   if (key.repeat != 0) return;
+  // F11 and Alt+Enter belong to the window, not the game.
+  if (IsFullscreenKey(key.keysym)) {
+    if (down && onToggleFullscreen) onToggleFullscreen();
+    return;
+  }
   const auto code = KeyFor(key.keysym.sym);
   if (!code) return;
   if (down) {

@@ -18,8 +18,9 @@ class Engine;
 // key state (Escape and the Android back key are the back key). A window that loses focus
 // calls `onFocusLost`, one that gets it back `onFocusGained`: the scene builder connects them
 // to the game manager's pause and resume. Closing the window calls `onCloseRequested` (by
-// default the engine quits). Used by the windowed and headless runs; scripts reach the game
-// through it too, by pushing SDL events.
+// default the engine quits). F11 and Alt+Enter call `onToggleFullscreen` and never reach the game.
+// Used by the windowed and headless runs; scripts reach the game through it too, by pushing SDL
+// events.
 class InputTranslator {
  public:
   explicit InputTranslator(Engine& engine);
@@ -30,14 +31,17 @@ class InputTranslator {
   std::function<void()> onCloseRequested;
   // The window was resized, shown again or uncovered: its pixels may need drawing anew.
   std::function<void()> onWindowChanged;
+  // F11 or Alt+Enter: the window goes fullscreen or back.
+  std::function<void()> onToggleFullscreen;
 
   // Handles one event with the frame's letterbox (window points to logical).
   void Handle(const SDL_Event& event, const Letterbox& letterbox);
   // Handles every pending SDL event.
   void PumpEvents(const Letterbox& letterbox);
 
-  // The game key of an SDL key, if the game reads it.
+  // The game key of an SDL key, if the game reads it; whether a key is the fullscreen switch.
   static std::optional<KeyCode> KeyFor(SDL_Keycode key);
+  static bool IsFullscreenKey(const SDL_Keysym& key);
 
   // Where the pointer last was, in logical coordinates.
   Vector2 pointer() const { return pointer_; }

@@ -19,6 +19,7 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> script;
   int windowWidth = 1280;
   int windowHeight = 720;
+  bool windowSizeGiven = false;  // --window was given: it wins over the stored size
   std::optional<std::filesystem::path> checkContent;
   std::optional<std::uint32_t> seed;
 };

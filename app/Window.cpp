@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 namespace anvil {
 
 namespace {
@@ -42,6 +44,20 @@ RendererPtr CreateRenderer(SDL_Window* window, bool headless) {
   return accelerated;
 }
 
+// Whether enough of a window at `rect` lies on one of the displays to be found and dragged.
+bool OnADisplay(const SDL_Rect& rect) {
+  constexpr int kGrip = 64;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds{};
+    SDL_Rect shared{};
+    if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_IntersectRect(&rect, &bounds, &shared) &&
+        shared.w >= kGrip && shared.h >= kGrip) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Window>> Window::Open(const Options& options) {
@@ -49,9 +65,12 @@ Result<std::unique_ptr<Window>> Window::Open(const Options& options) {
   if (options.width < 1 || options.height < 1) {
     return Outcome::Error("the window size must be at least 1×1 pixels");
   }
-  WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                    WindowFlags(options.headless)));
+  const bool placed = !options.headless && options.x && options.y &&
+                      OnADisplay({*options.x, *options.y, options.width, options.height});
+  WindowPtr window(SDL_CreateWindow(options.title.c_str(),
+                                    placed ? *options.x : SDL_WINDOWPOS_CENTERED,
+                                    placed ? *options.y : SDL_WINDOWPOS_CENTERED, options.width,
+                                    options.height, WindowFlags(options.headless)));
   if (!window) return Outcome::Error(std::string("the window did not open: ") + SDL_GetError());
   RendererPtr renderer = CreateRenderer(window.get(), options.headless);
   if (!renderer) {
@@ -61,8 +80,10 @@ Result<std::unique_ptr<Window>> Window::Open(const Options& options) {
   SDL_SetWindowMinimumSize(window.get(), 320, 180);
   RendererKind kind = RendererKind::Of(renderer.get());
   spdlog::info("drawing with the {} renderer", kind.Describe());
-  return std::unique_ptr<Window>(
+  std::unique_ptr<Window> opened(
       new Window(std::move(window), std::move(renderer), std::move(kind)));
+  if (options.fullscreen && !options.headless) opened->ToggleFullscreen();
+  return opened;
 }
 
 Vector2 Window::PixelSize() const {
@@ -77,6 +98,36 @@ Vector2 Window::PointSize() const {
   int height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
   return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::ToggleFullscreen() {
+  const bool leaving = fullscreen();
+  if (!leaving) {
+    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+  }
+  if (SDL_SetWindowFullscreen(window_.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    spdlog::warn("the window could not {} fullscreen: {}", leaving ? "leave" : "go",
+                 SDL_GetError());
+  }
+}
+
+WindowPlacement Window::Placement() const {
+  SDL_Rect rect = windowed_;
+  const bool full = fullscreen();
+  if (!full || rect.w <= 0) {
+    SDL_GetWindowPosition(window_.get(), &rect.x, &rect.y);
+    SDL_GetWindowSize(window_.get(), &rect.w, &rect.h);
+  }
+  return {.width = std::clamp(rect.w, WindowPlacement::kMinSide, WindowPlacement::kMaxSide),
+          .height = std::clamp(rect.h, WindowPlacement::kMinSide, WindowPlacement::kMaxSide),
+          .x = rect.x,
+          .y = rect.y,
+          .fullscreen = full};
 }
 
 int Window::RefreshRate() const {

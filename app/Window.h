@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/RendererKind.h"
 #include "app/SdlDeleter.h"
+#include "app/WindowPlacement.h"
 #include "platform/math/Vector2.h"
 #include "platform/storage/Result.h"
 
@@ -25,6 +27,11 @@ class Window {
     int height = 720;
     bool headless = false;
     std::string title = "Anvilheart";
+    // Where the window was last (kept only while it still lies on a display) and whether it
+    // opens fullscreen; a headless window ignores both.
+    std::optional<int> x = std::nullopt;
+    std::optional<int> y = std::nullopt;
+    bool fullscreen = false;
   };
 
   static Result<std::unique_ptr<Window>> Open(const Options& options);
@@ -41,6 +48,12 @@ class Window {
   // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
   int RefreshRate() const;
 
+  // Fullscreen (on the desktop's own resolution) and back; where the window is, with its
+  // windowed size and position while it is fullscreen.
+  void ToggleFullscreen();
+  bool fullscreen() const;
+  WindowPlacement Placement() const;
+
  private:
   Window(WindowPtr window, RendererPtr renderer, RendererKind kind)
       : window_(std::move(window)), renderer_(std::move(renderer)), kind_(std::move(kind)) {}
@@ -48,6 +61,7 @@ class Window {
   WindowPtr window_;
   RendererPtr renderer_;
   RendererKind kind_;
+  SDL_Rect windowed_{0, 0, 0, 0};  // the window's place before it went fullscreen
 };
 
 }  // namespace anvil

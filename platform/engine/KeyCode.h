@@ -11,6 +11,7 @@ enum class KeyCode {
   Right,
   Up,
   Down,
+  Home,
   Alpha1,
   Alpha2,
   Alpha3,

@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/UiFactory.h"
@@ -28,13 +29,19 @@ void HudBuilder::Build(UiFactory& ui, GameManager& game) const {
   GameObject* hud = ui.MakeCanvas(kCanvas, CanvasOrder::kHud, localization_);
   BuildPurse(ui, hud, game);
 
-  // Camera stations.
-  ui.MakeButton(kLeftButton, hud, {16.0f, 320.0f, 72.0f, 80.0f}, "art/ui/button_arrow_left", {},
-                [&game] { game.LeftButton(); });
-  ui.MakeButton(kRightButton, hud, {1192.0f, 320.0f, 72.0f, 80.0f}, "art/ui/button_arrow_right", {},
-                [&game] { game.RightButton(); });
-  ui.MakeButton(kHomeButton, hud, {604.0f, 636.0f, 72.0f, 72.0f}, "art/ui/button_home", {},
-                [&game] { game.HomeButton(); });
+  // Camera stations, also on the arrow keys and Home.
+  const auto onKey = [](Button* button, KeyCode key) {
+    button->gameObject().AddComponent<KeyShortcut>()->key = key;
+  };
+  onKey(ui.MakeButton(kLeftButton, hud, {16.0f, 320.0f, 72.0f, 80.0f}, "art/ui/button_arrow_left",
+                      {}, [&game] { game.LeftButton(); }),
+        KeyCode::Left);
+  onKey(ui.MakeButton(kRightButton, hud, {1192.0f, 320.0f, 72.0f, 80.0f},
+                      "art/ui/button_arrow_right", {}, [&game] { game.RightButton(); }),
+        KeyCode::Right);
+  onKey(ui.MakeButton(kHomeButton, hud, {604.0f, 636.0f, 72.0f, 72.0f}, "art/ui/button_home", {},
+                      [&game] { game.HomeButton(); }),
+        KeyCode::Home);
   ui.MakeButton(kInventoryButton, hud, {1176.0f, 628.0f, 84.0f, 80.0f}, "art/ui/button_inventory",
                 {}, [&game] {
                   if (game.window_Inventory) game.window_Inventory->Toggle();

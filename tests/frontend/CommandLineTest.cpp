@@ -58,11 +58,21 @@ TEST(CommandLine, HelpListsTheOptionsAndTheScriptLanguage) {
   ASSERT_TRUE(std::holds_alternative<CommandLine::Exit>(outcome));
   const auto& exit = std::get<CommandLine::Exit>(outcome);
   EXPECT_EQ(exit.code, 0);
-  for (const char* word : {"--data-dir", "--lang", "--headless", "--frames", "--screenshot",
-                           "--script", "--window", "--check-content", "--seed", "click-object",
-                           "drag-object", "wait SECONDS", "screenshot FILE.png"}) {
+  for (const char* word :
+       {"--data-dir", "--lang", "--headless", "--frames", "--screenshot", "--script", "--window",
+        "--check-content", "--seed", "click-object", "drag-object", "wait SECONDS",
+        "screenshot FILE.png", "--version", "Left / Right", "Home", "Escape", "F11, Alt+Enter"}) {
     EXPECT_NE(exit.text.find(word), std::string::npos) << word;
   }
+}
+
+TEST(CommandLine, VersionPrintsTheVersionAndExitsZero) {
+  // Even with a content folder that does not exist: the version needs none.
+  const auto outcome = ParseArgs({"--content", "/no/such/folder", "--version"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine::Exit>(outcome));
+  const auto& exit = std::get<CommandLine::Exit>(outcome);
+  EXPECT_EQ(exit.code, 0);
+  EXPECT_EQ(exit.text, std::string("anvilheart ") + ANVILHEART_VERSION + "\n");
 }
 
 struct BadArguments {

@@ -55,12 +55,46 @@ TEST_F(InputTranslatorTest, FirstFingerIsThePointerAndOtherFingersAreIgnored) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InputTranslatorTest, F11AndAltEnterSwitchFullscreenAndNeverReachTheGame) {
+  Build([](Scene&, GameObject&) {});
+  int switches = 0;
+  front->input().onToggleFullscreen = [&switches] { ++switches; };
+  const auto press = [&](SDL_Keycode key, Uint16 mod) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
+    front->input().Handle(event, front->InputLetterbox());
+    event.type = SDL_KEYUP;
+    front->input().Handle(event, front->InputLetterbox());
+  };
+  struct Case {
+    const char* name;
+    SDL_Keycode key;
+    Uint16 mod;
+    bool switches;
+  };
+  for (const Case& c :
+       {Case{"F11", SDLK_F11, KMOD_NONE, true}, Case{"Alt+Enter", SDLK_RETURN, KMOD_LALT, true},
+        Case{"right Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT, true},
+        Case{"Enter alone", SDLK_RETURN, KMOD_NONE, false}}) {
+    SCOPED_TRACE(c.name);
+    const int before = switches;
+    front->engine().input().EndFrame();
+    press(c.key, c.mod);
+    EXPECT_EQ(switches - before, c.switches ? 1 : 0);
+    EXPECT_EQ(front->engine().input().GetKeyDown(KeyCode::Return), !c.switches);
+  }
+}
+
 TEST(InputTranslatorKeys, MapsTheKeysTheGameReads) {
   EXPECT_EQ(InputTranslator::KeyFor(SDLK_ESCAPE), KeyCode::Escape);
   EXPECT_EQ(InputTranslator::KeyFor(SDLK_AC_BACK), KeyCode::Escape);
   EXPECT_EQ(InputTranslator::KeyFor(SDLK_e), KeyCode::E);
   EXPECT_EQ(InputTranslator::KeyFor(SDLK_q), KeyCode::Q);
   EXPECT_EQ(InputTranslator::KeyFor(SDLK_KP_ENTER), KeyCode::Return);
+  EXPECT_EQ(InputTranslator::KeyFor(SDLK_LEFT), KeyCode::Left);
+  EXPECT_EQ(InputTranslator::KeyFor(SDLK_HOME), KeyCode::Home);
   EXPECT_FALSE(InputTranslator::KeyFor(SDLK_z).has_value());
 }
 

@@ -10,16 +10,17 @@
 namespace anvil {
 namespace {
 
-// The back key (Escape) as a desktop player uses it: it closes what is open, topmost first,
-// and asks to quit only over the bare shop.
-class BackKeyTest : public InventoryFixture {
+// The keys as a desktop player uses them: the back key (Escape) closes what is open, topmost
+// first, and asks to quit only over the bare shop; the arrows and Home move between stations.
+class DesktopKeysTest : public InventoryFixture {
  protected:
-  void PressBack() {
-    session->engine().input().PressKey(KeyCode::Escape);
+  void Press(KeyCode key) {
+    session->engine().input().PressKey(key);
     Run(0.05f);
-    session->engine().input().ReleaseKey(KeyCode::Escape);
+    session->engine().input().ReleaseKey(key);
     Run(0.05f);
   }
+  void PressBack() { Press(KeyCode::Escape); }
 
   bool WindowOpen(const char* name) const {
     const GameObject* object = scene().Find(name);
@@ -32,7 +33,7 @@ class BackKeyTest : public InventoryFixture {
   }
 };
 
-TEST_F(BackKeyTest, BackClosesTheOpenWindowAndAsksNothing) {
+TEST_F(DesktopKeysTest, BackClosesTheOpenWindowAndAsksNothing) {
   struct Case {
     const char* opener;
     const char* window;
@@ -56,7 +57,7 @@ TEST_F(BackKeyTest, BackClosesTheOpenWindowAndAsksNothing) {
   EXPECT_FALSE(session->engine().quitRequested());
 }
 
-TEST_F(BackKeyTest, BackAnswersTheQuitQuestionWithNo) {
+TEST_F(DesktopKeysTest, BackAnswersTheQuitQuestionWithNo) {
   StartGame();
   PressBack();
   ASSERT_EQ(QuitQuestions(), 1);
@@ -67,7 +68,7 @@ TEST_F(BackKeyTest, BackAnswersTheQuitQuestionWithNo) {
   EXPECT_FALSE(session->engine().quitRequested());
 }
 
-TEST_F(BackKeyTest, BackClosesTheThrowAwayQuestionBeforeTheInventoryUnderIt) {
+TEST_F(DesktopKeysTest, BackClosesTheThrowAwayQuestionBeforeTheInventoryUnderIt) {
   StartWith();
   game().AddItem(Item(kIronIngot), 8);
   Drag(Slot(1, 0), InventoryWindowBuilder::kTrash);
@@ -78,6 +79,31 @@ TEST_F(BackKeyTest, BackClosesTheThrowAwayQuestionBeforeTheInventoryUnderIt) {
   EXPECT_EQ(IdIn(1, 0), kIronIngot) << "the back key answers no";
   EXPECT_TRUE(WindowOpen(InventoryWindowBuilder::kWindow));
   EXPECT_EQ(QuitQuestions(), 0);
+}
+
+TEST_F(DesktopKeysTest, ArrowsMoveBetweenStationsAndHomeReturnsButNotUnderAWindow) {
+  StartWith();  // the inventory is open
+  const int stations = static_cast<int>(game().cameraPosition.size());
+  ASSERT_GE(stations, 3);
+  Press(KeyCode::Right);
+  EXPECT_EQ(game().positionNum, 0) << "the keys belong to the open window";
+  Click(HudBuilder::kInventoryButton);
+  Run(0.5f);
+
+  struct Step {
+    KeyCode key;
+    int station;
+  };
+  for (const Step& step : {Step{KeyCode::Right, 1}, Step{KeyCode::Right, 2}, Step{KeyCode::Left, 1},
+                           Step{KeyCode::Home, 0}, Step{KeyCode::Left, stations - 1}}) {
+    Press(step.key);
+    Run(1.5f);
+    EXPECT_EQ(game().positionNum, step.station);
+  }
+  Press(KeyCode::Home);
+  Run(1.5f);
+  EXPECT_EQ(game().positionNum, 0);
+  EXPECT_EQ(game().mainCamera->WorldPosition(), game().cameraPosition[0]->WorldPosition());
 }
 
 }  // namespace
