@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real game in a window (SDL's offscreen video driver, so no display is needed) at
-# the counters for about 20 s on each renderer this machine offers: SDL's software renderer and
-# every OpenGL one that opens, named through SDL_RENDER_DRIVER so that the game keeps it. Each
+# the counters for about 20 s on each renderer this machine offers: first as a player starts it
+# (no renderer named: the game picks), then SDL's software renderer and every OpenGL one that
+# opens, named through SDL_RENDER_DRIVER so that the game keeps it. Each
 # run is measured with GNU time; prints the renderer the game reports, the frames drawn per
 # second, the CPU (100 % = one core) and the peak resident memory, next to the goals.
 # Usage: bench/pacing.sh BUILD_DIR [SECONDS]
@@ -17,18 +18,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 printf '%-12s %-44s %8s %8s %10s %10s %8s\n' mode renderer "seconds" "frames/s" "CPU %" "peak MB" goals
-for driver in software opengl opengles2; do
+for driver in default software opengl opengles2; do
   log="$work/$driver.log"
   stats="$work/$driver.time"
   rm -rf "$work/data"
-  if ! SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=$driver \
-      /usr/bin/time -f '%e %P %M' -o "$stats" \
+  named=$driver
+  [[ $driver == default ]] && named=
+  if ! env -u SDL_RENDER_DRIVER SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+      ${named:+SDL_RENDER_DRIVER=$named} /usr/bin/time -f '%e %P %M' -o "$stats" \
       "$game" --data-dir "$work/data" --frames "$frames" >"$log" 2>&1; then
     printf '%-12s %s\n' "$driver" "did not run: $(tail -1 "$log")"
     continue
   fi
   renderer=$(sed -n 's/.*drawing with the \(.*\) renderer.*/\1/p' "$log" | head -1)
-  if [[ $driver != software && $renderer == software* ]]; then
+  if [[ $driver != software && $driver != default && $renderer == software* ]]; then
     printf '%-12s %s\n' "$driver" "not offered here (SDL fell back to software)"
     continue
   fi
@@ -36,7 +39,7 @@ for driver in software opengl opengles2; do
   cpu=${cpu%\%}
   peak_mb=$((peak_kb / 1024))
   fps=$(awk -v f="$frames" -v s="$wall" 'BEGIN { printf "%.1f", f / s }')
-  if [[ $driver == software ]]; then cpu_goal=5; else cpu_goal=15; fi
+  if [[ $renderer == software* ]]; then cpu_goal=5; else cpu_goal=15; fi
   verdict=met
   (( cpu > cpu_goal || peak_mb > 150 )) && verdict=MISSED
   printf '%-12s %-44.44s %8s %8s %10s %10s %8s\n' "$driver" "$renderer" "$wall" "$fps" \

@@ -6,6 +6,7 @@
 #include "core/TextString.h"
 #include "items/Inventory.h"
 #include "items/ItemDatabase.h"
+#include "items/ItemSlotManager.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Engine.h"
@@ -341,6 +342,9 @@ bool GameManager::GridTabUsable(int grid) const {
 // ---- the tooltip and the notification box -------------------------------------------------
 
 void GameManager::HideTooltip() {
+  // The slots' shared flag follows the box, so the next click on a slot shows its tooltip
+  // again instead of closing one that is no longer there.
+  ItemSlotManager::onTooltip = false;
   if (!toolTip) return;
   if (auto* box = toolTip->GetComponent<TooltipBox>()) box->Hide();
 }

@@ -22,8 +22,12 @@ GameManager& GameManagerBuilder::Build(Scene& scene) const {
   game->birdSoundInterval = values_.birdSoundInterval;
   game->adsInterval = values_.adsInterval;
 
-  // A tooltip never outlives the window it was opened in.
+  // A tooltip never outlives the window it was opened in, and never stands over a window or
+  // dialog that opens after it.
   events->onWindowHidden.AddListener([game](UIWindow&) {
+    if (game->isActiveAndEnabled()) game->HideTooltip();
+  });
+  events->onWindowOpened.AddListener([game](GameObject&) {
     if (game->isActiveAndEnabled()) game->HideTooltip();
   });
   return *game;

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/UIWindow.h"
 
 namespace anvil {
@@ -22,6 +23,10 @@ bool BackAction::IsOpen() const {
   if (!isActiveAndEnabled()) return false;
   const auto* window = gameObject().GetComponent<UIWindow>();
   return !window || window->IsVisible();
+}
+
+void BackAction::OnEnable() {
+  if (EventSystem* events = EventSystem::For(scene())) events->onWindowOpened.Invoke(gameObject());
 }
 
 void BackAction::Back() {

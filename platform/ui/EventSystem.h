@@ -34,6 +34,9 @@ class EventSystem : public Component {
 
   // Raised by every UIWindow that hides; the game manager closes the item tooltip on it.
   Event<UIWindow&> onWindowHidden;
+  // Raised by every window, dialog and overlay panel that opens (see BackAction); the game
+  // manager closes the item tooltip on it, so a tooltip never stands over what opened.
+  Event<GameObject&> onWindowOpened;
 
   // Finding the dispatch: the live EventSystem of `scene`, else of the engine's active scene,
   // else of its persistent scene; none if there is none. The front end looks it up for every

@@ -16,7 +16,9 @@ namespace anvil {
 
 namespace {
 
-constexpr Rect kWindowRect{640.0f, 36.0f, InventoryWindowBuilder::kWidth,
+// Clear of the HUD's buttons: left of the right-hand column (the gear, the right arrow, the
+// bag), above the home button.
+constexpr Rect kWindowRect{548.0f, 36.0f, InventoryWindowBuilder::kWidth,
                            InventoryWindowBuilder::kHeight};
 constexpr float kFrameBorder = 40.0f;
 constexpr float kGridTop = 150.0f;

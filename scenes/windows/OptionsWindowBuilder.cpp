@@ -78,6 +78,11 @@ void OptionsWindowBuilder::Build(UiFactory& ui, GameManager& game) const {
   BuildLanguages(ui, window, *options);
   BuildEraseData(ui, canvas, window, *options);
   game.window_Options = kit;
+  // The HUD steps away while the options are open, so no button of it is half-hidden.
+  if (GameObject* hud = canvas->scene().Find(HudBuilder::kCanvas)) {
+    kit->onShow.AddListener([hud] { hud->SetActive(false); });
+    kit->onHide.AddListener([hud] { hud->SetActive(true); });
+  }
 }
 
 void OptionsWindowBuilder::BuildVolumes(UiFactory& ui, GameObject* window,

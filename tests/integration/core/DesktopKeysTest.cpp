@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/hud/HudBuilder.h"
 #include "scenes/windows/InventoryWindowBuilder.h"
@@ -104,6 +105,31 @@ TEST_F(DesktopKeysTest, ArrowsMoveBetweenStationsAndHomeReturnsButNotUnderAWindo
   Run(1.5f);
   EXPECT_EQ(game().positionNum, 0);
   EXPECT_EQ(game().mainCamera->WorldPosition(), game().cameraPosition[0]->WorldPosition());
+}
+
+// What is seen is what is clicked: an open window covers no HUD button, or the HUD steps away.
+TEST_F(DesktopKeysTest, OpenWindowsLeaveEveryHudButtonWhole) {
+  StartWith();  // the inventory is open
+  const GameObject& hud = Object(HudBuilder::kCanvas);
+  const Rect window = Object(InventoryWindowBuilder::kWindow).WorldRect();
+  int buttons = 0;
+  for (const Button* button : hud.GetComponentsInChildren<Button>()) {
+    const Rect rect = button->gameObject().WorldRect();
+    ++buttons;
+    SCOPED_TRACE(button->gameObject().name);
+    const bool apart = rect.x + rect.width <= window.x || window.x + window.width <= rect.x ||
+                       rect.y + rect.height <= window.y || window.y + window.height <= rect.y;
+    EXPECT_TRUE(apart);
+  }
+  EXPECT_GE(buttons, 5);
+  Click(HudBuilder::kOptionsButton);
+  Run(0.5f);
+  EXPECT_TRUE(WindowOpen(OptionsWindowBuilder::kWindow)) << "the gear is clicked, not the bag";
+  EXPECT_FALSE(hud.activeInHierarchy());
+  PressBack();
+  Run(0.5f);
+  EXPECT_TRUE(hud.activeInHierarchy());
+  EXPECT_TRUE(WindowOpen(InventoryWindowBuilder::kWindow));
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <functional>
+#include <vector>
+
+#include "scenes/hud/HudBuilder.h"
 #include "tests/integration/items/InventoryFixture.h"
 
 namespace anvil {
@@ -60,6 +64,37 @@ TEST_F(InventoryDragTest, ClosingTheInventoryClosesTheItemTooltip) {
   Click("Button_Close");
   EXPECT_FALSE(game().window_Inventory->IsVisible());
   EXPECT_FALSE(tooltip.IsShown());
+}
+
+// Whatever opens while the tooltip is up closes it first: it is never drawn over a window.
+TEST_F(InventoryDragTest, AWindowOrDialogOpeningClosesTheItemTooltip) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+  };
+  StartWith();
+  game().AddItem(Item(kShield), 1);
+  game().AddItem(Item(kIronIngot), 3);
+  const TooltipBox& tooltip = *game().toolTip->GetComponent<TooltipBox>();
+  const std::vector<Case> cases = {
+      {"the options window", [&] { Click(HudBuilder::kOptionsButton); }},
+      {"the throw-away question", [&] { Drag(Slot(1, 1), InventoryWindowBuilder::kTrash); }},
+      {"the quit question", [&] { game().ApplicationQuit(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    input().Click(Slot(1, 0).gameObject());
+    ASSERT_TRUE(tooltip.IsShown());
+    c.open();
+    Run(0.1f);
+    EXPECT_FALSE(tooltip.IsShown());
+    // The back key closes what opened, leaving the inventory.
+    session->engine().input().PressKey(KeyCode::Escape);
+    Run(0.05f);
+    session->engine().input().ReleaseKey(KeyCode::Escape);
+    Run(0.5f);
+    ASSERT_TRUE(game().window_Inventory->IsVisible());
+  }
 }
 
 TEST_F(InventoryDragTest, AStackDroppedOnAOneUnitSlotLeavesTheRestBehind) {

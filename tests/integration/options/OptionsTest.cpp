@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "items/ItemDatabase.h"
 #include "options/OptionManager.h"
 #include "platform/services/OverlayQueue.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -60,7 +62,13 @@ class OptionsTest : public GameTestFixture {
 
   // Marks the shop on show, so a test can tell whether the scene has been built anew.
   void MarkTheShop() { Object(GameSceneBuilder::kHomeButton).name = "Button_Home_Marked"; }
-  bool ShopIsTheMarkedOne() const { return scene().Find("Button_Home_Marked") != nullptr; }
+  // (The HUD steps away while the options are open, so its hidden objects are looked at too.)
+  bool ShopIsTheMarkedOne() const {
+    const auto buttons = scene().root().GetComponentsInChildren<Button>(true);
+    return std::any_of(buttons.begin(), buttons.end(), [](const Button* button) {
+      return button->gameObject().name == "Button_Home_Marked";
+    });
+  }
 
   // A smith well into the game, and the progress kept beside the record.
   static PlayerData Progress() {
