@@ -22,6 +22,7 @@ struct ScriptCommand {
     Wait,         // wait SECONDS
     Frames,       // frames N
     Screenshot,   // screenshot FILE.png
+    CloseWindow,  // close-window
   };
 
   Kind kind = Kind::Frames;

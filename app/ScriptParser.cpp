@@ -71,9 +71,13 @@ class LineParser {
     if (verb == "wait") return Wait();
     if (verb == "frames") return Frames();
     if (verb == "screenshot") return Screenshot();
+    if (verb == "close-window") {
+      ExpectArguments(0, "");
+      return Make(ScriptCommand::Kind::CloseWindow);
+    }
     throw LineError{"unknown command '" + verb +
                     "' (known: click, click-object, drag, drag-object, hover, hover-object, "
-                    "scroll, key, wait, frames, screenshot)"};
+                    "scroll, key, wait, frames, screenshot, close-window)"};
   }
 
  private:
@@ -178,8 +182,8 @@ class LineParser {
 
 const std::vector<std::string>& ScriptParser::KeyNames() {
   static const std::vector<std::string> names{"escape", "return", "space", "left", "right", "up",
-                                              "down",   "1",      "2",     "3",    "4",     "f1",
-                                              "f2",     "f3",     "f4",    "e",    "q"};
+                                              "down",   "home",   "1",     "2",    "3",     "4",
+                                              "f1",     "f2",     "f3",    "f4",   "e",     "q"};
   return names;
 }
 
@@ -227,10 +231,11 @@ quote names that hold spaces. Every command waits for the frames it needs.
   hover-object NAME         move the pointer onto the object NAME
   scroll X Y STEPS          turn the wheel STEPS notches over X Y (positive: toward the top)
   key NAME                  press and release a key: escape (the back key), return, space,
-                            left, right, up, down, 1-4, f1-f4, e (winter), q (spring)
+                            left, right, up, down, home, 1-4, f1-f4, e (winter), q (spring)
   wait SECONDS              let SECONDS of game time pass, 60 frames a second
   frames N                  run N frames
   screenshot FILE.png       write the next drawn frame to FILE.png
+  close-window              close the game's window, as its title bar's close button does
 A bad line stops the run before it starts, naming the line; a name that finds no live
 object stops the run at that line.)";
 }

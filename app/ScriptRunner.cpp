@@ -20,6 +20,7 @@ SDL_Keycode SdlKeyFor(const std::string& name) {
   if (name == "right") return SDLK_RIGHT;
   if (name == "up") return SDLK_UP;
   if (name == "down") return SDLK_DOWN;
+  if (name == "home") return SDLK_HOME;
   if (name == "1") return SDLK_1;
   if (name == "2") return SDLK_2;
   if (name == "3") return SDLK_3;
@@ -160,6 +161,9 @@ Status ScriptRunner::Expand(const ScriptCommand& command, const Frame& frame) {
     case Kind::Screenshot:
       steps_.push_back({Step::Action::Screenshot, {}, 0, command.names[0], 1});
       break;
+    case Kind::CloseWindow:
+      steps_.push_back({Step::Action::CloseWindow, {}, 0, "", 1});
+      break;
   }
   return Status::Ok();
 }
@@ -194,6 +198,12 @@ void ScriptRunner::Perform(const Step& step, const Frame& frame) {
     case Step::Action::Screenshot:
       if (frame.requestScreenshot) frame.requestScreenshot(step.text);
       break;
+    case Step::Action::CloseWindow: {
+      SDL_Event event{};
+      event.type = SDL_QUIT;
+      SDL_PushEvent(&event);
+      break;
+    }
     case Step::Action::Idle:
       break;
   }

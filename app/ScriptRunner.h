@@ -48,7 +48,17 @@ class ScriptRunner {
 
  private:
   struct Step {
-    enum class Action { Move, Press, Release, Wheel, KeyDown, KeyUp, Screenshot, Idle };
+    enum class Action {
+      Move,
+      Press,
+      Release,
+      Wheel,
+      KeyDown,
+      KeyUp,
+      Screenshot,
+      CloseWindow,
+      Idle
+    };
     Action action = Action::Idle;
     Vector2 point;  // logical
     int amount = 0;

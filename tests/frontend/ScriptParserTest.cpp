@@ -19,11 +19,12 @@ TEST(ScriptParser, ReadsEveryCommandSkippingCommentsAndBlankLines) {
       "key Escape\n"
       "wait 0.5\n"
       "frames 3\n"
-      "screenshot out/shop.PNG\n",
+      "screenshot out/shop.PNG\n"
+      "close-window\n",
       "t");
   ASSERT_TRUE(parsed.ok()) << parsed.error();
   const auto& c = parsed.value();
-  ASSERT_EQ(c.size(), 11u);
+  ASSERT_EQ(c.size(), 12u);
   using Kind = ScriptCommand::Kind;
   EXPECT_EQ(c[0].kind, Kind::Click);
   EXPECT_EQ(c[0].line, 3);
@@ -38,6 +39,7 @@ TEST(ScriptParser, ReadsEveryCommandSkippingCommentsAndBlankLines) {
   EXPECT_EQ(c[9].count, 3);
   EXPECT_EQ(c[10].names[0], "out/shop.PNG");
   EXPECT_EQ(c[10].line, 13);
+  EXPECT_EQ(c[11].kind, Kind::CloseWindow);
 }
 
 struct BadLine {
@@ -72,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"FractionalFrames", "frames 2.5", "from 1 to 1000000"},
                       BadLine{"ZeroScroll", "scroll 1 2 0", "non-zero whole number"},
                       BadLine{"NotPng", "screenshot shot.jpg", "end in .png"},
-                      BadLine{"ExtraArgument", "key escape now", "takes 1 argument"}),
+                      BadLine{"ExtraArgument", "key escape now", "takes 1 argument"},
+                      BadLine{"CloseWindowTakesNothing", "close-window now", "takes 0 arguments"}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST(ScriptParser, MissingFileIsAClearError) {
