@@ -192,6 +192,11 @@ UiFactory::Dialog UiFactory::MakeDialog(GameObject* canvas, const DialogSpec& sp
     dialog.window = dialog.object->AddComponent<UIWindow>();
     dialog.window->fadeDuration = kFadeDuration;
   }
+  if (spec.dimBehind) {
+    // The whole screen, from the dialog's corner: clicks that miss the panel land on it.
+    MakeImage("Dim", dialog.object,
+              {-spec.rect.x, -spec.rect.y, Canvas::kScreenSize.x, Canvas::kScreenSize.y}, "", kDim);
+  }
   MakeSlicedImage("Back", dialog.object, {0.0f, 0.0f, spec.rect.width, spec.rect.height},
                   spec.panel, spec.border);
   dialog.message = MakeLabel(

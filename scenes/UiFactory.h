@@ -37,6 +37,8 @@ class UiFactory {
   // The ink of texts written on the parchment panels, and of labels on wood.
   static constexpr Color kInk{0.24f, 0.15f, 0.09f, 1.0f};
   static constexpr Color kLabel{1.0f, 0.96f, 0.88f, 1.0f};
+  // The veil over the screen behind a question.
+  static constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 
   // How a label is written.
   struct TextLook {
@@ -89,6 +91,7 @@ class UiFactory {
     Color messageColor = kInk;
     bool window = false;       // fades in and out (a UIWindow)
     bool plankButtons = true;  // the stretchable plank, or the plain wooden button
+    bool dimBehind = false;    // the screen behind is dimmed and takes no clicks
     std::vector<DialogButton> buttons;
   };
 

@@ -7,21 +7,22 @@
 namespace anvil {
 
 void DeleteConfirmationBuilder::Build(UiFactory& ui, GameObject* canvas, GameManager& game) const {
+  // Dressed as every question of the game: dark words on the light panel, the buttons inside
+  // its frame, the shop behind dimmed.
   UiFactory::DialogSpec spec;
   spec.name = kName;
-  spec.rect = {390.0f, 230.0f, 500.0f, 220.0f};
+  spec.rect = {360.0f, 230.0f, 560.0f, 260.0f};
   spec.panel = "art/ui/dialog_box";
-  spec.border = {28.0f, 28.0f, 28.0f, 28.0f};
+  spec.border = {32.0f, 32.0f, 32.0f, 32.0f};
   spec.messageName = "Question";
-  spec.messageRect = {30.0f, 24.0f, 440.0f, 100.0f};
+  spec.messageRect = {44.0f, 40.0f, 472.0f, 104.0f};
   spec.messageKey = "UI_Inventory_DeleteConfirm";
-  spec.messageColor = Color::White();
-  spec.plankButtons = false;
+  spec.dimBehind = true;
   spec.buttons = {{kYes,
-                   {60.0f, 146.0f, 170.0f, 52.0f},
+                   {70.0f, 164.0f, 200.0f, 56.0f},
                    "UI_Inventory_DeleteYes",
                    [&game] { game.DeleteItem(); }},
-                  {kNo, {270.0f, 146.0f, 170.0f, 52.0f}, "UI_Inventory_DeleteNo", {}}};
+                  {kNo, {290.0f, 164.0f, 200.0f, 56.0f}, "UI_Inventory_DeleteNo", {}}};
   game.inventory->deleteConfirmation = ui.MakeDialog(canvas, spec).object;
 }
 

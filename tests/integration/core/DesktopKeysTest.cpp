@@ -74,6 +74,10 @@ TEST_F(DesktopKeysTest, BackClosesTheThrowAwayQuestionBeforeTheInventoryUnderIt)
   game().AddItem(Item(kIronIngot), 8);
   Drag(Slot(1, 0), InventoryWindowBuilder::kTrash);
   ASSERT_TRUE(ConfirmationShown());
+  // The dimmed screen behind the question takes the click meant for the inventory's close.
+  Click("Button_Close");
+  ASSERT_TRUE(WindowOpen(InventoryWindowBuilder::kWindow));
+  ASSERT_TRUE(ConfirmationShown());
   PressBack();
   Run(0.5f);
   EXPECT_FALSE(ConfirmationShown());
