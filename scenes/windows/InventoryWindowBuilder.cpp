@@ -1,6 +1,8 @@
 #include "scenes/windows/InventoryWindowBuilder.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
@@ -8,9 +10,11 @@
 #include "items/Inventory.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIWindow.h"
+#include "scenes/hud/HudBuilder.h"
 
 namespace anvil {
 
@@ -53,7 +57,35 @@ InventoryWindowBuilder::Built InventoryWindowBuilder::Build(UiFactory& ui, GameO
   BuildTabs(ui, window, game, built);
   ui.MakeImage(kTrash, window, kTrashRect, "art/ui/trash_can");
   game.window_Inventory = kit;
+  HideCoveredHudButtons(*kit);
   return built;
+}
+
+// The window keeps clear of the HUD's own buttons; any other button of the HUD it would cover
+// steps away while the window is open, so no button is ever half-hidden.
+void InventoryWindowBuilder::HideCoveredHudButtons(UIWindow& kit) {
+  const GameObject* hud = kit.scene().Find(HudBuilder::kCanvas);
+  if (!hud) return;
+  std::vector<GameObject*> covered;
+  for (Button* button : hud->GetComponentsInChildren<Button>()) {
+    if (button->gameObject().WorldRect().Overlaps(kWindowRect)) {
+      covered.push_back(&button->gameObject());
+    }
+  }
+  if (covered.empty()) return;
+  // Only what the window hid comes back: a button the game has hidden meanwhile stays hidden.
+  auto hidden = std::make_shared<std::vector<GameObject*>>();
+  kit.onShow.AddListener([covered, hidden] {
+    for (GameObject* object : covered) {
+      if (!object->activeSelf()) continue;
+      object->SetActive(false);
+      hidden->push_back(object);
+    }
+  });
+  kit.onHide.AddListener([hidden] {
+    for (GameObject* object : *hidden) object->SetActive(true);
+    hidden->clear();
+  });
 }
 
 void InventoryWindowBuilder::BuildTabs(UiFactory& ui, GameObject* window, GameManager& game,

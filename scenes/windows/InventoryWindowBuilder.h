@@ -9,6 +9,8 @@
 
 namespace anvil {
 
+class UIWindow;
+
 class GameManager;
 class GameObject;
 
@@ -46,6 +48,7 @@ class InventoryWindowBuilder {
  private:
   void BuildTabs(UiFactory& ui, GameObject* window, GameManager& game, Built& built) const;
   void BuildGrids(UiFactory& ui, GameObject* window, GameManager& game) const;
+  static void HideCoveredHudButtons(UIWindow& kit);
 
   const InventoryValues& values_;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/UIWindow.h"
+#include "scenes/hud/GameServicesButtonsBuilder.h"
 #include "scenes/hud/HudBuilder.h"
 #include "scenes/windows/InventoryWindowBuilder.h"
 #include "scenes/windows/OptionsWindowBuilder.h"
@@ -134,6 +135,11 @@ TEST_F(DesktopKeysTest, OpenWindowsLeaveEveryHudButtonWhole) {
   Run(0.5f);
   EXPECT_TRUE(hud.activeInHierarchy());
   EXPECT_TRUE(WindowOpen(InventoryWindowBuilder::kWindow));
+  // Buttons that stepped away for the inventory come back when it closes.
+  EXPECT_EQ(scene().Find(GameServicesButtonsBuilder::kAchievementsButton), nullptr);
+  PressBack();
+  Run(0.5f);
+  EXPECT_NE(scene().Find(GameServicesButtonsBuilder::kAchievementsButton), nullptr);
 }
 
 }  // namespace
