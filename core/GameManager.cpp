@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TooltipBox.h"
 #include "platform/ui/UIWindow.h"
+#include "progression/LevelManager.h"
 #include "shop/VendorManager.h"
 
 namespace anvil {
@@ -70,9 +71,7 @@ void GameManager::InitSetting() {
   RestoreLevelFrame();
   if (Present(vendorManager, "the vendor's bought grids")) vendorManager->Open_Inventorys();
   if (ItemDatabase* database = Database(); Present(database, "the inventory")) database->LoadData();
-  if (Present(restoreHooks.levelManager.LoadLevelInfo, "the level displays")) {
-    restoreHooks.levelManager.LoadLevelInfo();
-  }
+  if (Present(levelManager, "the level displays")) levelManager->LoadLevelInfo();
   SyncCurrencies();
   if (Present(restoreHooks.adventureManager.InitSetting, "the running expedition")) {
     restoreHooks.adventureManager.InitSetting();
@@ -115,9 +114,7 @@ void GameManager::RestoreSkills() {
 }
 
 void GameManager::RestoreLevelFrame() {
-  if (!Present(restoreHooks.levelManager.showLevelFrame, "the level frame")) return;
-  const int frame = LevelFrame(dataController->playerData.level);
-  if (frame != 0) restoreHooks.levelManager.showLevelFrame(frame);
+  if (Present(levelManager, "the level frame")) levelManager->ShowLevelFrame();
 }
 
 void GameManager::RestoreQuests() {
@@ -319,6 +316,9 @@ void GameManager::SyncCurrencies() {
 
 void GameManager::SyncRuneAmount() {
   if (inventory) inventory->SyncRuneAmount();
+  if (runeText && dataController) {
+    runeText->SetText(std::to_string(std::max(0, dataController->playerData.runes)));
+  }
 }
 
 ItemSlotManager* GameManager::GetGrade(const MA_Item* item) const {

@@ -26,6 +26,7 @@ class GameObject;
 class Inventory;
 class ItemDatabase;
 class ItemSlotManager;
+class LevelManager;
 class Text;
 class UIWindow;
 class VendorManager;
@@ -56,6 +57,7 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   ItemDatabase* itemDatabase = nullptr;  // the item database's instance when unset
   Inventory* inventory = nullptr;
   VendorManager* vendorManager = nullptr;
+  LevelManager* levelManager = nullptr;
   // The steps of managers still to come.
   RestoreHooks restoreHooks;
 
@@ -73,6 +75,7 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   GameObject* playAudio = nullptr;
   GameObject* toolTip = nullptr;
   MoneyDisplay money;
+  Text* runeText = nullptr;  // the HUD's rune counter
   UIWindow* noti_window = nullptr;
   Text* noti_Text = nullptr;
 

@@ -17,12 +17,6 @@ struct RestoreHooks {
     std::function<void(int skill, int points)> showSkillPoints;
     std::function<void(int skillPoint)> showUnspentSkillPoints;
   };
-  // The level manager: the level frame picture and `LoadLevelInfo` (level, experience and
-  // reputation displays).
-  struct LevelManager {
-    std::function<void(int frame)> showLevelFrame;
-    std::function<void()> LoadLevelInfo;
-  };
   // The expedition manager: its `InitSetting`, which restores a running expedition.
   struct AdventureManager {
     std::function<void()> InitSetting;
@@ -46,7 +40,6 @@ struct RestoreHooks {
   };
 
   SkillManager skillManager;
-  LevelManager levelManager;
   AdventureManager adventureManager;
   QuestManager questManager;
   TutorialManager tutorialManager;

@@ -7,6 +7,7 @@
 #include "scenes/UiFactory.h"
 #include "scenes/features/VendorBuilder.h"
 #include "scenes/hud/GameServicesButtonsBuilder.h"
+#include "scenes/hud/LevelHudBuilder.h"
 #include "scenes/stations/ShopFloorBuilder.h"
 #include "scenes/windows/DeleteConfirmationBuilder.h"
 #include "scenes/windows/InventoryWindowBuilder.h"
@@ -22,8 +23,9 @@ void GameSceneBuilder::Build(Scene& scene) const {
   Localization* const texts = services_.localization;
   GameManager& game = GameManagerBuilder(services_, values_.shop).Build(scene);
   ShopFloorBuilder(values_.shop, props_).Build(scene, game);
-  HudBuilder(values_.shop, texts).Build(ui, game);
+  GameObject* hud = HudBuilder(values_.shop, texts).Build(ui, game);
   GameServicesButtonsBuilder().Build(ui, game);
+  LevelHudBuilder(values_.level).Build(ui, hud, game);
   GameObject* windows = ui.MakeCanvas(kWindowCanvas, CanvasOrder::kWindows, texts);
   const auto inventory = InventoryWindowBuilder(values_.inventory).Build(ui, windows, game);
   DeleteConfirmationBuilder().Build(ui, windows, game);

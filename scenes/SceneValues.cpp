@@ -8,9 +8,11 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   Result<ShopFloorValues> shop = ShopFloorValues::Read(contentDir);
   Result<InventoryValues> inventory = InventoryValues::Read(contentDir);
   Result<VendorValues> vendor = VendorValues::Read(contentDir);
-  if (!shop || !inventory || !vendor) {
+  Result<LevelValues> level = LevelValues::Read(contentDir);
+  if (!shop || !inventory || !vendor || !level) {
     std::string problems;
-    for (const Status* status : {&shop.status(), &inventory.status(), &vendor.status()}) {
+    for (const Status* status :
+         {&shop.status(), &inventory.status(), &vendor.status(), &level.status()}) {
       if (status->ok()) continue;
       if (!problems.empty()) problems += '\n';
       problems += status->message();
@@ -18,7 +20,7 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
     return Result<SceneValues>::Error(problems);
   }
   return SceneValues{std::move(shop).value(), std::move(inventory).value(),
-                     std::move(vendor).value()};
+                     std::move(vendor).value(), std::move(level).value()};
 }
 
 }  // namespace anvil

@@ -4,18 +4,21 @@
 
 #include "platform/storage/Result.h"
 #include "scenes/values/InventoryValues.h"
+#include "scenes/values/LevelValues.h"
 #include "scenes/values/ShopFloorValues.h"
 #include "scenes/values/VendorValues.h"
 
 namespace anvil {
 
 // Every feature's scene values, each read from its own file under content/scene/: the shop
-// floor (shop.json), the inventory grid (inventory.json) and the vendor (vendor.json). The session
-// loads them once and hands them to the game scene's builders.
+// floor (shop.json), the inventory grid (inventory.json), the vendor (vendor.json) and the
+// smith's level (level.json). The session loads them once and hands them to the game scene's
+// builders.
 struct SceneValues {
   ShopFloorValues shop;
   InventoryValues inventory;
   VendorValues vendor;
+  LevelValues level;
 
   // Reads every file; when any has problems, the error lists the problems of all of them, one
   // a line, each naming the file, the entry and what is wrong.

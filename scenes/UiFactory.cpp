@@ -40,6 +40,10 @@ constexpr Image::SliceBorder kPlankBorder{18.0f, 18.0f, 18.0f, 18.0f};
 constexpr float kKnobWidth = 36.0f;
 constexpr float kKnobHeight = 38.0f;
 constexpr Image::SliceBorder kTrackBorder{10.0f, 8.0f, 10.0f, 8.0f};
+// A display bar's frame and the fill inside its inset.
+constexpr Image::SliceBorder kBarFrameBorder{16.0f, 16.0f, 16.0f, 16.0f};
+constexpr Image::SliceBorder kBarFillBorder{10.0f, 10.0f, 10.0f, 10.0f};
+constexpr float kBarInset = 6.0f;
 
 // A tab that is on lights up; one that is off is greyed.
 constexpr const char* kTabOn = "art/ui/tab_active";
@@ -254,6 +258,27 @@ Slider* UiFactory::MakeSlider(const std::string& name, GameObject* parent, const
   return slider;
 }
 
+Slider* UiFactory::MakeBar(const std::string& name, GameObject* parent, const Rect& rect,
+                           const std::string& fillSprite) {
+  GameObject* object = MakeObject(name, parent, rect);
+  Image* frame = MakeSlicedImage("Frame", object, {0.0f, 0.0f, rect.width, rect.height},
+                                 "art/ui/bar_frame", kBarFrameBorder);
+  frame->raycastTarget = false;
+  Image* fill = MakeSlicedImage(
+      "Fill", object,
+      {kBarInset, kBarInset, rect.width - 2 * kBarInset, rect.height - 2 * kBarInset}, fillSprite,
+      kBarFillBorder);
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Horizontal;
+  fill->fillOrigin = Image::FillOrigin::Left;
+  fill->raycastTarget = false;
+  auto* bar = object->AddComponent<Slider>();
+  bar->fillImage = fill;
+  bar->interactable = false;
+  bar->SetValueWithoutNotify(0.0f);
+  return bar;
+}
+
 Toggle* UiFactory::MakeSwitch(const std::string& name, GameObject* parent, const Rect& rect,
                               bool on) {
   Image* back = MakeImage(name, parent, rect, "art/ui/toggle_off");
@@ -329,6 +354,15 @@ ItemSlotManager* UiFactory::MakeItemSlot(const std::string& name, GameObject* pa
   slot->iconImage = icon;
   slot->rarityFrame = rarity;
   slot->amount_Text = amount;
+  return slot;
+}
+
+ItemSlotManager* UiFactory::MakeDisplaySlot(const std::string& name, GameObject* parent,
+                                            const Rect& rect) {
+  ItemSlotManager* slot = MakeItemSlot(name, parent, rect);
+  slot->dragAndDropEnabled = false;
+  slot->throwAwayEnabled = false;
+  slot->isStatic = true;
   return slot;
 }
 

@@ -154,6 +154,10 @@ class UiFactory {
   // an on/off switch covering `rect`.
   Slider* MakeSlider(const std::string& name, GameObject* parent, const Rect& rect, float value);
   Toggle* MakeSwitch(const std::string& name, GameObject* parent, const Rect& rect, bool on);
+  // A bar that only shows a value: the wooden frame with `fillSprite` filling it from the
+  // left as far as the value goes. It takes no pointer.
+  Slider* MakeBar(const std::string& name, GameObject* parent, const Rect& rect,
+                  const std::string& fillSprite);
 
   // Tabs: a strip holding them, where one tab is on at a time, and a tab of the strip with its
   // translated label. A tab that is on lights up; `onSwitch` is called with the tab's state
@@ -168,6 +172,9 @@ class UiFactory {
   // grid of slots named `slotPrefix` + their index, numbered from `gridNum`, its top-left
   // corner at `topLeft`.
   ItemSlotManager* MakeItemSlot(const std::string& name, GameObject* parent, const Rect& rect);
+  // A slot that only shows an item (notices, rewards, quest rows): it can be pointed at for
+  // its tooltip but takes no drag, gives none and throws nothing away.
+  ItemSlotManager* MakeDisplaySlot(const std::string& name, GameObject* parent, const Rect& rect);
   Assign* MakeGrid(const std::string& name, GameObject* parent, Vector2 topLeft,
                    const GridShape& shape, const std::string& slotPrefix, int gridNum);
 

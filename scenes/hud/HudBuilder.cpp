@@ -25,7 +25,7 @@ constexpr float kCustomerButtonSize = 80.0f;
 
 }  // namespace
 
-void HudBuilder::Build(UiFactory& ui, GameManager& game) const {
+GameObject* HudBuilder::Build(UiFactory& ui, GameManager& game) const {
   GameObject* hud = ui.MakeCanvas(kCanvas, CanvasOrder::kHud, localization_);
   BuildPurse(ui, hud, game);
 
@@ -53,6 +53,7 @@ void HudBuilder::Build(UiFactory& ui, GameManager& game) const {
   ui.MakeButton(kOptionsButton, hud, kOptionsButtonRect, "art/ui/button_options", {}, [&game] {
     if (game.window_Options) game.window_Options->Toggle();
   });
+  return hud;
 }
 
 void HudBuilder::BuildPurse(UiFactory& ui, GameObject* hud, GameManager& game) const {

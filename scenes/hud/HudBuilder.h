@@ -19,7 +19,8 @@ class HudBuilder {
   HudBuilder(const ShopFloorValues& values, Localization* localization)
       : values_(values), localization_(localization) {}
 
-  void Build(UiFactory& ui, GameManager& game) const;
+  // Gives back the HUD's canvas, on which the other HUD builders build.
+  GameObject* Build(UiFactory& ui, GameManager& game) const;
 
   // Names of the objects tests and scripts click by.
   static constexpr const char* kCanvas = "HudCanvas";

@@ -8,6 +8,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progression/LevelManager.h"
 #include "support/LogCapture.h"
 
 namespace anvil {
@@ -24,11 +27,19 @@ class RestoreTest : public ::testing::Test {
       game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
       game->dataController = saves;
       game->services.preferences = &preferences;
+      levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
+      levels->gameManager = game;
+      for (int frame = 0; frame < LevelManager::kFrames; ++frame) {
+        levels->frames.push_back("frame " + std::to_string(frame));
+      }
+      levels->levelFrame = scene.CreateObject("LevelFrame")->AddComponent<Image>();
+      levels->levelText = scene.CreateObject("LevelText")->AddComponent<Text>();
     });
     engine.LoadSceneNow("Game");
   }
 
   void HookEverything() {
+    game->levelManager = levels;
     RestoreHooks& hooks = game->restoreHooks;
     hooks.skillManager.showSkillPoints = [this](int skill, int points) {
       if (points != 0) Note("skill " + std::to_string(skill) + " shows " + std::to_string(points));
@@ -40,10 +51,6 @@ class RestoreTest : public ::testing::Test {
     hooks.skillManager.showUnspentSkillPoints = [this](int points) {
       Note("unspent " + std::to_string(points));
     };
-    hooks.levelManager.showLevelFrame = [this](int frame) {
-      Note("frame " + std::to_string(frame));
-    };
-    hooks.levelManager.LoadLevelInfo = [this] { Note("LoadLevelInfo"); };
     hooks.adventureManager.InitSetting = [this] { Note("expedition"); };
     hooks.questManager.SyncQuestState = [this] { Note("SyncQuestState"); };
     hooks.questManager.questList = [this](int quest) {
@@ -69,6 +76,7 @@ class RestoreTest : public ::testing::Test {
   MemoryPreferenceStore preferences;
   DataController* saves = nullptr;
   GameManager* game = nullptr;
+  LevelManager* levels = nullptr;  // seated by HookEverything
   std::vector<std::string> calls;
 };
 
@@ -84,10 +92,12 @@ TEST_F(RestoreTest, RunsEveryStepInItsFixedOrder) {
   game->InitSetting();
 
   const std::vector<std::string> expected = {
-      "skill 0 shows 1", "skill 2 shows 2", "skillpointLevel", "unspent 15",  "frame 2",
-      "LoadLevelInfo",   "expedition",      "SyncQuestState",  "questList 6", "AchieveQuest 6",
+      "skill 0 shows 1", "skill 2 shows 2", "skillpointLevel", "unspent 15",
+      "expedition",      "SyncQuestState",  "questList 6",     "AchieveQuest 6",
       "StartTutorials",  "visitor 2 at 23", "visitor 2 at 23"};
   EXPECT_EQ(calls, expected);
+  EXPECT_EQ(levels->levelFrame->sprite, "frame 2") << "level 23 shows the second frame";
+  EXPECT_EQ(levels->levelText->text(), "23");
   EXPECT_EQ(record.skillPoint, 15) << "level 23 - skillpointLevel 5 - 3 points spent";
   EXPECT_EQ(record.quest.size(), 28u);
   EXPECT_FALSE(game->IsPaused());

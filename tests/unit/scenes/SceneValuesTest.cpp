@@ -20,7 +20,8 @@ using Json = nlohmann::json;
 class SceneContentCopy {
  public:
   SceneContentCopy() {
-    for (const char* file : {"scene/shop.json", "scene/inventory.json", "art/art.json"}) {
+    for (const char* file :
+         {"scene/shop.json", "scene/inventory.json", "scene/level.json", "art/art.json"}) {
       std::filesystem::create_directories((dir_.Path() / file).parent_path());
       std::filesystem::copy_file(std::filesystem::path(ANVILHEART_DEFAULT_CONTENT_DIR) / file,
                                  dir_.Path() / file);
@@ -95,6 +96,31 @@ const BrokenValuesCase kBrokenValues[] = {
        c.Edit("scene/inventory.json", [](Json& grid) { grid["rows"] = 2.5; });
      },
      "scene/inventory.json: /rows: must be a whole number, not number"},
+    {"ExperienceForFiveRarities",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/level.json", [](Json& level) { level["riseExpPoints"].erase(5); });
+     },
+     "scene/level.json: /riseExpPoints: must list 6 numbers, one per rarity"},
+    {"NegativeReputationGrant",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/level.json", [](Json& level) { level["riseReputationPoints"][2] = -4; });
+     },
+     "scene/level.json: /riseReputationPoints/2: must be a whole number of at least 0, not -4"},
+    {"NoReputationToGain",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/level.json", [](Json& level) { level["maxReputation"] = 0; });
+     },
+     "scene/level.json: /maxReputation: must be a whole number of at least 1, not 0"},
+    {"ColourOfThreeParts",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/level.json", [](Json& level) { level["goodColor"] = {0.1, 0.2, 0.3}; });
+     },
+     "scene/level.json: /goodColor: must be a colour [r, g, b, a], each 0 to 1"},
+    {"TooFewFrames",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/level.json", [](Json& level) { level["frames"].erase(10); });
+     },
+     "scene/level.json: /frames: must list 11 pictures"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenSceneValues, ::testing::ValuesIn(kBrokenValues),
