@@ -22,6 +22,7 @@
 #include "platform/ui/TooltipBox.h"
 #include "platform/ui/UIWindow.h"
 #include "progression/LevelManager.h"
+#include "progression/SkillManager.h"
 #include "shop/VendorManager.h"
 
 namespace anvil {
@@ -97,20 +98,11 @@ ItemDatabase* GameManager::Database() const {
 void GameManager::RestoreSkills() {
   PlayerData& record = dataController->playerData;
   if (record.skillSet.empty()) record.skillSet.assign(PlayerData::kSkillCount, 0);
-  RestoreHooks::SkillManager& skills = restoreHooks.skillManager;
-  const bool showPoints = Present(skills.showSkillPoints, "the skill slots' points");
-  int usedSkillPoint = 0;
-  for (std::size_t i = 0; i < record.skillSet.size(); ++i) {
-    if (showPoints) skills.showSkillPoints(static_cast<int>(i), record.skillSet[i]);
-    usedSkillPoint += record.skillSet[i];
-  }
-  const int skillpointLevel = Present(skills.skillpointLevel, "the skill points' starting level")
-                                  ? skills.skillpointLevel()
-                                  : 0;
-  record.skillPoint = std::max(0, record.level - skillpointLevel - usedSkillPoint);
-  if (Present(skills.showUnspentSkillPoints, "the unspent skill points")) {
-    skills.showUnspentSkillPoints(record.skillPoint);
-  }
+  if (Present(skillManager, "the skills")) skillManager->RestoreSkills();
+}
+
+bool GameManager::SkillAtLimit(int skill) const {
+  return skillManager && skillManager->AtLimit(skill);
 }
 
 void GameManager::RestoreLevelFrame() {

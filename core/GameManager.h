@@ -27,6 +27,7 @@ class Inventory;
 class ItemDatabase;
 class ItemSlotManager;
 class LevelManager;
+class SkillManager;
 class Text;
 class UIWindow;
 class VendorManager;
@@ -58,6 +59,7 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   Inventory* inventory = nullptr;
   VendorManager* vendorManager = nullptr;
   LevelManager* levelManager = nullptr;
+  SkillManager* skillManager = nullptr;
   // The steps of managers still to come.
   RestoreHooks restoreHooks;
 
@@ -137,6 +139,9 @@ class GameManager : public Component, public SingleInstance<GameManager> {
 
   // The vendor's list shows its names in the current language again.
   void RefreshVendorNames();
+
+  // Whether skill k is at its limit: what every rarity gate asks (false without skills).
+  bool SkillAtLimit(int skill) const;
 
   // The shared HUD: the item tooltip and the notification box.
   void HideTooltip();

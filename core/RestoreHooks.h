@@ -10,13 +10,6 @@ namespace anvil {
 // manager lands, the game manager holds a typed pointer to it instead and its group goes.
 // An empty entry is a step the restore skips (GameManager::InitSetting says so once).
 struct RestoreHooks {
-  // The skill manager: the level from which points are earned (`skillpointLevel`), each skill
-  // slot's point text, and its point text of the unspent points with what follows it.
-  struct SkillManager {
-    std::function<int()> skillpointLevel;
-    std::function<void(int skill, int points)> showSkillPoints;
-    std::function<void(int skillPoint)> showUnspentSkillPoints;
-  };
   // The expedition manager: its `InitSetting`, which restores a running expedition.
   struct AdventureManager {
     std::function<void()> InitSetting;
@@ -39,7 +32,6 @@ struct RestoreHooks {
     std::function<void(int visitor, int level)> StartConversation;
   };
 
-  SkillManager skillManager;
   AdventureManager adventureManager;
   QuestManager questManager;
   TutorialManager tutorialManager;

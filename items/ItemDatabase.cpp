@@ -263,12 +263,8 @@ bool ItemDatabase::RarityAllowed(const MA_Item& item) const {
 }
 
 bool ItemDatabase::SkillAtLimit(int skill) const {
-  const PlayerData* player = record();
-  if (!player || !limitSkillPoint || skill < 0 ||
-      static_cast<std::size_t>(skill) >= player->skillSet.size()) {
-    return false;
-  }
-  return player->skillSet[static_cast<std::size_t>(skill)] == limitSkillPoint(skill);
+  const GameManager* game = gameManager();
+  return game && game->SkillAtLimit(skill);
 }
 
 // ---- level match --------------------------------------------------------------------------

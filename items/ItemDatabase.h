@@ -38,9 +38,6 @@ class ItemDatabase : public Component, public SingleInstance<ItemDatabase> {
 
   // Set by whoever builds the persistent scene; the draws use `services.random`.
   PlatformServices services;
-  // Skill limits: the most points skill k can take (the skill window's rows). Until the
-  // skill window supplies it, no skill counts as being at its limit.
-  std::function<int(int skill)> limitSkillPoint;
   // Levels added to the player's level for mercenary recipes (the expedition manager's
   // bonus); none until expeditions supply it.
   std::function<int()> howManyByLevelPlus;
@@ -76,7 +73,7 @@ class ItemDatabase : public Component, public SingleInstance<ItemDatabase> {
   void SetSlotMatchLevel(std::span<ItemSlotManager* const> slotManagers, MA_ItemList& _ItemList,
                          bool isMercenary = false) const;
 
-  // Whether skill k is at its limit in the player's record.
+  // Whether skill k is at its limit in the player's record (the game manager's skills say).
   bool SkillAtLimit(int skill) const;
 
  protected:

@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "progression/SkillManager.h"
 
 namespace anvil {
 
@@ -202,6 +203,10 @@ Routine LevelManager::Noti_LevelUp() {
   const int level = record->level;
   GameManager* game = Manager();
   if (game && game->services.audio) game->services.audio->Play("Tribal Win 1");
+  if (SkillManager* skills = game ? game->skillManager : nullptr;
+      skills && level % std::max(1, skills->skillpointLevel) == 0) {
+    skills->GetSkillPoint();
+  }
   const PreferenceStore* prefs = game ? game->services.preferences : nullptr;
   if (!prefs || !prefs->GetBool("Request", false)) StartRoutine(DelayedEventQuest());
   if (game && game->services.gameServices) {

@@ -14,6 +14,7 @@
 #include "scenes/windows/NotificationBoxBuilder.h"
 #include "scenes/windows/OptionsWindowBuilder.h"
 #include "scenes/windows/OverlayBuilder.h"
+#include "scenes/windows/SkillWindowBuilder.h"
 #include "scenes/windows/TooltipBuilder.h"
 
 namespace anvil {
@@ -28,6 +29,8 @@ void GameSceneBuilder::Build(Scene& scene) const {
   LevelHudBuilder(values_.level).Build(ui, hud, game);
   GameObject* windows = ui.MakeCanvas(kWindowCanvas, CanvasOrder::kWindows, texts);
   const auto inventory = InventoryWindowBuilder(values_.inventory).Build(ui, windows, game);
+  // The windows come first: the dialogs and the notification box show in front of them.
+  SkillWindowBuilder(values_.skills, texts).Build(ui, windows, hud, game);
   DeleteConfirmationBuilder().Build(ui, windows, game);
   NotificationBoxBuilder().Build(ui, windows, game);
   VendorBuilder(values_.vendor).Build(ui, windows, game, inventory);

@@ -9,10 +9,11 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   Result<InventoryValues> inventory = InventoryValues::Read(contentDir);
   Result<VendorValues> vendor = VendorValues::Read(contentDir);
   Result<LevelValues> level = LevelValues::Read(contentDir);
-  if (!shop || !inventory || !vendor || !level) {
+  Result<SkillValues> skills = SkillValues::Read(contentDir);
+  if (!shop || !inventory || !vendor || !level || !skills) {
     std::string problems;
-    for (const Status* status :
-         {&shop.status(), &inventory.status(), &vendor.status(), &level.status()}) {
+    for (const Status* status : {&shop.status(), &inventory.status(), &vendor.status(),
+                                 &level.status(), &skills.status()}) {
       if (status->ok()) continue;
       if (!problems.empty()) problems += '\n';
       problems += status->message();
@@ -20,7 +21,8 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
     return Result<SceneValues>::Error(problems);
   }
   return SceneValues{std::move(shop).value(), std::move(inventory).value(),
-                     std::move(vendor).value(), std::move(level).value()};
+                     std::move(vendor).value(), std::move(level).value(),
+                     std::move(skills).value()};
 }
 
 }  // namespace anvil

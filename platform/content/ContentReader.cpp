@@ -486,6 +486,19 @@ Vector2 ContentReader::ReadPoint(std::string_view pointer, Vector2 fallback, Pre
                     kFloatHighest)};
 }
 
+Color ContentReader::ReadColor(std::string_view pointer, Color fallback, Presence presence) {
+  const Json* value = Locate(pointer, presence);
+  if (value == nullptr) return fallback;
+  if (!value->is_array() || value->size() != 4) {
+    Fail(std::string(pointer), "must be a colour [r, g, b, a], each 0 to 1, not " + value->dump());
+    return fallback;
+  }
+  const auto part = [&](std::size_t i, float partFallback) {
+    return FloatFrom((*value)[i], Child(pointer, i), partFallback, 0.0f, 1.0f);
+  };
+  return {part(0, fallback.r), part(1, fallback.g), part(2, fallback.b), part(3, fallback.a)};
+}
+
 std::size_t ContentReader::Count(std::string_view pointer, Presence presence) {
   const Json* value = Locate(pointer, presence);
   if (value == nullptr) return 0;

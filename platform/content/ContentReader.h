@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/content/ContentProblem.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/storage/Status.h"
 
@@ -79,6 +80,9 @@ class ContentReader {
   // Two numbers written as [x, y].
   Vector2 ReadPoint(std::string_view pointer, Vector2 fallback = {},
                     Presence presence = Presence::kRequired);
+  // A colour written as [r, g, b, a], each from 0 to 1.
+  Color ReadColor(std::string_view pointer, Color fallback = Color::White(),
+                  Presence presence = Presence::kRequired);
 
   // Whether the last read gave its fallback for a problem (also one noted before, or a file
   // that did not open); an optional value that is absent is no problem.

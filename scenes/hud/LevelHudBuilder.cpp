@@ -26,8 +26,8 @@ constexpr float kBarHeight = 32.0f;
 constexpr float kExpBarTop = 16.0f;
 constexpr float kReputationBarTop = 60.0f;
 constexpr float kBarIconSize = 40.0f;
-constexpr Rect kRuneIconRect{914.0f, 28.0f, 48.0f, 48.0f};
-constexpr Rect kRuneTextRect{964.0f, 30.0f, 96.0f, 44.0f};
+constexpr Rect kRuneIconRect{878.0f, 30.0f, 44.0f, 44.0f};
+constexpr Rect kRuneTextRect{924.0f, 30.0f, 70.0f, 44.0f};
 
 constexpr UiFactory::TextLook kLevelLook{40, UiFactory::kLabel, TextAnchor::MiddleCenter, true};
 constexpr UiFactory::TextLook kBarLook{18, UiFactory::kLabel, TextAnchor::MiddleCenter, true};

@@ -25,19 +25,6 @@ std::array<int, LevelValues::kRarities> ReadPerRarity(ContentReader& reader,
   return values;
 }
 
-// A colour written as [r, g, b, a], each 0..1.
-Color ReadColor(ContentReader& reader, const std::string& at) {
-  if (reader.Count(at) != 4) {
-    if (!reader.lastReadFailed()) reader.Note(at, "must be a colour [r, g, b, a], each 0 to 1");
-    return Color::White();
-  }
-  std::array<float, 4> parts{};
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    parts[i] = reader.ReadFloatIn(ContentReader::Child(at, i), 1.0f, 0.0f, 1.0f);
-  }
-  return {parts[0], parts[1], parts[2], parts[3]};
-}
-
 }  // namespace
 
 Result<LevelValues> LevelValues::Read(const std::filesystem::path& contentDir) {
@@ -51,8 +38,8 @@ Result<LevelValues> LevelValues::Read(const std::filesystem::path& contentDir) {
   values.notiDuration = reader.ReadFloatIn("/notiDuration", 2.0f, 0.0f, 600.0f);
   values.barSeconds = reader.ReadFloatIn("/barSeconds", 1.0f, 0.0f, 60.0f);
   values.eventQuestDelay = reader.ReadFloatIn("/eventQuestDelay", 15.0f, 0.0f, 3600.0f);
-  values.goodColor = ReadColor(reader, "/goodColor");
-  values.badColor = ReadColor(reader, "/bedColor");
+  values.goodColor = reader.ReadColor("/goodColor");
+  values.badColor = reader.ReadColor("/bedColor");
   const std::size_t frames = reader.Count("/frames");
   if (!reader.lastReadFailed() && frames != kFrames) {
     reader.Note("/frames", "must list " + std::to_string(kFrames) +

@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/LevelManager.h"
+#include "progression/SkillManager.h"
+#include "progression/SkillSlot.h"
 #include "support/LogCapture.h"
 
 namespace anvil {
@@ -34,23 +36,24 @@ class RestoreTest : public ::testing::Test {
       }
       levels->levelFrame = scene.CreateObject("LevelFrame")->AddComponent<Image>();
       levels->levelText = scene.CreateObject("LevelText")->AddComponent<Text>();
+      skills = scene.CreateObject("SkillManager")->AddComponent<SkillManager>();
+      skills->gameManager = game;
+      skills->skillpointLevel = 5;
+      for (int k = 0; k < SkillManager::kSkills; ++k) {
+        auto* slot = scene.CreateObject("Skill" + std::to_string(k))->AddComponent<SkillSlot>();
+        slot->limitSkillPoint = 5;
+        slot->userPointText = slot->gameObject().AddComponent<Text>();
+        skills->skillSlots.push_back(slot);
+      }
+      skills->skillPointText = scene.CreateObject("SkillPoints")->AddComponent<Text>();
     });
     engine.LoadSceneNow("Game");
   }
 
   void HookEverything() {
     game->levelManager = levels;
+    game->skillManager = skills;
     RestoreHooks& hooks = game->restoreHooks;
-    hooks.skillManager.showSkillPoints = [this](int skill, int points) {
-      if (points != 0) Note("skill " + std::to_string(skill) + " shows " + std::to_string(points));
-    };
-    hooks.skillManager.skillpointLevel = [this] {
-      Note("skillpointLevel");
-      return 5;
-    };
-    hooks.skillManager.showUnspentSkillPoints = [this](int points) {
-      Note("unspent " + std::to_string(points));
-    };
     hooks.adventureManager.InitSetting = [this] { Note("expedition"); };
     hooks.questManager.SyncQuestState = [this] { Note("SyncQuestState"); };
     hooks.questManager.questList = [this](int quest) {
@@ -77,6 +80,7 @@ class RestoreTest : public ::testing::Test {
   DataController* saves = nullptr;
   GameManager* game = nullptr;
   LevelManager* levels = nullptr;  // seated by HookEverything
+  SkillManager* skills = nullptr;  // likewise
   std::vector<std::string> calls;
 };
 
@@ -91,13 +95,14 @@ TEST_F(RestoreTest, RunsEveryStepInItsFixedOrder) {
 
   game->InitSetting();
 
-  const std::vector<std::string> expected = {
-      "skill 0 shows 1", "skill 2 shows 2", "skillpointLevel", "unspent 15",
-      "expedition",      "SyncQuestState",  "questList 6",     "AchieveQuest 6",
-      "StartTutorials",  "visitor 2 at 23", "visitor 2 at 23"};
+  const std::vector<std::string> expected = {"expedition",     "SyncQuestState", "questList 6",
+                                             "AchieveQuest 6", "StartTutorials", "visitor 2 at 23",
+                                             "visitor 2 at 23"};
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(levels->levelFrame->sprite, "frame 2") << "level 23 shows the second frame";
   EXPECT_EQ(levels->levelText->text(), "23");
+  EXPECT_EQ(skills->skillSlots[2]->userPointText->text(), "2");
+  EXPECT_EQ(skills->skillPointText->text(), "15");
   EXPECT_EQ(record.skillPoint, 15) << "level 23 - skillpointLevel 5 - 3 points spent";
   EXPECT_EQ(record.quest.size(), 28u);
   EXPECT_FALSE(game->IsPaused());
@@ -123,10 +128,11 @@ TEST_F(RestoreTest, AMissingManagerIsSkippedAndSaidOnce) {
   game->InitSetting();
 
   EXPECT_EQ(record.skillSet, std::vector<int>(10, 0));
-  EXPECT_EQ(record.skillPoint, 4) << "no skill manager: points count from level 0";
+  EXPECT_EQ(record.skillPoint, 0) << "without a skill manager the points are left alone";
   EXPECT_EQ(record.quest.size(), 28u);
-  for (const char* step : {"the vendor's bought grids", "the inventory", "the level displays",
-                           "the running expedition", "the reputation quest", "the tutorials"}) {
+  for (const char* step :
+       {"the skills", "the vendor's bought grids", "the inventory", "the level displays",
+        "the running expedition", "the reputation quest", "the tutorials"}) {
     EXPECT_EQ(log.Count(spdlog::level::debug, std::string("skips ") + step), 1) << step << "\n"
                                                                                 << log.Dump();
   }

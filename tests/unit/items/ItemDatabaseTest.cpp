@@ -1,5 +1,7 @@
 #include <set>
 
+#include "progression/SkillManager.h"
+#include "progression/SkillSlot.h"
 #include "tests/unit/items/ItemsFixture.h"
 
 namespace anvil::items_test {
@@ -123,7 +125,14 @@ class RandomRarityTest : public ItemDatabaseTest,
 TEST_P(RandomRarityTest, ARarityAboveCommonNeedsItsSkillAtTheLimit) {
   const RarityCase rarity = GetParam();
   record().level = 3;
-  database->limitSkillPoint = [](int skill) { return skill + 3; };
+  // The skill window's rows: skill k takes k + 3 points.
+  auto* skills = game->gameObject().AddComponent<SkillManager>();
+  for (int k = 0; k < SkillManager::kSkills; ++k) {
+    auto* row = game->gameObject().AddComponent<SkillSlot>();
+    row->limitSkillPoint = k + 3;
+    skills->skillSlots.push_back(row);
+  }
+  game->skillManager = skills;
   EXPECT_FALSE(Draws(false, false).contains(rarity.piece)) << "no skill at its limit";
 
   record().skillSet[static_cast<std::size_t>(rarity.skill)] = rarity.skill + 2;

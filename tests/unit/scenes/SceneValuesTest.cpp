@@ -20,8 +20,8 @@ using Json = nlohmann::json;
 class SceneContentCopy {
  public:
   SceneContentCopy() {
-    for (const char* file :
-         {"scene/shop.json", "scene/inventory.json", "scene/level.json", "art/art.json"}) {
+    for (const char* file : {"scene/shop.json", "scene/inventory.json", "scene/level.json",
+                             "scene/skills.json", "art/art.json"}) {
       std::filesystem::create_directories((dir_.Path() / file).parent_path());
       std::filesystem::copy_file(std::filesystem::path(ANVILHEART_DEFAULT_CONTENT_DIR) / file,
                                  dir_.Path() / file);
@@ -121,6 +121,31 @@ const BrokenValuesCase kBrokenValues[] = {
        c.Edit("scene/level.json", [](Json& level) { level["frames"].erase(10); });
      },
      "scene/level.json: /frames: must list 11 pictures"},
+    {"NoPointsEver",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/skills.json", [](Json& skills) { skills["skillpointLevel"] = 0; });
+     },
+     "scene/skills.json: /skillpointLevel: must be a whole number of at least 1, not 0"},
+    {"NineSkills",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/skills.json", [](Json& skills) { skills["limitSkillPoint"].erase(9); });
+     },
+     "scene/skills.json: /limitSkillPoint: must list 10 numbers, one per skill"},
+    {"WoodcuttingBeyondItsSwing",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/skills.json", [](Json& skills) { skills["limitSkillPoint"][0] = 51; });
+     },
+     "scene/skills.json: /limitSkillPoint/0: must be a whole number from 1 to 50, not 51"},
+    {"GradeRollBeyondItsRange",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/skills.json", [](Json& skills) { skills["limitSkillPoint"][8] = 15; });
+     },
+     "scene/skills.json: /limitSkillPoint/8: must be a whole number from 1 to 14, not 15"},
+    {"AnAmountChooserOfOne",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/skills.json", [](Json& skills) { skills["limitSkillPoint"][3] = 1; });
+     },
+     "scene/skills.json: /limitSkillPoint/3: must be a whole number of at least 2, not 1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenSceneValues, ::testing::ValuesIn(kBrokenValues),
