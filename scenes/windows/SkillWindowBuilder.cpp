@@ -27,11 +27,11 @@ constexpr std::array<float, 2> kColumnLeft = {36.0f, 432.0f};
 constexpr float kIconSize = 64.0f;
 constexpr Image::SliceBorder kRowBorder{12.0f, 12.0f, 12.0f, 12.0f};
 constexpr Image::SliceBorder kPanelBorder{32.0f, 32.0f, 32.0f, 32.0f};
-constexpr Rect kOpenButtonRect{992.0f, 628.0f, 84.0f, 80.0f};  // left of the shop's button
-constexpr Rect kResetPanelRect{340.0f, 230.0f, 600.0f, 260.0f};
+constexpr Rect kOpenButtonRect{992.0f, 628.0f, 84.0f, 80.0f};    // left of the shop's button
+constexpr Rect kResetPanelRect{120.0f, 180.0f, 600.0f, 260.0f};  // in the window
 
-constexpr UiFactory::TextLook kRowTitle{20, UiFactory::kInk, TextAnchor::MiddleLeft, true};
-constexpr UiFactory::TextLook kRowLevel{24, UiFactory::kInk, TextAnchor::MiddleCenter, true};
+constexpr UiFactory::TextLook kRowTitle{20, UiFactory::kLabel, TextAnchor::MiddleLeft, true};
+constexpr UiFactory::TextLook kRowLevel{24, UiFactory::kLabel, TextAnchor::MiddleCenter, true};
 constexpr UiFactory::TextLook kPointsLook{24, UiFactory::kInk, TextAnchor::MiddleLeft, true};
 
 // The pictures of the rows: what each skill works on.
@@ -89,9 +89,9 @@ void SkillWindowBuilder::Build(UiFactory& ui, GameObject* windows, GameObject* h
     slot->slotFrame->SetActive(false);
     ui.MakeLabel("Title", row, {84.0f, 8.0f, 190.0f, 68.0f}, kRowTitle, SkillSlot::TitleKey(k))
         ->raycastTarget = false;
-    slot->userPointText = ui.MakeLabel("Level", row, {270.0f, 8.0f, 36.0f, 68.0f}, kRowLevel);
-    ui.MakeLabel("Slash", row, {298.0f, 8.0f, 14.0f, 68.0f}, kRowLevel)->SetText("/");
-    slot->limitPointText = ui.MakeLabel("Most", row, {304.0f, 8.0f, 36.0f, 68.0f}, kRowLevel);
+    slot->userPointText = ui.MakeLabel("Level", row, {262.0f, 8.0f, 36.0f, 68.0f}, kRowLevel);
+    ui.MakeLabel("Slash", row, {290.0f, 8.0f, 14.0f, 68.0f}, kRowLevel)->SetText("/");
+    slot->limitPointText = ui.MakeLabel("Most", row, {294.0f, 8.0f, 36.0f, 68.0f}, kRowLevel);
     slot->limitPointText->SetText(std::to_string(slot->limitSkillPoint));
     slot->button =
         ui.MakeButton(kPlusButton + std::to_string(k), row, {332.0f, 22.0f, 36.0f, 40.0f},
@@ -103,13 +103,13 @@ void SkillWindowBuilder::Build(UiFactory& ui, GameObject* windows, GameObject* h
   }
 
   // The unspent points, their mark and the reset.
-  ui.MakeLabel("PointsLabel", panel, {40.0f, 556.0f, 200.0f, 40.0f}, kPointsLook,
+  ui.MakeLabel("PointsLabel", panel, {40.0f, 556.0f, 300.0f, 40.0f}, kPointsLook,
                "UI_Skill_Points");
   skills->skillPointText =
-      ui.MakeLabel(kPoints, panel, {240.0f, 556.0f, 80.0f, 40.0f}, kPointsLook);
+      ui.MakeLabel(kPoints, panel, {340.0f, 556.0f, 80.0f, 40.0f}, kPointsLook);
   skills->skillPointText->SetText("0");
   skills->innerExclamationMark =
-      &ui.MakeImage(kInnerMark, panel, {300.0f, 548.0f, 42.0f, 56.0f}, "art/ui/exclamation_mark")
+      &ui.MakeImage(kInnerMark, panel, {400.0f, 548.0f, 42.0f, 56.0f}, "art/ui/exclamation_mark")
            ->gameObject();
   skills->innerExclamationMark->SetActive(false);
   ui.MakeTextButton(kResetButton, panel, {560.0f, 548.0f, 240.0f, 56.0f}, "UI_Skill_Reset",
