@@ -1,5 +1,6 @@
 #include "scenes/stations/ShopFloorBuilder.h"
 
+#include "core/Controller.h"
 #include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -11,6 +12,7 @@ namespace anvil {
 ShopFloorBuilder::Built ShopFloorBuilder::Build(Scene& scene, GameManager& game) const {
   Built built;
   built.shop = scene.CreateObject("Shop");
+  auto* seasons = built.shop->AddComponent<Controller>();
   for (std::size_t i = 0; i < values_.stations.size(); ++i) {
     const ShopFloorValues::Station& station = values_.stations[i];
     const Vector3 centre{kStationWidth * (static_cast<float>(i) + 0.5f), kStationHeight * 0.5f,
@@ -19,6 +21,14 @@ ShopFloorBuilder::Built ShopFloorBuilder::Build(Scene& scene, GameManager& game)
     art->transform.localPosition = centre;
     art->transform.size = {kStationWidth, kStationHeight};
     art->AddComponent<SpriteRenderer>()->sprite = station.art;
+    if (!station.winter.empty()) {
+      // Laid over the picture, behind the props; shown in winter only.
+      GameObject* winter = scene.CreateObject("Winter_" + station.name, art);
+      winter->transform.size = {kStationWidth, kStationHeight};
+      winter->AddComponent<SpriteRenderer>()->sprite = station.winter;
+      winter->SetActive(false);
+      seasons->winter = winter;
+    }
     if (i < props_.byStation.size()) PlaceProps(scene, *art, props_.byStation[i]);
     built.stations.push_back(art);
     GameObject* marker = scene.CreateObject("CameraPosition_" + station.name, built.shop);

@@ -12,7 +12,8 @@ class GameObject;
 class Scene;
 
 // Builds the shop floor: the camera stations side by side (each its picture with its props in
-// front, and the marker the camera moves to) and the main camera at the first station, and
+// front, its winter scenery when it has one, and the marker the camera moves to), the season
+// switch of the E and Q keys, and the main camera at the first station, and
 // hands the markers and the camera to the game manager. The feature builders of the stations
 // then add their objects to the station views it returns.
 class ShopFloorBuilder {

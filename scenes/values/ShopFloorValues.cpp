@@ -20,7 +20,9 @@ Result<ShopFloorValues> ShopFloorValues::Read(const std::filesystem::path& conte
   for (std::size_t i = 0; i < stations; ++i) {
     const std::string at = ContentReader::Child("/stations", i);
     values.stations.push_back({reader.ReadText(ContentReader::Child(at, "name")),
-                               reader.ReadText(ContentReader::Child(at, "art"))});
+                               reader.ReadText(ContentReader::Child(at, "art")),
+                               reader.ReadText(ContentReader::Child(at, "winter"), {},
+                                               ContentReader::Presence::kOptional)});
   }
   values.leftCustomerButton = reader.ReadPoint("/counters/leftCustomerButton");
   values.rightCustomerButton = reader.ReadPoint("/counters/rightCustomerButton");

@@ -15,7 +15,8 @@ namespace anvil {
 struct ShopFloorValues {
   struct Station {
     std::string name;
-    std::string art;  // sprite path relative to content/, without extension
+    std::string art;     // sprite path relative to content/, without extension
+    std::string winter;  // the scenery laid over it in winter; none when empty
   };
 
   // The longest a timing may be, and the most orders between two ads.
