@@ -5,10 +5,12 @@
 #include "core/GameManager.h"
 #include "items/ItemSlotManager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "progression/InfoManager.h"
 #include "progression/LevelManager.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/UiFactory.h"
@@ -32,6 +34,12 @@ constexpr Rect kRuneTextRect{924.0f, 30.0f, 70.0f, 44.0f};
 constexpr UiFactory::TextLook kLevelLook{40, UiFactory::kLabel, TextAnchor::MiddleCenter, true};
 constexpr UiFactory::TextLook kBarLook{18, UiFactory::kLabel, TextAnchor::MiddleCenter, true};
 constexpr UiFactory::TextLook kCounterLook{28, UiFactory::kLabel, TextAnchor::MiddleLeft, true};
+
+// The level-info popup below the badge.
+constexpr Rect kInfoRect{452.0f, 110.0f, 300.0f, 96.0f};
+constexpr Image::SliceBorder kInfoBorder{16.0f, 16.0f, 16.0f, 16.0f};
+constexpr UiFactory::TextLook kInfoLabel{20, UiFactory::kLabel, TextAnchor::MiddleLeft, false};
+constexpr UiFactory::TextLook kInfoValue{20, UiFactory::kLabel, TextAnchor::MiddleRight, true};
 
 // The notice: the banner in the middle of the screen, the panel of new recipes below it.
 constexpr Rect kBannerRect{460.0f, 170.0f, 360.0f, 120.0f};
@@ -75,9 +83,27 @@ LevelManager& LevelHudBuilder::Build(UiFactory& ui, GameObject* hud, GameManager
 }
 
 void LevelHudBuilder::BuildBadge(UiFactory& ui, GameObject* hud, LevelManager& levels) const {
-  levels.levelFrame = ui.MakeImage(kLevelFrame, hud, kFrameRect,
-                                   values_.frames.empty() ? std::string() : values_.frames.front());
-  GameObject* frame = &levels.levelFrame->gameObject();
+  // The popup of the level's details, opened and closed by the badge.
+  Image* popup = ui.MakeSlicedImage(kLevelInfo, hud, kInfoRect, "art/ui/tooltip_box", kInfoBorder);
+  auto* info = popup->gameObject().AddComponent<InfoManager>();
+  info->levelManager = &levels;
+  info->duration = values_.infoSeconds;
+  const auto row = [&](const char* name, float top, const char* key) {
+    ui.MakeLabel(std::string(name) + "Label", &popup->gameObject(), {18.0f, top, 170.0f, 34.0f},
+                 kInfoLabel, key);
+    return ui.MakeLabel(name, &popup->gameObject(), {188.0f, top, 100.0f, 34.0f}, kInfoValue);
+  };
+  info->expValueText = row(kInfoExp, 14.0f, "UI_Hud_Experience");
+  info->reputationValueText = row(kInfoReputation, 52.0f, "UI_Hud_Reputation");
+  popup->gameObject().SetActive(false);
+  popup->transform().localScale = Vector3{};
+
+  GameObject* shownPopup = &popup->gameObject();
+  Button* badge = ui.MakeButton(kLevelFrame, hud, kFrameRect,
+                                values_.frames.empty() ? std::string() : values_.frames.front(), {},
+                                [shownPopup] { shownPopup->SetActive(!shownPopup->activeSelf()); });
+  levels.levelFrame = badge->gameObject().GetComponent<Image>();
+  GameObject* frame = &badge->gameObject();
   ui.MakeImage("LevelBadge", frame, kBadgeRect, "art/ui/level_badge")->raycastTarget = false;
   levels.levelText = ui.MakeLabel(kLevelText, frame, kBadgeRect, kLevelLook);
   levels.levelText->SetText("1");

@@ -11,8 +11,9 @@ class UiFactory;
 
 // Builds the smith's part of the HUD and seats the level manager on the game manager: the
 // level badge in its frame with the level number, the experience bar with its percentage,
-// the reputation bar whose fill turns from red to green, the rune counter, and the level-up
-// notice with its panel of newly available recipes. Runs after the HUD builder, on its canvas.
+// the reputation bar whose fill turns from red to green, the level-info popup the badge opens,
+// the rune counter, and the level-up notice with its panel of newly available recipes. Runs after
+// the HUD builder, on its canvas.
 class LevelHudBuilder {
  public:
   explicit LevelHudBuilder(const LevelValues& values) : values_(values) {}
@@ -21,7 +22,10 @@ class LevelHudBuilder {
 
   // Names of the objects tests and scripts look at.
   static constexpr const char* kLevelText = "LevelText";
-  static constexpr const char* kLevelFrame = "LevelFrame";
+  static constexpr const char* kLevelFrame = "LevelFrame";  // the badge: opens the popup
+  static constexpr const char* kLevelInfo = "LevelInfo";
+  static constexpr const char* kInfoExp = "LevelInfoExp";
+  static constexpr const char* kInfoReputation = "LevelInfoReputation";
   static constexpr const char* kExpBar = "ExpBar";
   static constexpr const char* kExpText = "ExpText";
   static constexpr const char* kReputationBar = "ReputationBar";

@@ -38,6 +38,7 @@ Result<LevelValues> LevelValues::Read(const std::filesystem::path& contentDir) {
   values.notiDuration = reader.ReadFloatIn("/notiDuration", 2.0f, 0.0f, 600.0f);
   values.barSeconds = reader.ReadFloatIn("/barSeconds", 1.0f, 0.0f, 60.0f);
   values.eventQuestDelay = reader.ReadFloatIn("/eventQuestDelay", 15.0f, 0.0f, 3600.0f);
+  values.infoSeconds = reader.ReadFloatIn("/infoSeconds", 0.5f, 0.0f, 60.0f);
   values.goodColor = reader.ReadColor("/goodColor");
   values.badColor = reader.ReadColor("/bedColor");
   const std::size_t frames = reader.Count("/frames");

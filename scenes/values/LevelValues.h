@@ -26,6 +26,7 @@ struct LevelValues {
   float notiDuration = 2.0f;
   float barSeconds = 1.0f;
   float eventQuestDelay = 15.0f;
+  float infoSeconds = 0.5f;  // the level-info popup springing open
   Color goodColor = Color::White();
   Color badColor = Color::White();
   std::vector<std::string> frames;  // kFrames pictures, relative to content/

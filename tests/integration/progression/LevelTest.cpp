@@ -90,6 +90,26 @@ TEST_F(LevelTest, TheHudShowsTheStoredValuesAfterARestore) {
   EXPECT_FALSE(Shown(Hud::kNotice));
 }
 
+TEST_F(LevelTest, TheBadgeOpensTheLevelInfoPopup) {
+  StartWith(12, 427.0f, 3500);
+  levels().GetExp(100);
+  Click(Hud::kLevelFrame);  // while the bar is still on its way
+  ASSERT_TRUE(Shown(Hud::kLevelInfo));
+  EXPECT_EQ(TextOf(Hud::kInfoExp), "60.6%") << "527 of 870, as the bar's own text says";
+  EXPECT_EQ(TextOf(Hud::kExpText), "60.6%");
+  EXPECT_EQ(TextOf(Hud::kInfoReputation), "3500");
+  GameObject& popup = Object(Hud::kLevelInfo);
+  Run(1.0f);
+  EXPECT_FLOAT_EQ(popup.transform.localScale.x, 1.0f) << "sprung open";
+
+  Click(Hud::kLevelFrame);
+  EXPECT_FALSE(Shown(Hud::kLevelInfo));
+  EXPECT_FLOAT_EQ(popup.transform.localScale.x, 0.0f);
+  levels().GetReputation(-500);
+  Click(Hud::kLevelFrame);
+  EXPECT_EQ(TextOf(Hud::kInfoReputation), "3000") << "written again each time it opens";
+}
+
 TEST_F(LevelTest, AnOrderSizedGrantLevelsUpWithTheNoticeTheNewRecipesAndTheScore) {
   StartWith(7, 500.0f);  // 520 finish level 7; only weapons open at level 8
   levels().GetExp(levels().riseExpPoints[1]);
