@@ -9,7 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIWindow.h"
 #include "progression/LevelManager.h"
+#include "scenes/GameSceneBuilder.h"
 #include "scenes/hud/LevelHudBuilder.h"
 #include "tests/integration/GameTestFixture.h"
 
@@ -154,6 +156,34 @@ TEST_F(LevelTest, AnOrderSizedGrantLevelsUpWithTheNoticeTheNewRecipesAndTheScore
   StartGame(1.5f);
   EXPECT_EQ(record().level, 9);
   EXPECT_EQ(TextOf(Hud::kLevelText), "9");
+}
+
+TEST_F(LevelTest, TheNoticesSlotsNeitherTakeNorGiveGoods) {
+  PlayerData stored;
+  stored.level = 7;
+  stored.exp = 519.0f;
+  stored.item = {ItemList(308, 12, 0, 0, 100)};
+  StoreRecord(stored);
+  StartGame(1.5f);
+  Click(GameSceneBuilder::kInventoryButton);
+  Run(0.4f);
+  levels().GetExp(1);
+  Run(levels().noti_duration + 0.1f);
+  ASSERT_TRUE(Shown(Hud::kAvailable));
+
+  input().DragTo(Object("Slot_1_0"), Object(std::string(Hud::kAvailableSlot) + "0"));
+  Run(0.1f);
+  input().DragTo(Object(std::string(Hud::kAvailableSlot) + "1"), Object("Slot_1_5"));
+  Run(0.1f);
+  input().DragToPoint(Object(std::string(Hud::kAvailableSlot) + "2"), {640.0f, 700.0f});
+  Run(0.1f);
+  EXPECT_FALSE(game().noti_window && game().noti_window->IsVisible());
+  ASSERT_EQ(record().item.size(), 1u) << "nothing moved in or out of the stock";
+  EXPECT_EQ(record().item[0].itemID, 308);
+  EXPECT_EQ(record().item[0].itemAmount, 12);
+  EXPECT_EQ(AnnouncedItems().size(), 5u) << "the announced recipes stay where they are";
+  Run(levels().noti_duration + 1.1f);
+  EXPECT_EQ(record().item.size(), 1u);
 }
 
 TEST_F(LevelTest, TwoGrantsWithinASecondLoseNothing) {
