@@ -34,8 +34,6 @@ void SetShown(GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-bool Shown(const GameObject* object) { return object && object->activeSelf(); }
-
 void SetText(Text* text, const std::string& value) {
   if (text && text->text() != value) text->SetText(value);
 }

@@ -43,8 +43,8 @@ class LevelTest : public GameTestFixture {
     hooks.visitorManager.questLevels = [] {
       return std::vector<std::vector<int>>{{3}, {}, {}, {3, 8}};  // dwarf, ..., goblin
     };
-    hooks.visitorManager.StartConversation = [this](int visitor, int level) {
-      visitors.emplace_back(visitor, level);
+    hooks.visitorManager.StartConversation = [this](int visitor, int atLevel) {
+      visitors.emplace_back(visitor, atLevel);
     };
   }
 
@@ -250,8 +250,8 @@ const ReputationCase kReputationCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReputationGrant, ::testing::ValuesIn(kReputationCases),
-                         [](const ::testing::TestParamInfo<ReputationCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<ReputationCase>& param) {
+                           return std::string(param.param.name);
                          });
 
 TEST_F(LevelTest, AReputationQuestAlreadyAchievedIsNotReportedAgain) {
