@@ -9,6 +9,7 @@
 #include "items/catalogue/MA_Item.h"
 #include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
+#include "platform/math/ClampedInt.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/GameServices.h"
@@ -253,7 +254,7 @@ void DataController::AddItem(const MA_Item& item, int amount, int grade, int enc
     bool matched = false;
     for (ItemList& entry : playerData.item) {
       if (entry.itemID == item.ID) {
-        entry.itemAmount += amount;
+        entry.itemAmount = ClampedAdd(entry.itemAmount, amount);
         matched = true;
       }
     }

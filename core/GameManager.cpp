@@ -11,6 +11,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
+#include "platform/math/ClampedInt.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/AdUnit.h"

@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "items/ItemSlotManager.h"
 #include "items/catalogue/MA_ItemListsManager.h"
+#include "platform/math/ClampedInt.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -92,7 +93,7 @@ void ItemDatabase::AddItem(MA_Item* _Item, int grade, int enchant, int slotPosit
       _Item->grade = grade;
       _Item->amount = amount;
     } else {
-      _Item->amount += amount;
+      _Item->amount = ClampedAdd(_Item->amount, amount);
     }
   } else {
     items.push_back(_Item);
@@ -158,7 +159,7 @@ bool ItemDatabase::SearchItem(int ID) const {
 int ItemDatabase::GetAmountItem(const std::string& name) const {
   int total = 0;
   for (const MA_Item* entry : items) {
-    if (entry->itemName == name && entry->IsMaterial()) total += entry->amount;
+    if (entry->itemName == name && entry->IsMaterial()) total = ClampedAdd(total, entry->amount);
   }
   return total;
 }

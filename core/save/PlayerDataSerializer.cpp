@@ -17,6 +17,10 @@ std::vector<std::uint8_t> PlayerDataSerializer::Serialize(const PlayerData& data
   return PlayerDataWriter::Write(data);
 }
 
+Result<std::vector<std::uint8_t>> PlayerDataSerializer::StoredForm(const PlayerData& data) {
+  return PlayerDataWriter::Write(data, kMaxStreamSize);
+}
+
 Result<PlayerData> PlayerDataSerializer::Deserialize(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > kMaxStreamSize) {
     return Result<PlayerData>::Error(
@@ -41,6 +45,12 @@ Result<PlayerData> PlayerDataSerializer::Deserialize(std::span<const std::uint8_
 
 std::string PlayerDataSerializer::ToLocalForm(const PlayerData& data) {
   return Base64::Encode(Serialize(data));
+}
+
+Result<std::string> PlayerDataSerializer::StoredLocalForm(const PlayerData& data) {
+  auto bytes = StoredForm(data);
+  if (!bytes.ok()) return Result<std::string>::FromStatus(bytes.status());
+  return Base64::Encode(bytes.value());
 }
 
 Result<PlayerData> PlayerDataSerializer::FromLocalForm(std::string_view text) {

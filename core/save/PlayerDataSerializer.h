@@ -19,12 +19,15 @@ class PlayerDataSerializer {
   // Streams larger than this are refused before parsing; a record is a few kilobytes.
   static constexpr std::size_t kMaxStreamSize = std::size_t{64} << 20;
 
-  // Cloud form.
+  // Cloud form. Saving goes through StoredForm, which refuses, before writing anything, a
+  // record whose stream Deserialize would refuse as too large.
   static std::vector<std::uint8_t> Serialize(const PlayerData& data);
+  static Result<std::vector<std::uint8_t>> StoredForm(const PlayerData& data);
   static Result<PlayerData> Deserialize(std::span<const std::uint8_t> bytes);
 
-  // Local form.
+  // Local form; the checked one refuses what the cloud form refuses.
   static std::string ToLocalForm(const PlayerData& data);
+  static Result<std::string> StoredLocalForm(const PlayerData& data);
   static Result<PlayerData> FromLocalForm(std::string_view text);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -219,6 +220,12 @@ std::int32_t PlayerDataWriter::ListCapacityFor(std::size_t entryCount) {
 }
 
 std::vector<std::uint8_t> PlayerDataWriter::Write(const PlayerData& data) {
+  // No limit a record can reach: a size_t holds the size of anything in memory.
+  return std::move(Write(data, std::numeric_limits<std::size_t>::max())).value();
+}
+
+Result<std::vector<std::uint8_t>> PlayerDataWriter::Write(const PlayerData& data,
+                                                          std::size_t maxSize) {
   std::string repaired;
   std::string_view goalTime;
   if (data.GoalTime) {
@@ -231,6 +238,12 @@ std::vector<std::uint8_t> PlayerDataWriter::Write(const PlayerData& data) {
   const StreamParts parts{data, ObjectIds(data), goalTime, ListCapacityFor(data.item.size())};
   ByteCounter counter;
   Stream(counter, parts);
+  if (counter.Size() > maxSize) {
+    return Result<std::vector<std::uint8_t>>::Error(
+        "the record would take " + std::to_string(counter.Size()) +
+        " bytes, more than the largest saved game that can be read back (" +
+        std::to_string(maxSize) + " bytes)");
+  }
   std::vector<std::uint8_t> bytes(counter.Size());
   if (bytes.empty()) {  // never: a stream has a header; this tells the compiler data() is set
     return bytes;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "core/save/PlayerData.h"
+#include "platform/storage/Result.h"
 
 namespace anvil {
 
@@ -16,8 +18,10 @@ namespace anvil {
 // null. A GoalTime that is not UTF-8 has its bad bytes replaced by U+FFFD.
 class PlayerDataWriter {
  public:
-  // The whole stream of one record, in a buffer of exactly its size.
+  // The whole stream of one record, in a buffer of exactly its size; with a limit, a record
+  // whose stream would be larger is refused before its buffer is made.
   static std::vector<std::uint8_t> Write(const PlayerData& data);
+  static Result<std::vector<std::uint8_t>> Write(const PlayerData& data, std::size_t maxSize);
 
   // The capacity the stored list gets for a given number of entries.
   static std::int32_t ListCapacityFor(std::size_t entryCount);

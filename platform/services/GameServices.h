@@ -40,7 +40,8 @@ class GameServices {
   // Deleting empties the slot; it stays open and the next commit fills it again.
   virtual void DeleteSavedGame(const SavedGameHandle& slot, StatusCallback done) = 0;
   // Moves stored bytes that could not be read as a record out of the slot, so they are never
-  // overwritten; the slot then reads as new. Answers with the name the bytes are kept under.
+  // overwritten; the slot then reads as new. Answers with where the bytes are kept: the full path
+  // of the kept copy where the slots are files.
   virtual void KeepSavedGameAside(const SavedGameHandle& slot, std::string_view reason,
                                   KeepAsideCallback done) = 0;
   virtual void FetchAllSavedGames(ListCallback done) = 0;

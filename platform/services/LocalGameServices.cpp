@@ -93,7 +93,7 @@ void LocalGameServices::CommitSavedGame(const SavedGameHandle& slot, SavedGameBy
                                         StatusCallback done) {
   Status status = CheckOpen(slot);
   if (status) {
-    status = AtomicFile::Write(SlotFile(slot.name), bytes);
+    status = AtomicFile::Write(SlotFile(slot.name), bytes, *slotWrites_);
   }
   if (!status) {
     spdlog::error("saved game '{}' not written: {}", slot.name, status.message());
@@ -117,7 +117,7 @@ void LocalGameServices::KeepSavedGameAside(const SavedGameHandle& slot, std::str
   if (status) {
     auto kept = AtomicFile::KeepAside(SlotFile(slot.name), reason);
     if (kept) {
-      keptName = kept->filename().string();
+      keptName = kept->string();
       spdlog::warn("saved game '{}' could not be read ({}); its bytes are kept as '{}'", slot.name,
                    reason, kept->string());
     } else {

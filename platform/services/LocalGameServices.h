@@ -13,6 +13,7 @@
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/FileCalls.h"
 #include "platform/storage/JsonStateFile.h"
 #include "platform/storage/Result.h"
 
@@ -20,13 +21,13 @@ namespace anvil {
 
 // The game services of the desktop game, all on this machine. Slots are the files
 // <data>/saves/<name>.sav, written atomically; a slot kept aside becomes
-// <name>.sav.corrupt-<time> beside them. Best leaderboard scores and unlocked achievements
-// live in <data>/game_services.json. The player signs in with Authenticate (always granted);
-// until then slots do not open, as with an online service. The achievements, leaderboards
-// and the saved-game picker are overlays; the picker lists the slots (at most maxShown) with a
-// "Cancel" button and offers no create or delete. Answers arrive through the service queue.
-// The overlays' own texts are in the language of `localization` when given, in English
-// otherwise; the picker's title is the caller's.
+// <name>.sav.corrupt-<time> beside them (the answer names its full path). Best leaderboard scores
+// and unlocked achievements live in <data>/game_services.json. The player signs in with
+// Authenticate (always granted); until then slots do not open, as with an online service. The
+// achievements, leaderboards and the saved-game picker are overlays; the picker lists the slots (at
+// most maxShown) with a "Cancel" button and offers no create or delete. Answers arrive through the
+// service queue. The overlays' own texts are in the language of `localization` when given, in
+// English otherwise; the picker's title is the caller's.
 class LocalGameServices final : public GameServices {
  public:
   static constexpr const char* kProgressFileName = "game_services.json";
@@ -55,6 +56,9 @@ class LocalGameServices final : public GameServices {
   void ShowAchievements() override;
   void ShowLeaderboards() override;
 
+  // The disk the slots are written to: the real one unless a test stands a faulty one in.
+  void WriteSlotsThrough(FileCalls& calls) { slotWrites_ = &calls; }
+
   // What is kept, for the front end's screens and for tests.
   std::optional<std::int64_t> BestScore(std::string_view leaderboard) const;
   const std::vector<std::string>& UnlockedAchievements() const { return achievements_; }
@@ -67,6 +71,7 @@ class LocalGameServices final : public GameServices {
   Status SaveProgress();
   void Answer(StatusCallback done, Status status);
 
+  FileCalls* slotWrites_ = &FileCalls::System();
   ServiceQueue& completions_;
   OverlayQueue& overlays_;
   const LocalOverlayTexts texts_;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 #include <spdlog/spdlog.h>
 
@@ -61,9 +62,9 @@ std::string TooLarge(const std::string& name, std::uintmax_t size, std::size_t l
          " bytes or more, over the limit of " + std::to_string(limit);
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
+bool WriteAll(FileCalls& calls, int fd, const char* data, std::size_t size) {
   while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
+    const ssize_t written = calls.Write(fd, data, size);
     if (written < 0) {
       if (errno == EINTR) {
         continue;
@@ -84,18 +85,53 @@ Status SyncFolder(const std::filesystem::path& folder) {
   return Status::Ok();
 }
 
-// Writes the bytes to the open temporary file and flushes them; on failure returns the reason.
-Status FillTemporary(FileDescriptor& temp, std::string_view bytes) {
-  if (!WriteAll(temp.get(), bytes.data(), bytes.size())) {
-    return Status::Error("write failed: " + ErrnoText());
+// Writes the bytes to the open temporary file, flushes and closes it; on failure returns the
+// reason. The descriptor is closed either way.
+Status FillTemporary(FileCalls& calls, int fd, std::string_view bytes) {
+  Status outcome;
+  if (!WriteAll(calls, fd, bytes.data(), bytes.size())) {
+    outcome = Status::Error("write failed: " + ErrnoText());
+  } else if (calls.Sync(fd) != 0) {
+    outcome = Status::Error("flush failed: " + ErrnoText());
   }
-  if (::fsync(temp.get()) != 0) {
-    return Status::Error("flush failed: " + ErrnoText());
+  if (calls.Close(fd) != 0 && outcome.ok()) {
+    outcome = Status::Error("close failed: " + ErrnoText());
   }
-  if (!temp.Close()) {
-    return Status::Error("close failed: " + ErrnoText());
+  return outcome;
+}
+
+// Where a write to `target` really goes: a symbolic link is followed (link after link, each
+// relative one from its own folder) to the file it names, so the link stays a link.
+Result<std::filesystem::path> FollowLinks(const std::filesystem::path& target) {
+  constexpr int kMostLinks = 40;
+  std::filesystem::path place = target;
+  for (int hops = 0;; ++hops) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(place, error)) return place;
+    if (hops == kMostLinks) {
+      return Result<std::filesystem::path>::Error("cannot save '" + target.string() +
+                                                  "': too many symbolic links");
+    }
+    const std::filesystem::path next = std::filesystem::read_symlink(place, error);
+    if (error) {
+      return Result<std::filesystem::path>::Error("cannot save '" + target.string() +
+                                                  "': cannot read its link: " + error.message());
+    }
+    place = next.is_absolute() ? next : FolderOf(place) / next;
   }
-  return Status::Ok();
+}
+
+// Why something other than a regular file standing at `place` may not be replaced, or
+// nothing when the place is free or a regular file.
+std::optional<std::string> RefusalFor(const std::filesystem::path& place) {
+  struct stat info {};
+  if (::lstat(place.c_str(), &info) != 0) return std::nullopt;
+  if (S_ISREG(info.st_mode)) return std::nullopt;
+  if (S_ISDIR(info.st_mode)) return "it is a folder, not a file";
+  if (S_ISFIFO(info.st_mode)) return "it is a pipe (FIFO), not a file";
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "it is a device, not a file";
+  if (S_ISSOCK(info.st_mode)) return "it is a socket, not a file";
+  return "it is not a regular file";
 }
 
 std::string TimeStamp(std::chrono::system_clock::time_point when) {
@@ -127,35 +163,45 @@ bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 
 }  // namespace
 
-Status AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes) {
-  std::error_code ignored;
-  if (!target.has_filename() || std::filesystem::is_directory(target, ignored)) {
+Status AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes,
+                         FileCalls& calls) {
+  if (!target.has_filename()) {
     return Status::Error("cannot save '" + target.string() + "': it is a folder, not a file");
   }
-  const auto folder = FolderOf(target);
-  std::string tempName = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-  FileDescriptor temp(::mkostemp(tempName.data(), O_CLOEXEC));
-  if (!temp.valid()) {
-    return Status::Error("cannot save '" + target.string() +
-                         "': cannot create a temporary file: " + ErrnoText());
+  const Result<std::filesystem::path> followed = FollowLinks(target);
+  if (!followed) return followed.status();
+  const std::filesystem::path& place = *followed;
+  const std::string shown = "'" + target.string() + "'" +
+                            (place == target ? "" : " (a link to '" + place.string() + "')");
+  if (const auto refusal = RefusalFor(place)) {
+    return Status::Error("cannot save " + shown + ": " + *refusal);
   }
-  if (Status filled = FillTemporary(temp, bytes); !filled) {
-    ::unlink(tempName.c_str());
-    return Status::Error("cannot save '" + target.string() + "': " + filled.message());
+  const auto folder = FolderOf(place);
+  std::string tempName = (folder / ("." + place.filename().string() + ".tmp-XXXXXX")).string();
+  const int temp = calls.CreateTemporary(tempName.data());
+  if (temp < 0) {
+    return Status::Error("cannot save " + shown +
+                         ": cannot create a temporary file: " + ErrnoText());
   }
-  if (::rename(tempName.c_str(), target.c_str()) != 0) {
+  if (Status filled = FillTemporary(calls, temp, bytes); !filled) {
+    calls.Unlink(tempName.c_str());
+    return Status::Error("cannot save " + shown + ": " + filled.message());
+  }
+  if (calls.Rename(tempName.c_str(), place.c_str()) != 0) {
     const std::string reason = ErrnoText();
-    ::unlink(tempName.c_str());
-    return Status::Error("cannot save '" + target.string() + "': rename failed: " + reason);
+    calls.Unlink(tempName.c_str());
+    return Status::Error("cannot save " + shown + ": rename failed: " + reason);
   }
   if (Status synced = SyncFolder(folder); !synced) {
-    return Status::Error("saved '" + target.string() + "' but " + synced.message());
+    return Status::Error("saved " + shown + " but " + synced.message());
   }
   return Status::Ok();
 }
 
-Status AtomicFile::Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
-  return Write(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+Status AtomicFile::Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                         FileCalls& calls) {
+  return Write(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+               calls);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/storage/FileCalls.h"
 #include "platform/storage/Result.h"
 #include "platform/storage/Status.h"
 
@@ -22,9 +23,13 @@ namespace anvil {
 // the old file untouched.
 class AtomicFile {
  public:
-  // Writing.
-  static Status Write(const std::filesystem::path& target, std::string_view bytes);
-  static Status Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+  // Writing. A symbolic link is followed and its target written (in the target's folder); a
+  // folder, device, pipe or socket in the file's place is refused and left alone. `calls` is
+  // the disk written to: the real one, or a faulty one in tests.
+  static Status Write(const std::filesystem::path& target, std::string_view bytes,
+                      FileCalls& calls = FileCalls::System());
+  static Status Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                      FileCalls& calls = FileCalls::System());
 
   // Reading a whole file. Only a regular file of at most `maxBytes` is read: its kind and size
   // are checked before anything is read, it is opened without blocking (a FIFO or a device in

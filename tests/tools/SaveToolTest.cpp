@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <limits>
 
@@ -191,6 +192,33 @@ TEST_F(SaveToolTest, BuildOverAnExistingFileReplacesItWhole) {
   ASSERT_TRUE(read.ok()) << read.error();
   EXPECT_EQ(read.value(), SampleRecord());
   EXPECT_EQ(Files(), (std::set<std::string>{"record.json", "save.bin"}));
+}
+
+// The output named through a link is the link's target, written whole; a pipe or a device in
+// the output's place is refused and stays what it was.
+TEST_F(SaveToolTest, BuildWritesThroughLinksAndRefusesPipesAndDevices) {
+  WriteFile("record.json", PlayerDataJson::ToJson(SampleRecord()).dump());
+  fs::create_directories(dir_ / "real");
+  WriteFile("real/save.bin", "old");
+  fs::create_symlink("real/save.bin", dir_ / "link.bin");
+  const auto linked = Tool({"build", PathOf("record.json"), PathOf("link.bin")});
+  ASSERT_EQ(linked.exitCode, 0) << linked.err;
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.bin"));
+  const std::string bytes = ReadFile("real/save.bin");
+  const auto read = PlayerDataSerializer::Deserialize(
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_EQ(read.value(), SampleRecord());
+
+  ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+  const bool madeDevice = ::mknod(PathOf("null").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+  for (const std::string out : {"pipe", "null"}) {
+    if (out == "null" && !madeDevice) continue;  // making devices needs the right to
+    const auto refused = Tool({"build", PathOf("record.json"), PathOf(out)});
+    EXPECT_EQ(refused.exitCode, 1) << out;
+    EXPECT_NE(refused.err.find("not a file"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::is_regular_file(dir_ / out)) << out << " was replaced";
+  }
 }
 
 TEST_F(SaveToolTest, UsageErrorsExitOneAndHelpExitsZero) {

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "core/save/Base64.h"
 #include "core/save/PlayerDataJson.h"
 #include "core/save/PlayerDataSerializer.h"
 #include "core/save/StoredFormReader.h"
@@ -73,12 +74,16 @@ int SaveToolCommands::Build(const std::string& jsonFile, const std::string& outF
         << '\n';
     return kFailure;
   }
-  std::vector<std::uint8_t> bytes;
+  // A record the game could not read back is refused before anything is written.
+  auto stored = PlayerDataSerializer::StoredForm(data.value());
+  if (!stored.ok()) {
+    err << "anvilheart-save: '" << jsonFile << "' is not written: " << stored.error() << '\n';
+    return kFailure;
+  }
+  std::vector<std::uint8_t> bytes = std::move(stored).value();
   if (base64) {
-    const std::string local = PlayerDataSerializer::ToLocalForm(data.value());
+    const std::string local = Base64::Encode(bytes);
     bytes.assign(local.begin(), local.end());
-  } else {
-    bytes = PlayerDataSerializer::Serialize(data.value());
   }
   if (const Status written = AtomicFile::Write(outFile, bytes); !written) {
     err << "anvilheart-save: " << written.message() << '\n';

@@ -1,3 +1,4 @@
+#include <climits>
 #include <set>
 
 #include "progression/SkillManager.h"
@@ -29,6 +30,21 @@ TEST_F(ItemDatabaseTest, AMaterialIsHeldOnceWithItsTotalAndFirstGrade) {
   EXPECT_EQ(Iron().amount, 10);
   EXPECT_EQ(Iron().grade, 1);
   EXPECT_EQ(database->GetAmountItem("iron ingot"), 10);
+}
+
+// A stored record may hold a material in several entries of any size; the held count and the
+// record's own entry stop at the largest int instead of wrapping.
+TEST_F(ItemDatabaseTest, HugeMaterialCountsAddUpToTheLargestIntNotANegativeOne) {
+  database->AddItem(&Iron(), 0, 0, 999, INT_MAX);
+  database->AddItem(&Iron(), 0, 0, 999, INT_MAX);
+  EXPECT_EQ(Iron().amount, INT_MAX);
+  EXPECT_EQ(database->GetAmountItem("iron ingot"), INT_MAX);
+
+  record().item.clear();
+  saves->AddItem(Iron(), INT_MAX, 0, 0);
+  saves->AddItem(Iron(), INT_MAX, 0, 0);
+  ASSERT_EQ(record().item.size(), 1u);
+  EXPECT_EQ(record().item[0].itemAmount, INT_MAX);
 }
 
 TEST_F(ItemDatabaseTest, TakingAMaterialOutCountsDownAndAllOfItLeavesTheListAtOne) {

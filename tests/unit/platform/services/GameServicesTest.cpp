@@ -8,6 +8,7 @@
 #include "platform/services/FakeGameServices.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/FaultyFileCalls.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -175,11 +176,33 @@ TEST_F(LocalGameServicesTest, UnreadableBytesAreKeptAsideAndTheSlotReadsAsNew) {
   queue.Drain();
 
   ASSERT_TRUE(kept.status.ok()) << kept.status.message();
-  EXPECT_EQ(kept.keptName.rfind("MY_SAVE_GAME.sav.corrupt-", 0), 0u) << kept.keptName;
-  EXPECT_EQ(dir.Read("saves/" + kept.keptName), std::string("\xDE\xAD"));
+  // The answer is the kept copy's full path, so the player can find it.
+  const std::filesystem::path keptPath(kept.keptName);
+  EXPECT_EQ(keptPath.parent_path(), dir.Path() / "saves") << kept.keptName;
+  EXPECT_EQ(keptPath.filename().string().rfind("MY_SAVE_GAME.sav.corrupt-", 0), 0u)
+      << kept.keptName;
+  EXPECT_EQ(dir.Read("saves/" + keptPath.filename().string()), std::string("\xDE\xAD"));
   EXPECT_TRUE(Read(slot).bytes.empty());
   EXPECT_TRUE(log.Contains(spdlog::level::warn, kept.keptName)) << log.Dump();
   EXPECT_TRUE(Fetch().slots.empty());  // the kept copy is not a slot
+}
+
+// The slots are written through the disk the services are given: a failing disk fails the
+// commit with its reason and the slot still reads as its previous save.
+TEST_F(LocalGameServicesTest, ACommitOnAFailingDiskFailsAndKeepsThePreviousSave) {
+  SignIn();
+  const SavedGameHandle slot = Open("MY_SAVE_GAME").handle;
+  ASSERT_TRUE(Commit(slot, kRecord).ok());
+  FaultyFileCalls disk;
+  services->WriteSlotsThrough(disk);
+  disk.Inject(FaultyFileCalls::Fault::kNoSpace, 1);
+
+  const Status failed = Commit(slot, SavedGameBytes(4096, 0x42));
+  ASSERT_FALSE(failed.ok());
+  EXPECT_NE(failed.message().find("No space left"), std::string::npos) << failed.message();
+  EXPECT_EQ(Read(slot).bytes, kRecord);
+  EXPECT_EQ(dir.List("saves"), std::vector<std::string>{"MY_SAVE_GAME.sav"});
+  EXPECT_TRUE(Commit(slot, {0x42}).ok()) << "the next save goes through";
 }
 
 TEST_F(LocalGameServicesTest, FetchListsEverySlotWithItsOpenState) {

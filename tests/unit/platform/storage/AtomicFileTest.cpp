@@ -2,14 +2,18 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <random>
 
 #include <gtest/gtest.h>
 
+#include "platform/storage/FaultyFileCalls.h"
 #include "support/TempDirectory.h"
 
 namespace anvil {
@@ -64,6 +68,101 @@ TEST(AtomicFileTest, FailedWritesNameTheFileAndKeepTheOldOne) {
       << overFolder.message();
   EXPECT_TRUE(TemporaryFilesIn(dir).empty());
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "slot.sav" / "inside"));
+}
+
+// Every way a disk can fail a save: the write is refused with the reason, the previous save is
+// still whole, no temporary file stays behind, and the next write on a sound disk works.
+TEST(AtomicFileTest, AFaultyDiskKeepsThePreviousSaveWhole) {
+  using Fault = FaultyFileCalls::Fault;
+  struct Case {
+    Fault fault;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {Fault::kNoSpace, "No space left on device"},
+      {Fault::kFlushFails, "flush failed"},
+      {Fault::kRenameFails, "rename failed"},
+      {Fault::kReadOnlyFolder, "Read-only file system"},
+  };
+  for (const Case& c : cases) {
+    const testing::TempDirectory dir;
+    const auto target = dir.Path() / "slot.sav";
+    const std::string previous = "the previous save, longer than the space the disk has left";
+    ASSERT_TRUE(AtomicFile::Write(target, previous));
+
+    FaultyFileCalls disk;
+    disk.Inject(c.fault, 1);
+    const Status failed = AtomicFile::Write(target, std::string_view("the new save, lost"), disk);
+    ASSERT_FALSE(failed.ok()) << c.reason;
+    EXPECT_NE(failed.message().find(c.reason), std::string::npos) << failed.message();
+    EXPECT_NE(failed.message().find(target.string()), std::string::npos) << failed.message();
+    EXPECT_EQ(disk.FailedWrites(), 1) << c.reason;
+    EXPECT_EQ(dir.Read("slot.sav"), previous) << c.reason;
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"slot.sav"}) << c.reason;
+
+    ASSERT_TRUE(AtomicFile::Write(target, std::string_view("the retried save"), disk)) << c.reason;
+    EXPECT_EQ(dir.Read("slot.sav"), "the retried save") << c.reason;
+  }
+}
+
+// A save through a symbolic link writes the file the link names, in that file's folder, and
+// the link stays a link; relative links are read from the link's own folder.
+TEST(AtomicFileTest, WritesFollowLinksToTheirTarget) {
+  const testing::TempDirectory dir;
+  std::filesystem::create_directories(dir.Path() / "real");
+  dir.Write("real/slot.sav", "old");
+  std::filesystem::create_symlink(dir.Path() / "real" / "slot.sav", dir.Path() / "absolute.sav");
+  std::filesystem::create_symlink("real/slot.sav", dir.Path() / "relative.sav");
+  std::filesystem::create_symlink("relative.sav", dir.Path() / "chain.sav");
+  std::filesystem::create_symlink("real/new.sav", dir.Path() / "dangling.sav");
+
+  for (const char* link : {"absolute.sav", "relative.sav", "chain.sav"}) {
+    ASSERT_TRUE(AtomicFile::Write(dir.Path() / link, std::string(link))) << link;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / link)) << link;
+    EXPECT_EQ(dir.Read("real/slot.sav"), link);
+  }
+  ASSERT_TRUE(AtomicFile::Write(dir.Path() / "dangling.sav", std::string_view("made")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "dangling.sav"));
+  EXPECT_EQ(dir.Read("real/new.sav"), "made");
+  EXPECT_EQ(dir.List("real"), (std::vector<std::string>{"new.sav", "slot.sav"}));
+
+  std::filesystem::create_symlink("loop.sav", dir.Path() / "loop.sav");
+  const Status loop = AtomicFile::Write(dir.Path() / "loop.sav", std::string_view("x"));
+  ASSERT_FALSE(loop.ok());
+  EXPECT_NE(loop.message().find("too many symbolic links"), std::string::npos) << loop.message();
+}
+
+// A folder, pipe or device in the file's place (or at the end of a link) is refused with a
+// plain message and left as it was.
+TEST(AtomicFileTest, WritesRefuseWhatIsNotARegularFile) {
+  struct Case {
+    const char* name;
+    mode_t kind;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"folder", S_IFDIR, "a folder, not a file"},
+      {"fifo", S_IFIFO, "a pipe (FIFO), not a file"},
+      {"device", S_IFCHR, "a device, not a file"},
+  };
+  for (const Case& c : cases) {
+    const testing::TempDirectory dir;
+    const auto place = dir.Path() / c.name;
+    const int made = c.kind == S_IFDIR ? ::mkdir(place.c_str(), 0700)
+                                       : ::mknod(place.c_str(), c.kind | 0600, ::makedev(1, 3));
+    if (made != 0) GTEST_SKIP() << "cannot make a " << c.name << " here: " << std::strerror(errno);
+    std::filesystem::create_symlink(c.name, dir.Path() / "link");
+
+    for (const auto& target : {place, dir.Path() / "link"}) {
+      const Status refused = AtomicFile::Write(target, std::string_view("x"));
+      ASSERT_FALSE(refused.ok()) << c.name;
+      EXPECT_NE(refused.message().find(c.message), std::string::npos) << refused.message();
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(place.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & S_IFMT, c.kind) << c.name << " was replaced";
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{c.name, "link"})) << "no temporary is left";
+  }
 }
 
 TEST(AtomicFileTest, ReadingAMissingFileIsAnErrorNamingIt) {
