@@ -34,24 +34,13 @@ void DataController::OnDestroy() { Release(*this); }
 // ---- loading ------------------------------------------------------------------------------
 
 void DataController::LoadGame() {
-  if (!mySavedGame) {
+  // The slot is opened first and read whole before anything is decided: an old local copy
+  // is only moved in once the slot's own record can be kept safe.
+  if (!mySavedGame || !mySavedGame->isOpen) {
     StartRoutine(OpenAndLoad());
     return;
   }
-  // An old local copy is migrated once. One that cannot be read stays where it is, and the
-  // slot is read instead, so neither copy is lost.
-  if (services.preferences && services.preferences->HasKey(kLocalCopyKey) && LoadLocal()) {
-    recordLoaded_ = true;
-    SaveGame();
-    services.preferences->DeleteKey(kLocalCopyKey);
-    StartRestore();
-    return;
-  }
-  if (mySavedGame->isOpen) {
-    ReadSavedGame(*mySavedGame);
-  } else {
-    StartRoutine(OpenAndLoad());
-  }
+  ReadSavedGame(*mySavedGame);
 }
 
 Routine DataController::OpenAndLoad() {
@@ -73,7 +62,12 @@ void DataController::OpenSavedGame() {
   if (!services.gameServices) return;
   services.gameServices->OpenSavedGame(
       saveName, [this](const Status& status, const SavedGameHandle& handle) {
-        if (!status) spdlog::warn("opening the saved game failed: {}", status.message());
+        if (!status) {
+          spdlog::warn("opening the saved game failed: {}", status.message());
+          if (!recordLoaded_) loadTrouble_ = LoadTrouble::kCannotOpen;
+        } else if (loadTrouble_ == LoadTrouble::kCannotOpen) {
+          loadTrouble_ = LoadTrouble::kNone;
+        }
         mySavedGame = handle;
       });
 }
@@ -89,25 +83,82 @@ void DataController::OnRead(const Status& status, std::span<const std::uint8_t> 
     // The stored record is still there; it is read again later, and nothing is written
     // over it meanwhile.
     spdlog::warn("reading the saved game failed, trying again: {}", status.message());
+    loadTrouble_ = LoadTrouble::kCannotRead;
     if (!retryingRead_) StartRoutine(RetryRead());
     return;
   }
+  // An old local copy is moved in once. One that cannot be read stays where it is, and the
+  // slot is read instead, so neither copy is lost.
+  if (std::optional<PlayerData> localCopy = ReadLocalCopy()) {
+    if (bytes.empty()) {
+      MoveLocalCopyIn(std::move(*localCopy));
+      return;
+    }
+    KeepSlotAside("replaced by the local copy", [this, localCopy](const std::string& keptPath) {
+      spdlog::warn("the saved game in the slot was kept as {} before the local copy replaced it",
+                   keptPath);
+      MoveLocalCopyIn(*localCopy);
+    });
+    return;
+  }
   if (bytes.empty() || FetchGameData(bytes)) {
+    loadTrouble_ = LoadTrouble::kNone;
     StartRestore();
     return;
   }
   // Bytes that do not read as a record are moved out of the slot before anything can be
   // written there; the game goes on with a fresh record once they are safe.
+  KeepSlotAside("unreadable", [this](const std::string& keptPath) {
+    spdlog::warn("the unreadable saved game was kept as {}", keptPath);
+    TellUnreadable(keptPath);
+    playerData = PlayerData();
+    StartRestore();
+  });
+}
+
+// Moves the slot's bytes aside, then goes on; a move that fails is logged, shown by the
+// notice and tried again with a fresh read, and nothing is written over the bytes meanwhile.
+void DataController::KeepSlotAside(std::string_view reason,
+                                   std::function<void(const std::string&)> onKept) {
   services.gameServices->KeepSavedGameAside(
-      *mySavedGame, "unreadable", [this](const Status& kept, const std::string& keptName) {
+      *mySavedGame, reason,
+      [this, onKept = std::move(onKept)](const Status& kept, const std::string& keptPath) {
         if (!kept) {
-          spdlog::error("the unreadable saved game could not be kept aside: {}", kept.message());
-          return;  // nothing is written over it: no restore, so no save either
+          spdlog::error("the saved game could not be kept aside, trying again: {}", kept.message());
+          loadTrouble_ = LoadTrouble::kCannotKeepAside;
+          if (!retryingRead_) StartRoutine(RetryRead());
+          return;
         }
-        spdlog::warn("the unreadable saved game was kept as {}", keptName);
-        TellUnreadable(keptName);
-        playerData = PlayerData();
-        StartRestore();
+        loadTrouble_ = LoadTrouble::kNone;
+        onKept(keptPath);
+      });
+}
+
+// The local copy becomes the live record and is saved to the slot; it leaves the preferences
+// only when the slot reads back as what was written.
+void DataController::MoveLocalCopyIn(PlayerData localCopy) {
+  spdlog::info("moving the local copy of the saved game into the slot");
+  playerData = std::move(localCopy);
+  localCopyPending_ = true;
+  saveWaitingForLoad_ = true;
+  StartRestore();
+}
+
+void DataController::DropLocalCopyOnceStored(std::vector<std::uint8_t> committed) {
+  if (!mySavedGame || !services.gameServices) return;
+  services.gameServices->ReadSavedGame(
+      *mySavedGame,
+      [this, committed = std::move(committed)](const Status& status, const SavedGameBytes& bytes) {
+        if (!localCopyPending_) return;
+        if (!status || bytes != committed) {
+          spdlog::warn(
+              "the slot does not read back as the save just written; the local copy "
+              "is kept until a later save does");
+          return;
+        }
+        localCopyPending_ = false;
+        if (services.preferences) services.preferences->DeleteKey(kLocalCopyKey);
+        spdlog::info("the local copy of the saved game is in the slot and left the preferences");
       });
 }
 
@@ -129,23 +180,41 @@ bool DataController::FetchGameData(std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-void DataController::TellUnreadable(const std::string& keptName) {
+void DataController::TellUnreadable(const std::string& keptPath) {
   if (!services.dialogs || !services.localization) return;
   const Localization& texts = *services.localization;
   services.dialogs->ShowTwoButtonDialog(
       TwoButtonDialog{
           texts.Translate("UI_SaveUnreadable_Title"),
-          Localization::Fill(texts.Translate("UI_SaveUnreadable_Message"), "{path}", keptName),
+          Localization::Fill(texts.Translate("UI_SaveUnreadable_Message"), "{path}", keptPath),
           texts.Translate("UI_Common_Ok"), texts.Translate("UI_Common_Close")},
       {});
 }
 
+// Said once until a save goes through again: every save event fails the same way until the
+// disk is mended, and one message is enough. A toast, so that it never takes the place of a
+// question the game asks at the same moment (the quit question follows a save).
+void DataController::TellSaveFailed(const std::string& reason) {
+  if (saveFailureTold_) return;
+  saveFailureTold_ = true;
+  if (!services.dialogs || !services.localization) return;
+  services.dialogs->ShowToast(
+      Localization::Fill(services.localization->Translate("UI_SaveFailed_Message"), "{reason}",
+                         reason),
+      ToastLength::Long);
+}
+
 void DataController::StartRestore() {
   recordLoaded_ = true;
+  loadTrouble_ = LoadTrouble::kNone;
   if (GameManager* game = GameManager::Instance()) game->InitSetting();
   if (saveWaitingForLoad_) {
     saveWaitingForLoad_ = false;
     SaveGame();
+  }
+  if (saveLocalWaitingForLoad_) {
+    saveLocalWaitingForLoad_ = false;
+    SaveLocal();
   }
 }
 
@@ -162,7 +231,14 @@ void DataController::SaveGame() {
     StartRoutine(OpenAndSave());
     return;
   }
-  WriteSavedGame(*mySavedGame, PlayerDataSerializer::Serialize(playerData));
+  Result<std::vector<std::uint8_t>> bytes = PlayerDataSerializer::StoredForm(playerData);
+  if (!bytes.ok()) {
+    // Written, it would be moved aside as unreadable at the next start.
+    spdlog::error("the saved game was not written: {}", bytes.error());
+    TellSaveFailed(bytes.error());
+    return;
+  }
+  WriteSavedGame(*mySavedGame, std::move(bytes).value());
 }
 
 Routine DataController::OpenAndSave() {
@@ -183,28 +259,54 @@ Routine DataController::OpenAndSave() {
 void DataController::WriteSavedGame(const SavedGameHandle& handle,
                                     std::vector<std::uint8_t> bytes) {
   if (!handle.isOpen || !services.gameServices) return;
-  services.gameServices->CommitSavedGame(handle, std::move(bytes), [](const Status& status) {
-    if (!status) spdlog::error("writing the saved game failed: {}", status.message());
-  });
+  std::vector<std::uint8_t> committed = localCopyPending_ ? bytes : std::vector<std::uint8_t>{};
+  services.gameServices->CommitSavedGame(
+      handle, std::move(bytes), [this, committed = std::move(committed)](const Status& status) {
+        if (!status) {
+          // The slot keeps its previous save; the next save event writes the record again.
+          spdlog::error("writing the saved game failed: {}", status.message());
+          TellSaveFailed(status.message());
+          return;
+        }
+        saveFailureTold_ = false;
+        if (localCopyPending_ && !committed.empty()) DropLocalCopyOnceStored(committed);
+      });
 }
 
 void DataController::SaveLocal() {
   if (!services.preferences) return;
-  services.preferences->SetString(kLocalCopyKey, PlayerDataSerializer::ToLocalForm(playerData));
+  if (!recordLoaded_) {
+    spdlog::info("local save postponed until the saved game has been read");
+    saveLocalWaitingForLoad_ = true;
+    return;
+  }
+  Result<std::string> local = PlayerDataSerializer::StoredLocalForm(playerData);
+  if (!local.ok()) {
+    spdlog::error("the local copy was not written: {}", local.error());
+    TellSaveFailed(local.error());
+    return;
+  }
+  services.preferences->SetString(kLocalCopyKey, std::move(local).value());
   if (services.dialogs) services.dialogs->ShowToast("저장 완료", ToastLength::Short);
 }
 
 bool DataController::LoadLocal() {
-  if (!services.preferences || !services.preferences->HasKey(kLocalCopyKey)) return false;
+  std::optional<PlayerData> read = ReadLocalCopy();
+  if (!read) return false;
+  playerData = std::move(*read);
+  return true;
+}
+
+std::optional<PlayerData> DataController::ReadLocalCopy() const {
+  if (!services.preferences || !services.preferences->HasKey(kLocalCopyKey)) return std::nullopt;
   Result<PlayerData> read =
       PlayerDataSerializer::FromLocalForm(services.preferences->GetString(kLocalCopyKey));
   if (!read.ok()) {
     spdlog::error("the local copy of the saved game could not be read: {} (at byte {})",
                   read.error(), read.status().offset());
-    return false;
+    return std::nullopt;
   }
-  playerData = std::move(read).value();
-  return true;
+  return std::move(read).value();
 }
 
 void DataController::DeleteSavecGame() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameConstants.h"
@@ -26,12 +28,26 @@ struct MA_Item;
 // record back whenever the game manager saves, and offers the record-level inventory
 // operations the grids and the item operations use.
 //
-// Two guards keep progress from being lost: stored bytes that do not read as a record are
-// kept aside under a dated name before anything else happens (the player is told where), and
-// nothing is written to the slot before a load has completed, so a failed read can never be
-// followed by the untouched fresh record overwriting the stored one.
+// Guards keep progress from being lost: stored bytes that do not read as a record are kept
+// aside under a dated name before anything else happens (the player is told where; when the
+// move fails it is tried again and nothing is written meanwhile); nothing is written to the
+// slot before a load has completed, so a failed read can never be followed by the untouched
+// fresh record overwriting the stored one; an old local copy replaces the slot's record only
+// after that record is kept aside, and leaves the preferences only once the slot reads back as
+// what was written; a failed save is said once and tried again at the next save.
+//
+// While the load cannot complete, loadTrouble() says why; the game scene's notice shows it
+// and holds play until the load completes.
 class DataController : public Component, public SingleInstance<DataController> {
  public:
+  // Why the saved game has not been loaded yet, while the game keeps trying.
+  enum class LoadTrouble {
+    kNone,
+    kCannotOpen,       // the slot does not open
+    kCannotRead,       // the slot opens but its bytes cannot be read
+    kCannotKeepAside,  // its bytes are no record and cannot be moved out of the way
+  };
+
   std::string saveName = "MY_SAVE_GAME";
   std::optional<SavedGameHandle> mySavedGame;
   PlayerData playerData;
@@ -56,8 +72,10 @@ class DataController : public Component, public SingleInstance<DataController> {
   bool isInitialized() const;
   void LoadSaveFile();
 
-  // Whether a load has completed, so the live record is the player's own.
+  // Whether a load has completed, so the live record is the player's own, and while it has
+  // not, what keeps it from completing (kNone while a load simply runs).
   bool recordLoaded() const { return recordLoaded_; }
+  LoadTrouble loadTrouble() const { return recordLoaded_ ? LoadTrouble::kNone : loadTrouble_; }
 
   // Record-level inventory operations (the record's `item` list only).
   void AddItem(const MA_Item& item, int amount, int grade, int enchant, int slotNum = kAnySlot);
@@ -77,12 +95,21 @@ class DataController : public Component, public SingleInstance<DataController> {
   Routine OpenAndSave();
   Routine RetryRead();
   void OnRead(const Status& status, std::span<const std::uint8_t> bytes);
-  void TellUnreadable(const std::string& keptName);
+  std::optional<PlayerData> ReadLocalCopy() const;
+  void KeepSlotAside(std::string_view reason, std::function<void(const std::string&)> onKept);
+  void MoveLocalCopyIn(PlayerData localCopy);
+  void DropLocalCopyOnceStored(std::vector<std::uint8_t> committed);
+  void TellUnreadable(const std::string& keptPath);
+  void TellSaveFailed(const std::string& reason);
   void StartRestore();
 
   bool recordLoaded_ = false;
+  LoadTrouble loadTrouble_ = LoadTrouble::kNone;
   bool saveWaitingForLoad_ = false;
+  bool saveLocalWaitingForLoad_ = false;
   bool retryingRead_ = false;
+  bool localCopyPending_ = false;  // moved into the slot, not yet read back from it
+  bool saveFailureTold_ = false;   // since the last save that went through
 };
 
 }  // namespace anvil

@@ -3,13 +3,15 @@
 namespace anvil {
 
 // The sort orders of the game scene's canvases, back to front: the HUD over the shop floor,
-// the shop's windows and dialogs over the HUD, the options over those, the dialogs of the
-// services over everything of the shop, and the tooltip and a dragged item in front of all.
+// the shop's windows and dialogs over the HUD, the options over those, the notices that hold
+// play (a saved game that cannot be loaded) over those, the dialogs of the services over
+// everything of the shop, and the tooltip and a dragged item in front of all.
 // Each builder that makes a canvas takes its order from here.
 struct CanvasOrder {
   static constexpr int kHud = 0;
   static constexpr int kWindows = 10;
   static constexpr int kOptions = 20;
+  static constexpr int kNotices = 50;
   static constexpr int kOverlays = 100;
   static constexpr int kTop = 200;
 };

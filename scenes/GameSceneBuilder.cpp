@@ -14,6 +14,7 @@
 #include "scenes/windows/NotificationBoxBuilder.h"
 #include "scenes/windows/OptionsWindowBuilder.h"
 #include "scenes/windows/OverlayBuilder.h"
+#include "scenes/windows/SaveWaitNoticeBuilder.h"
 #include "scenes/windows/SkillWindowBuilder.h"
 #include "scenes/windows/TooltipBuilder.h"
 
@@ -35,6 +36,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   NotificationBoxBuilder().Build(ui, windows, game);
   VendorBuilder(values_.vendor).Build(ui, windows, game, inventory);
   OptionsWindowBuilder(services_).Build(ui, game);
+  SaveWaitNoticeBuilder(texts).Build(ui);
   OverlayBuilder(services_).Build(ui);
   TooltipBuilder(texts).Build(ui, game);
 }

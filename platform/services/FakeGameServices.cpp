@@ -99,6 +99,9 @@ void FakeGameServices::KeepSavedGameAside(const SavedGameHandle& slot, std::stri
                   if (status && it == slots_.end()) {
                     status = Status::Error("saved game '" + slot.name + "' holds nothing");
                   }
+                  if (status && keepAsideError_) {
+                    status = Status::Error(*keepAsideError_);
+                  }
                   std::string keptName;
                   if (status) {
                     keptName = slot.name + ".corrupt-" + std::to_string(keptAside_.size() + 1);

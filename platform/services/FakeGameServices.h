@@ -12,9 +12,9 @@
 namespace anvil {
 
 // Game services for tests, all in memory and scriptable: slots that will not open (ever, or
-// for the first N attempts), reads and commits that fail, a scripted picker choice, and every
-// answer held back on request (Calls().Hold()). It starts signed in. Scores, achievements and
-// the screens shown are recorded.
+// for the first N attempts), reads, commits and moves aside that fail, a scripted picker choice,
+// and every answer held back on request (Calls().Hold()). It starts signed in. Scores, achievements
+// and the screens shown are recorded.
 class FakeGameServices final : public GameServices {
  public:
   FakeGameServices() = default;
@@ -43,6 +43,7 @@ class FakeGameServices final : public GameServices {
   void FailOpens(int attempts, std::string error = "the slot could not be opened");
   void FailReads(std::optional<std::string> error) { readError_ = std::move(error); }
   void FailCommits(std::optional<std::string> error) { commitError_ = std::move(error); }
+  void FailKeepAside(std::optional<std::string> error) { keepAsideError_ = std::move(error); }
   // The picker's answer: a slot name, or nothing for a cancelled picker.
   void SetPickerChoice(std::optional<std::string> slot) { pickerChoice_ = std::move(slot); }
   // Stored bytes, as if a previous session had written them.
@@ -72,6 +73,7 @@ class FakeGameServices final : public GameServices {
   std::string openError_;
   std::optional<std::string> readError_;
   std::optional<std::string> commitError_;
+  std::optional<std::string> keepAsideError_;
   std::optional<std::string> pickerChoice_;
   std::map<std::string, SavedGameBytes> slots_;
   std::map<std::string, SavedGameBytes> keptAside_;

@@ -1,8 +1,14 @@
 #include <algorithm>
 
 #include "GameTestFixture.h"
+#include "core/SaveWaitNotice.h"
 #include "core/save/PlayerDataSerializer.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIWindow.h"
+#include "scenes/hud/HudBuilder.h"
+#include "scenes/windows/OptionsWindowBuilder.h"
+#include "scenes/windows/SaveWaitNoticeBuilder.h"
+#include "support/LogCapture.h"
 
 namespace anvil {
 namespace {
@@ -17,6 +23,43 @@ class LoadAndSaveTest : public GameTestFixture {
     data.level = 7;
     data.item.emplace_back(308, 12, 0, 0, 103);
     return data;
+  }
+
+  // The notice that holds play while the saved game cannot be loaded: its message when it is
+  // up, nothing when it is not.
+  std::optional<std::string> WaitNotice() const {
+    const GameObject* cover =
+        Object(SaveWaitNoticeBuilder::kCanvas).FindChild(SaveWaitNoticeBuilder::kCover);
+    if (!cover) throw std::runtime_error("the notice has no cover");
+    if (!cover->activeSelf()) return std::nullopt;
+    const GameObject* notice = cover->FindChild(SaveWaitNoticeBuilder::kName);
+    const GameObject* message = notice ? notice->FindChild("Message") : nullptr;
+    if (!message) throw std::runtime_error("the notice has no message");
+    return message->GetComponent<Text>()->text();
+  }
+
+  bool OptionsOpen() const {
+    const GameObject* window = scene().Find(OptionsWindowBuilder::kWindow);
+    return window && window->GetComponent<UIWindow>()->IsVisible();
+  }
+
+  int DialogsTitled(const std::string& key) const {
+    const std::string title = localization.Translate(key);
+    return static_cast<int>(
+        std::count_if(overlays.Items().begin(), overlays.Items().end(),
+                      [&title](const OverlayItem& item) { return item.title == title; }));
+  }
+
+  // The toasts telling that a save failed, shown so far.
+  std::vector<std::string> SaveFailedToasts() const {
+    const std::string opening = localization.Translate("UI_SaveFailed_Message").substr(0, 20);
+    std::vector<std::string> toasts;
+    for (const OverlayItem& item : overlays.Items()) {
+      if (item.kind == OverlayKind::Toast && item.message.starts_with(opening)) {
+        toasts.push_back(item.message);
+      }
+    }
+    return toasts;
   }
 
   // Presses the back key for one physics step: the game saves and asks before quitting.
@@ -126,6 +169,159 @@ TEST_F(LoadAndSaveTest, FailedReadStartsNoRestoreAndNeverWritesOverTheStoredReco
   EXPECT_TRUE(session->dataController().recordLoaded());
   EXPECT_EQ(record().money, 77777);
   EXPECT_EQ(StoredRecord().money, 77777) << "the postponed save wrote the real record";
+}
+
+// The slot will not open: the old local copy stays in the preferences, nothing is written,
+// and the notice says the game keeps trying. Once the slot opens the copy moves in, and it
+// leaves the preferences only when the slot holds it.
+TEST_F(LoadAndSaveTest, LocalCopyStaysUntilTheSlotHoldsIt) {
+  const std::string localCopy = PlayerDataSerializer::ToLocalForm(RecordWithMoney(4321));
+  preferences.SetString("SaveLocal", localCopy);
+  gameServices.FailOpens(-1, "the saves folder is a plain file");
+  StartGame(2.0f);
+  EXPECT_FALSE(session->dataController().recordLoaded());
+  EXPECT_EQ(preferences.GetString("SaveLocal"), localCopy);
+  EXPECT_EQ(gameServices.Commits(), 0);
+  EXPECT_EQ(WaitNotice(), localization.Translate("UI_SaveWait_Open"));
+  StopGame();
+
+  // The slot opens but the first write fails: the copy is still kept, the player is told.
+  gameServices.FailOpens(0);
+  gameServices.FailCommits("No space left on device");
+  StartGame();
+  EXPECT_EQ(record().money, 4321);
+  EXPECT_EQ(WaitNotice(), std::nullopt);
+  EXPECT_EQ(preferences.GetString("SaveLocal"), localCopy);
+  EXPECT_EQ(SaveFailedToasts().size(), 1u);
+
+  // The next save goes through and reads back: only now does the copy leave.
+  gameServices.FailCommits(std::nullopt);
+  game().Save();
+  Run(0.1f);
+  EXPECT_EQ(StoredRecord().money, 4321);
+  EXPECT_FALSE(preferences.HasKey("SaveLocal"));
+  StopGame();
+  StartGame();
+  EXPECT_EQ(record().money, 4321) << "the next launch reads the slot";
+}
+
+// Moving the local copy in never writes over the slot's own record: that is kept aside first.
+TEST_F(LoadAndSaveTest, LocalCopyMovedInKeepsTheSlotsRecordAside) {
+  const SavedGameBytes slotRecord = PlayerDataSerializer::Serialize(RecordWithMoney(900));
+  gameServices.SetSlotBytes(kSlot, slotRecord);
+  preferences.SetString("SaveLocal", PlayerDataSerializer::ToLocalForm(RecordWithMoney(4321)));
+  const testing::LogCapture log;
+  StartGame();
+
+  EXPECT_EQ(record().money, 4321);
+  EXPECT_EQ(StoredRecord().money, 4321);
+  ASSERT_EQ(gameServices.KeptAside().size(), 1u);
+  EXPECT_EQ(gameServices.KeptAside().begin()->second, slotRecord);
+  EXPECT_TRUE(log.Contains(spdlog::level::warn, gameServices.KeptAside().begin()->first))
+      << log.Dump();
+  EXPECT_FALSE(preferences.HasKey("SaveLocal"));
+}
+
+// Unreadable bytes that cannot be moved aside: no restore, nothing written, the notice says
+// why, and the move is tried again until it works.
+TEST_F(LoadAndSaveTest, AFailedKeepAsideIsRetriedAndShownAndNothingIsWritten) {
+  const SavedGameBytes garbage = {0x00, 0x01, 0x02, 0xff, 0x13, 0x37};
+  gameServices.SetSlotBytes(kSlot, garbage);
+  gameServices.FailKeepAside("permission denied");
+  const testing::LogCapture log;
+  StartGame(5.0f);
+  EXPECT_FALSE(session->dataController().recordLoaded());
+  EXPECT_EQ(WaitNotice(), localization.Translate("UI_SaveWait_KeepAside"));
+  EXPECT_GE(log.Count(spdlog::level::err, "could not be kept aside"), 2) << "it is retried";
+  game().Save();
+  Run(0.1f);
+  EXPECT_EQ(gameServices.Commits(), 0);
+  EXPECT_EQ(gameServices.SlotBytes(kSlot), garbage);
+
+  gameServices.FailKeepAside(std::nullopt);
+  Run(2.5f);
+  EXPECT_EQ(WaitNotice(), std::nullopt);
+  ASSERT_EQ(gameServices.KeptAside().size(), 1u);
+  EXPECT_EQ(gameServices.KeptAside().begin()->second, garbage);
+  EXPECT_EQ(DialogsTitled("UI_SaveUnreadable_Title"), 1);
+  EXPECT_EQ(record().money, 500);
+}
+
+// While the slot cannot be read the notice covers the shop: the shop cannot be played, the
+// quit question still works, and the notice goes once the record is read and shown.
+TEST_F(LoadAndSaveTest, ANoticeHoldsPlayWhileTheSavedGameCannotBeRead) {
+  StoreRecord(RecordWithMoney(77777));
+  gameServices.FailReads("the cloud is unreachable");
+  StartGame();
+  EXPECT_EQ(WaitNotice(), localization.Translate("UI_SaveWait_Read"));
+  Click(HudBuilder::kOptionsButton);
+  Run(0.3f);
+  EXPECT_FALSE(OptionsOpen()) << "the notice takes the click";
+
+  PressBack();
+  Click("Button_1");  // the quit question is above the notice: stay
+  EXPECT_FALSE(session->engine().quitRequested());
+  EXPECT_EQ(WaitNotice(), localization.Translate("UI_SaveWait_Read"));
+
+  gameServices.FailReads(std::nullopt);
+  Run(3.0f);
+  EXPECT_EQ(WaitNotice(), std::nullopt);
+  EXPECT_EQ(HudBronze(), "777");
+  Click(HudBuilder::kOptionsButton);
+  Run(0.3f);
+  EXPECT_TRUE(OptionsOpen());
+}
+
+// A local save asked for before the load completes waits for it, as a slot save does, and
+// then writes the player's own record.
+TEST_F(LoadAndSaveTest, LocalSaveWaitsForTheLoad) {
+  StoreRecord(RecordWithMoney(77777));
+  gameServices.FailReads("the cloud is unreachable");
+  StartGame();
+  session->dataController().SaveLocal();
+  EXPECT_FALSE(preferences.HasKey("SaveLocal"));
+
+  gameServices.FailReads(std::nullopt);
+  Run(3.0f);
+  ASSERT_TRUE(preferences.HasKey("SaveLocal"));
+  const Result<PlayerData> local =
+      PlayerDataSerializer::FromLocalForm(preferences.GetString("SaveLocal"));
+  ASSERT_TRUE(local.ok()) << local.error();
+  EXPECT_EQ(local.value().money, 77777);
+}
+
+// A save that fails (a full disk, a record too large to read back) leaves the slot's previous
+// save as it was, is said once however often the game saves meanwhile, and the next save
+// event writes the record once it can.
+TEST_F(LoadAndSaveTest, AFailedSaveIsSaidOnceAndTriedAgainAtTheNextSave) {
+  StoreRecord(RecordWithMoney(900));
+  StartGame();
+  gameServices.FailCommits("No space left on device");
+  record().money = 901;
+  game().Save();
+  Run(0.1f);
+  game().Save();
+  Run(0.1f);
+  EXPECT_EQ(StoredRecord().money, 900);
+  const std::vector<std::string> told = SaveFailedToasts();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("No space left on device"), std::string::npos) << told[0];
+
+  gameServices.FailCommits(std::nullopt);
+  game().Save();
+  Run(0.1f);
+  EXPECT_EQ(StoredRecord().money, 901);
+
+  // Two million entries make a stream larger than any the reader accepts: it is refused
+  // before anything is written.
+  const int commits = gameServices.Commits();
+  record().item.assign(2'100'000, ItemList(18, 1, 0, 0, 0));
+  game().Save();
+  Run(0.1f);
+  EXPECT_EQ(gameServices.Commits(), commits);
+  EXPECT_EQ(StoredRecord().money, 901);
+  ASSERT_EQ(SaveFailedToasts().size(), 2u) << "a new failure after a good save is said";
+  EXPECT_NE(SaveFailedToasts()[1].find("read back"), std::string::npos) << SaveFailedToasts()[1];
 }
 
 TEST_F(LoadAndSaveTest, BackKeySavesAndAsksBeforeQuitting) {

@@ -284,10 +284,14 @@ TEST_F(OptionsTest, NothingIsErasedBeforeTheSavedGameHasBeenRead) {
   gameServices.FailReads("the cloud is unreachable");
   StartGame();
   ASSERT_FALSE(session->dataController().recordLoaded());
-  OpenOptions();
+  // The notice over the shop keeps the options out of reach...
+  Click(Names::kOptionsButton);
+  Run(0.3f);
+  const GameObject* window = scene().Find(Names::kWindow);
+  EXPECT_FALSE(window && Part<UIWindow>(*window).IsVisible());
 
-  AskToErase();
-  Click("Button_0");
+  // ...and the erase itself refuses while the player's record is not loaded.
+  options().InitializeAllData();
   Run(1.5f);
   EXPECT_EQ(gameServices.Commits(), 0);
   EXPECT_TRUE(preferences.GetBool("Tutorial_Basic"));
