@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Kills the real game, headless, with SIGKILL at random moments while a play script saves over
+# and over (the back key's save, with the inventory changed before each), and checks after
+# every kill that the saved-game slot holds a whole record equal to one the game meant to
+# write: the record it started from, or the record of one of the script's saves, as the game
+# writes them when it is left to finish (the order of the item list aside).
+#
+# Usage: scripts/kill-test.sh [KILLS] [BUILD_DIR] [LANES]
+#   KILLS      how many kills in all (default 1000)
+#   BUILD_DIR  a build folder holding app/anvilheart and tools/anvilheart-save
+#              (default: build/release, built first)
+#   LANES      how many games are killed side by side, each in a data folder of its own
+#              (default 4)
+# Prints the figures and exits 1 when any kill left a broken or unintended record.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+kills=${1:-1000}
+build=${2:-}
+lanes=${3:-4}
+if ! [[ "$kills" =~ ^[1-9][0-9]*$ ]] || ! [[ "$lanes" =~ ^[1-9][0-9]*$ ]]; then
+  echo "kill-test: KILLS and LANES must be whole numbers of at least 1" >&2
+  exit 2
+fi
+if [[ -z "$build" ]]; then
+  build="$root/build/release"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DANVILHEART_BUILD_TESTS=OFF -DANVILHEART_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$build" --target anvilheart anvilheart-save >/dev/null
+fi
+game="$build/app/anvilheart"
+tool="$build/tools/anvilheart-save"
+for binary in "$game" "$tool"; do
+  [[ -x "$binary" ]] || { echo "kill-test: no $binary" >&2; exit 2; }
+done
+command -v python3 >/dev/null || { echo "kill-test: python3 is needed" >&2; exit 2; }
+
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+start_record="$root/tools/screenshots/showcase-record.json"
+slot_of() { echo "$1/saves/MY_SAVE_GAME.sav"; }
+
+# The play scripts: open the inventory, then move one item from its slot and back, saving
+# after each move; the saving script does so a thousand times.
+opening=$'wait 0.3\nclick-object Button_Inventory\nwait 0.2\n'
+there=$'drag-object Slot_1_1 Slot_1_20\nkey escape\nwait 0.05\nclick-object Button_1\n'
+back=$'drag-object Slot_1_20 Slot_1_1\nkey escape\nwait 0.05\nclick-object Button_1\n'
+printf '%s%s' "$opening" "$there" >"$work/there.script"
+printf '%s%s%s' "$opening" "$there" "$back" >"$work/back.script"
+{
+  printf '%s' "$opening"
+  for _ in $(seq 1000); do printf '%s%s' "$there" "$back"; done
+} >"$work/saving.script"
+
+# A record as JSON with its item list in a fixed order, so records can be compared.
+canonical() {
+  "$tool" dump "$1" | python3 -c '
+import json, sys
+record = json.load(sys.stdin)
+record["item"] = sorted(record["item"], key=lambda e: json.dumps(e, sort_keys=True))
+print(json.dumps(record, sort_keys=True))'
+}
+
+fresh_data() {
+  rm -rf "$1"
+  mkdir -p "$1/saves"
+  "$tool" build "$start_record" "$(slot_of "$1")"
+}
+
+# The intended records: the one the game starts from, and what each of the script's two
+# saves writes when the game is left to finish.
+fresh_data "$work/start"
+canonical "$(slot_of "$work/start")" >"$work/intended"
+for script in there back; do
+  fresh_data "$work/$script"
+  "$game" --headless --seed 1 --data-dir "$work/$script" --script "$work/$script.script" \
+    >"$work/$script.log" 2>&1 || { echo "kill-test: the $script run failed" >&2; \
+    cat "$work/$script.log" >&2; exit 1; }
+  canonical "$(slot_of "$work/$script")" >>"$work/intended"
+done
+if [[ $(sort -u "$work/intended" | wc -l) -ne 3 ]]; then
+  echo "kill-test: the script's saves do not change the record; nothing would be proved" >&2
+  exit 1
+fi
+
+# One lane: a data folder of its own, killed again and again; one line of figures per kill:
+# "whole equal changed midwrite".
+run_lane() {
+  local lane=$1 count=$2 data="$work/lane$1" previous="" i
+  fresh_data "$data"
+  for ((i = 0; i < count; ++i)); do
+    "$game" --headless --seed "$((lane * 100000 + i))" --data-dir "$data" \
+      --script "$work/saving.script" >"$data.log" 2>&1 &
+    local pid=$!
+    sleep "$(python3 -c "import random; print(random.uniform(0.05, 1.6))")"
+    kill -KILL "$pid" 2>/dev/null || true
+    local status=0
+    wait "$pid" || status=$?
+    local midwrite=0
+    compgen -G "$data/saves/.MY_SAVE_GAME.sav.tmp-*" >/dev/null && midwrite=1
+    if [[ $status -ne 137 ]]; then
+      echo "lane $lane kill $i: the game ended by itself ($status)" >>"$work/problems"
+      tail -5 "$data.log" >>"$work/problems"
+    fi
+    local whole=0 equal=0 changed=0 record
+    if "$tool" check "$(slot_of "$data")" >/dev/null 2>>"$work/problems"; then
+      whole=1
+      record=$(canonical "$(slot_of "$data")")
+      grep -qxF "$record" "$work/intended" && equal=1
+      [[ -n "$previous" && "$record" != "$previous" ]] && changed=1
+      previous=$record
+    fi
+    [[ $whole -eq 1 && $equal -eq 1 ]] || echo "lane $lane kill $i: whole=$whole equal=$equal" \
+      >>"$work/problems"
+    echo "$whole $equal $changed $midwrite" >>"$work/figures$lane"
+  done
+}
+
+touch "$work/problems"
+for ((lane = 0; lane < lanes; ++lane)); do
+  share=$((kills / lanes + (lane < kills % lanes ? 1 : 0)))
+  # The shell's own word on each killed game is noise here; the figures say what happened.
+  [[ $share -gt 0 ]] && run_lane "$lane" "$share" 2>/dev/null &
+done
+wait
+
+cat "$work"/figures* | awk -v problems="$(wc -l <"$work/problems")" '
+  { n++; whole += $1; equal += $2; changed += $3; midwrite += $4 }
+  END {
+    printf "kills: %d\nwhole records: %d\nrecords equal to an intended one: %d\n", n, whole, equal
+    printf "kills that found the slot changed since the kill before: %d\n", changed
+    printf "kills that caught a save halfway (a temporary file left): %d\n", midwrite
+    printf "failures: %d\n", n - equal
+  }'
+if [[ -s "$work/problems" ]]; then
+  echo "problems:" >&2
+  head -40 "$work/problems" >&2
+  exit 1
+fi
