@@ -1,5 +1,7 @@
 #include "core/SaveWaitNotice.h"
 
+#include <string>
+
 #include "core/DataController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
