@@ -142,6 +142,28 @@ TEST(PlayerDataSerializerTest, GoalTimeThatIsNotUtf8IsRepairedSoItStaysReadable)
   EXPECT_EQ(read.GoalTime, "12\xEF\xBF\xBD:00 \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD!");
 }
 
+// What is stored must read back: a record whose stream is over the reader's limit is refused
+// before its buffer is made, in both stored forms; one within it is the very stream Serialize
+// makes.
+TEST(PlayerDataSerializerTest, StoredFormsRefuseARecordTheReaderWouldRefuse) {
+  PlayerData small;
+  small.item.emplace_back(18, 3, 0, 0, 100);
+  const auto stored = PlayerDataSerializer::StoredForm(small);
+  ASSERT_TRUE(stored.ok()) << stored.error();
+  EXPECT_EQ(stored.value(), PlayerDataSerializer::Serialize(small));
+
+  PlayerData huge;
+  huge.item.assign(2'100'000, ItemList(18, 1, 0, 0, 0));
+  const auto refused = PlayerDataSerializer::StoredForm(huge);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_NE(refused.error().find(std::to_string(PlayerDataSerializer::kMaxStreamSize)),
+            std::string::npos)
+      << refused.error();
+  EXPECT_FALSE(PlayerDataSerializer::StoredLocalForm(huge).ok());
+  // The reader does refuse what the writer would have made of it.
+  EXPECT_FALSE(PlayerDataSerializer::Deserialize(PlayerDataSerializer::Serialize(huge)).ok());
+}
+
 TEST(PlayerDataSerializerTest, LocalFormIsBase64OfExactlyTheCloudBytes) {
   for (const RoundTripCase& c : RoundTripCases()) {
     SCOPED_TRACE(c.name);
