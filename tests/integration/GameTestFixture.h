@@ -49,9 +49,10 @@ class GameTestFixture : public ::testing::Test {
 
   // Starts the game and lets the load and the restore run.
   void StartGame(float settleSeconds = 1.0f) {
-    services = PlatformServices{&preferences,  &localization, &audio,        &audio,
-                                &gameServices, &dialogs,      &clock,        &random,
-                                &completions,  &overlays,     &notifications};
+    GameServices* const slots = gameServicesInUse ? gameServicesInUse : &gameServices;
+    services = PlatformServices{&preferences, &localization, &audio,        &audio,
+                                slots,        &dialogs,      &clock,        &random,
+                                &completions, &overlays,     &notifications};
     services.store = &store;
     services.ads = &ads;
     services.videoAds = &videoAds;
@@ -101,6 +102,7 @@ class GameTestFixture : public ::testing::Test {
   Localization localization;
   RecordingAudio audio;
   FakeGameServices gameServices;
+  GameServices* gameServicesInUse = nullptr;  // set to play on other game services than the fake
   ServiceQueue completions;
   OverlayQueue overlays{completions};
   LocalNativeDialogs dialogs{overlays};

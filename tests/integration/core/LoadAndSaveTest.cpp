@@ -3,12 +3,17 @@
 #include "GameTestFixture.h"
 #include "core/SaveWaitNotice.h"
 #include "core/save/PlayerDataSerializer.h"
+#include "platform/services/LocalGameServices.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/FaultyFileCalls.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/hud/HudBuilder.h"
 #include "scenes/windows/OptionsWindowBuilder.h"
 #include "scenes/windows/SaveWaitNoticeBuilder.h"
 #include "support/LogCapture.h"
+#include "support/TempDirectory.h"
 
 namespace anvil {
 namespace {
@@ -322,6 +327,72 @@ TEST_F(LoadAndSaveTest, AFailedSaveIsSaidOnceAndTriedAgainAtTheNextSave) {
   EXPECT_EQ(StoredRecord().money, 901);
   ASSERT_EQ(SaveFailedToasts().size(), 2u) << "a new failure after a good save is said";
   EXPECT_NE(SaveFailedToasts()[1].find("read back"), std::string::npos) << SaveFailedToasts()[1];
+}
+
+// The game on its local saved-game slots, written to a disk that fails on request.
+class DiskFaultTest : public LoadAndSaveTest {
+ protected:
+  void StartOnDisk(const std::filesystem::path& root) {
+    auto opened = DataDirectory::At(root);
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    data.emplace(std::move(opened).value());
+    local = std::make_unique<LocalGameServices>(*data, completions, overlays, &localization);
+    local->WriteSlotsThrough(disk);
+    gameServicesInUse = local.get();
+    StartGame();
+  }
+
+  std::filesystem::path SlotFile() const { return data->File("saves") / "MY_SAVE_GAME.sav"; }
+
+  int MoneyOnDisk() const {
+    const auto bytes = AtomicFile::ReadBytes(SlotFile());
+    if (!bytes.ok()) throw std::runtime_error(bytes.error());
+    const auto read = PlayerDataSerializer::Deserialize(*bytes);
+    if (!read.ok()) throw std::runtime_error("the slot does not read: " + read.error());
+    return read.value().money;
+  }
+
+  void SaveAndSettle() {
+    game().Save();
+    Run(0.1f);
+  }
+
+  FaultyFileCalls disk;
+  std::optional<DataDirectory> data;
+  std::unique_ptr<LocalGameServices> local;
+};
+
+// Every way the disk can fail a save, played through the game: the previous save stays whole,
+// the player is told once however often the game saves meanwhile, and the next save event
+// after the disk is mended writes the record.
+TEST_F(DiskFaultTest, APreviousSaveSurvivesEveryDiskFault) {
+  using Fault = FaultyFileCalls::Fault;
+  for (const Fault fault :
+       {Fault::kNoSpace, Fault::kFlushFails, Fault::kRenameFails, Fault::kReadOnlyFolder}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    const testing::TempDirectory folder;
+    disk.Clear();
+    StartOnDisk(folder.Path());
+    record().money = 900;
+    SaveAndSettle();
+    ASSERT_EQ(MoneyOnDisk(), 900);
+
+    const std::size_t toldBefore = SaveFailedToasts().size();
+    disk.Inject(fault);
+    record().money = 901;
+    SaveAndSettle();
+    SaveAndSettle();
+    EXPECT_EQ(MoneyOnDisk(), 900);
+    EXPECT_EQ(SaveFailedToasts().size(), toldBefore + 1);
+    EXPECT_EQ(folder.List("saves"), std::vector<std::string>{"MY_SAVE_GAME.sav"});
+
+    disk.Clear();
+    SaveAndSettle();
+    EXPECT_EQ(MoneyOnDisk(), 901);
+    StopGame();
+    gameServicesInUse = nullptr;
+    local.reset();
+  }
 }
 
 TEST_F(LoadAndSaveTest, BackKeySavesAndAsksBeforeQuitting) {
