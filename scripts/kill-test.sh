@@ -106,7 +106,7 @@ run_lane() {
     local whole=0 equal=0 changed=0 record
     if "$tool" check "$(slot_of "$data")" >/dev/null 2>>"$work/problems"; then
       whole=1
-      record=$(canonical "$(slot_of "$data")")
+      record=$(canonical "$(slot_of "$data")") || record="(the record does not dump)"
       grep -qxF "$record" "$work/intended" && equal=1
       [[ -n "$previous" && "$record" != "$previous" ]] && changed=1
       previous=$record
@@ -133,6 +133,11 @@ cat "$work"/figures* | awk -v problems="$(wc -l <"$work/problems")" '
     printf "kills that caught a save halfway (a temporary file left): %d\n", midwrite
     printf "failures: %d\n", n - equal
   }'
+done_kills=$(cat "$work"/figures* 2>/dev/null | wc -l)
+if [[ $done_kills -ne $kills ]]; then
+  echo "kill-test: only $done_kills of $kills kills were made; a lane stopped early" >&2
+  exit 1
+fi
 if [[ -s "$work/problems" ]]; then
   echo "problems:" >&2
   head -40 "$work/problems" >&2
