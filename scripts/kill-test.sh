@@ -62,9 +62,14 @@ record["item"] = sorted(record["item"], key=lambda e: json.dumps(e, sort_keys=Tr
 print(json.dumps(record, sort_keys=True))'
 }
 
+# A data folder where the game has been started once and the rating question refused (it is
+# asked only until answered), holding the record the game starts from.
+printf 'wait 0.8\nclick-object Button_2\nwait 0.3\n' >"$work/settle.script"
 fresh_data() {
   rm -rf "$1"
   mkdir -p "$1/saves"
+  "$game" --headless --seed 1 --data-dir "$1" --script "$work/settle.script" >"$1.settle.log" 2>&1 \
+    || { echo "kill-test: the first start in $1 failed" >&2; cat "$1.settle.log" >&2; exit 1; }
   "$tool" build "$start_record" "$(slot_of "$1")"
 }
 
