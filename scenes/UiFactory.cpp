@@ -227,8 +227,10 @@ UiFactory::Dialog UiFactory::MakeDialog(GameObject* canvas, const DialogSpec& sp
                          std::move(onClick)));
   }
   // The back key answers with the last button: the question's "no".
-  object->AddComponent<BackAction>()->button =
-      dialog.buttons.empty() ? nullptr : dialog.buttons.back();
+  if (spec.closesOnBack) {
+    object->AddComponent<BackAction>()->button =
+        dialog.buttons.empty() ? nullptr : dialog.buttons.back();
+  }
   object->SetActive(false);
   return dialog;
 }

@@ -92,6 +92,7 @@ class UiFactory {
     bool window = false;       // fades in and out (a UIWindow)
     bool plankButtons = true;  // the stretchable plank, or the plain wooden button
     bool dimBehind = false;    // the screen behind is dimmed and takes no clicks
+    bool closesOnBack = true;  // the back key closes it (a notice the player cannot dismiss: no)
     std::vector<DialogButton> buttons;
   };
 

@@ -23,6 +23,7 @@ void SaveWaitNoticeBuilder::Build(UiFactory& ui) const {
   spec.border = {20.0f, 20.0f, 20.0f, 20.0f};
   spec.messageRect = {40.0f, 80.0f, 540.0f, 130.0f};
   spec.messageKey = "UI_SaveWait_Read";
+  spec.closesOnBack = false;  // it goes only when the saved game is safe; the back key asks to quit
   const UiFactory::Dialog dialog = ui.MakeDialog(cover, spec);
   ui.MakeLabel("Title", dialog.object, {40.0f, 22.0f, 540.0f, 50.0f}, UiFactory::kTitle,
                "UI_SaveWait_Title");

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,23 @@ TEST_F(SkillTest, AStoredRecordOutOfShapeIsMendedAtRestore) {
   StartGame(1.5f);
   EXPECT_EQ(record().skillSet, (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(record().skillPoint, 0);
+}
+
+TEST_F(SkillTest, ExtremeStoredSkillsAreClampedNotWrapped) {
+  StartAt(23, 0, std::vector<int>(10, std::numeric_limits<int>::max()));
+  for (int skill = 0; skill < 10; ++skill) {
+    EXPECT_EQ(record().skillSet[static_cast<std::size_t>(skill)], Limit(skill));
+  }
+  EXPECT_EQ(record().skillPoint, 0) << "more spent than earned leaves none, never a wrapped sum";
+
+  StopGame();
+  PlayerData lowest;
+  lowest.level = 23;
+  lowest.skillSet.assign(10, std::numeric_limits<int>::min());
+  StoreRecord(lowest);
+  StartGame(1.5f);
+  EXPECT_EQ(record().skillSet, std::vector<int>(10, 0));
+  EXPECT_EQ(record().skillPoint, 22);
 }
 
 }  // namespace

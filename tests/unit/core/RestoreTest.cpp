@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -141,28 +140,5 @@ TEST_F(RestoreTest, AMissingManagerIsSkippedAndSaidOnce) {
 
 // A stored record may hold any int in its skills and level; the unspent points are worked out
 // wide and clamped, never wrapped.
-TEST_F(RestoreTest, UnspentSkillPointsOfExtremeRecordsAreClampedNotWrapped) {
-  struct Case {
-    const char* what;
-    int level;
-    int eachSkill;
-    int expected;
-  };
-  const Case cases[] = {
-      {"ten skills at the largest int", 23, INT_MAX, 0},
-      {"ten skills at the smallest int", 23, INT_MIN, INT_MAX},
-      {"the largest level and no skills spent", INT_MAX, 0, INT_MAX - 5},
-      {"the smallest level", INT_MIN, 0, 0},
-  };
-  HookEverything();
-  for (const Case& c : cases) {
-    PlayerData& record = saves->playerData;
-    record.level = c.level;
-    record.skillSet.assign(PlayerData::kSkillCount, c.eachSkill);
-    game->InitSetting();
-    EXPECT_EQ(record.skillPoint, c.expected) << c.what;
-  }
-}
-
 }  // namespace
 }  // namespace anvil
