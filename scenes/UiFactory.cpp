@@ -189,27 +189,28 @@ UIWindow* UiFactory::MakeWindow(const std::string& name, GameObject* canvas, con
   return window;
 }
 
-UiFactory::Dialog UiFactory::MakeDialog(GameObject* canvas, const DialogSpec& spec) {
+UiFactory::Dialog UiFactory::MakeDialog(GameObject* canvas, const DialogLayout& layout) {
   Dialog dialog;
-  dialog.object = MakeObject(spec.name, canvas, spec.rect);
-  if (spec.window) {
+  dialog.object = MakeObject(layout.name, canvas, layout.rect);
+  if (layout.window) {
     dialog.window = dialog.object->AddComponent<UIWindow>();
     dialog.window->fadeDuration = kFadeDuration;
   }
-  if (spec.dimBehind) {
+  if (layout.dimBehind) {
     // The whole screen, from the dialog's corner: clicks that miss the panel land on it.
     MakeImage("Dim", dialog.object,
-              {-spec.rect.x, -spec.rect.y, Canvas::kScreenSize.x, Canvas::kScreenSize.y}, "", kDim);
+              {-layout.rect.x, -layout.rect.y, Canvas::kScreenSize.x, Canvas::kScreenSize.y}, "",
+              kDim);
   }
-  MakeSlicedImage("Back", dialog.object, {0.0f, 0.0f, spec.rect.width, spec.rect.height},
-                  spec.panel, spec.border);
+  MakeSlicedImage("Back", dialog.object, {0.0f, 0.0f, layout.rect.width, layout.rect.height},
+                  layout.panel, layout.border);
   dialog.message = MakeLabel(
-      spec.messageName, dialog.object, spec.messageRect,
-      {kDialogMessage.fontSize, spec.messageColor, kDialogMessage.alignment, kDialogMessage.bold},
-      spec.messageKey);
+      layout.messageName, dialog.object, layout.messageRect,
+      {kDialogMessage.fontSize, layout.messageColor, kDialogMessage.alignment, kDialogMessage.bold},
+      layout.messageKey);
   GameObject* object = dialog.object;
   UIWindow* window = dialog.window;
-  for (const DialogButton& button : spec.buttons) {
+  for (const DialogButton& button : layout.buttons) {
     std::function<void()> onClick = button.onClick;
     if (!onClick) {
       onClick = [object, window] {
@@ -221,13 +222,13 @@ UiFactory::Dialog UiFactory::MakeDialog(GameObject* canvas, const DialogSpec& sp
       };
     }
     dialog.buttons.push_back(
-        spec.plankButtons
+        layout.plankButtons
             ? MakeTextButton(button.name, object, button.rect, button.labelKey, std::move(onClick))
             : MakeButton(button.name, object, button.rect, kWoodButton, button.labelKey,
                          std::move(onClick)));
   }
   // The back key answers with the last button: the question's "no".
-  if (spec.closesOnBack) {
+  if (layout.closesOnBack) {
     object->AddComponent<BackAction>()->button =
         dialog.buttons.empty() ? nullptr : dialog.buttons.back();
   }

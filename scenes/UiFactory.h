@@ -80,7 +80,7 @@ class UiFactory {
 
   // A dialog: a sliced panel with a message and one or two wooden buttons, hidden until the
   // game shows it. As a window it fades in and out; otherwise it shows and hides at once.
-  struct DialogSpec {
+  struct DialogLayout {
     std::string name;
     Rect rect;  // in the canvas
     std::string panel;
@@ -149,7 +149,7 @@ class UiFactory {
                        float frameBorder);
 
   // A dialog on `canvas`, hidden.
-  Dialog MakeDialog(GameObject* canvas, const DialogSpec& spec);
+  Dialog MakeDialog(GameObject* canvas, const DialogLayout& layout);
 
   // Controls: a slider along `rect` (its track) with a fill and a knob, showing `value`; and
   // an on/off switch covering `rect`.

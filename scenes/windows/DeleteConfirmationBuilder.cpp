@@ -9,21 +9,21 @@ namespace anvil {
 void DeleteConfirmationBuilder::Build(UiFactory& ui, GameObject* canvas, GameManager& game) const {
   // Dressed as every question of the game: dark words on the light panel, the buttons inside
   // its frame, the shop behind dimmed.
-  UiFactory::DialogSpec spec;
-  spec.name = kName;
-  spec.rect = {360.0f, 230.0f, 560.0f, 260.0f};
-  spec.panel = "art/ui/dialog_box";
-  spec.border = {32.0f, 32.0f, 32.0f, 32.0f};
-  spec.messageName = "Question";
-  spec.messageRect = {44.0f, 40.0f, 472.0f, 104.0f};
-  spec.messageKey = "UI_Inventory_DeleteConfirm";
-  spec.dimBehind = true;
-  spec.buttons = {{kYes,
-                   {70.0f, 164.0f, 200.0f, 56.0f},
-                   "UI_Inventory_DeleteYes",
-                   [&game] { game.DeleteItem(); }},
-                  {kNo, {290.0f, 164.0f, 200.0f, 56.0f}, "UI_Inventory_DeleteNo", {}}};
-  game.inventory->deleteConfirmation = ui.MakeDialog(canvas, spec).object;
+  UiFactory::DialogLayout layout;
+  layout.name = kName;
+  layout.rect = {360.0f, 230.0f, 560.0f, 260.0f};
+  layout.panel = "art/ui/dialog_box";
+  layout.border = {32.0f, 32.0f, 32.0f, 32.0f};
+  layout.messageName = "Question";
+  layout.messageRect = {44.0f, 40.0f, 472.0f, 104.0f};
+  layout.messageKey = "UI_Inventory_DeleteConfirm";
+  layout.dimBehind = true;
+  layout.buttons = {{kYes,
+                     {70.0f, 164.0f, 200.0f, 56.0f},
+                     "UI_Inventory_DeleteYes",
+                     [&game] { game.DeleteItem(); }},
+                    {kNo, {290.0f, 164.0f, 200.0f, 56.0f}, "UI_Inventory_DeleteNo", {}}};
+  game.inventory->deleteConfirmation = ui.MakeDialog(canvas, layout).object;
 }
 
 }  // namespace anvil

@@ -6,15 +6,15 @@
 namespace anvil {
 
 void NotificationBoxBuilder::Build(UiFactory& ui, GameObject* canvas, GameManager& game) const {
-  UiFactory::DialogSpec spec;
-  spec.name = kName;
-  spec.rect = {390.0f, 250.0f, 500.0f, 180.0f};
-  spec.panel = "art/ui/notification_box";
-  spec.border = {20.0f, 20.0f, 20.0f, 20.0f};
-  spec.messageRect = {30.0f, 20.0f, 440.0f, 100.0f};
-  spec.window = true;
-  spec.buttons = {{kOk, {170.0f, 120.0f, 160.0f, 46.0f}, "UI_Common_Ok", {}}};
-  const UiFactory::Dialog box = ui.MakeDialog(canvas, spec);
+  UiFactory::DialogLayout layout;
+  layout.name = kName;
+  layout.rect = {390.0f, 250.0f, 500.0f, 180.0f};
+  layout.panel = "art/ui/notification_box";
+  layout.border = {20.0f, 20.0f, 20.0f, 20.0f};
+  layout.messageRect = {30.0f, 20.0f, 440.0f, 100.0f};
+  layout.window = true;
+  layout.buttons = {{kOk, {170.0f, 120.0f, 160.0f, 46.0f}, "UI_Common_Ok", {}}};
+  const UiFactory::Dialog box = ui.MakeDialog(canvas, layout);
   game.noti_window = box.window;
   game.noti_Text = box.message;
 }

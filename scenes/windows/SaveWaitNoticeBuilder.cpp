@@ -16,15 +16,16 @@ void SaveWaitNoticeBuilder::Build(UiFactory& ui) const {
   // The dimmed screen takes every click: the shop cannot be played behind the notice.
   ui.MakeImage("Dim", cover, {0.0f, 0.0f, screen.x, screen.y}, "", {0.0f, 0.0f, 0.0f, 0.6f});
 
-  UiFactory::DialogSpec spec;
-  spec.name = kName;
-  spec.rect = {(screen.x - 620.0f) * 0.5f, (screen.y - 240.0f) * 0.5f, 620.0f, 240.0f};
-  spec.panel = "art/ui/notification_box";
-  spec.border = {20.0f, 20.0f, 20.0f, 20.0f};
-  spec.messageRect = {40.0f, 80.0f, 540.0f, 130.0f};
-  spec.messageKey = "UI_SaveWait_Read";
-  spec.closesOnBack = false;  // it goes only when the saved game is safe; the back key asks to quit
-  const UiFactory::Dialog dialog = ui.MakeDialog(cover, spec);
+  UiFactory::DialogLayout layout;
+  layout.name = kName;
+  layout.rect = {(screen.x - 620.0f) * 0.5f, (screen.y - 240.0f) * 0.5f, 620.0f, 240.0f};
+  layout.panel = "art/ui/notification_box";
+  layout.border = {20.0f, 20.0f, 20.0f, 20.0f};
+  layout.messageRect = {40.0f, 80.0f, 540.0f, 130.0f};
+  layout.messageKey = "UI_SaveWait_Read";
+  layout.closesOnBack =
+      false;  // it goes only when the saved game is safe; the back key asks to quit
+  const UiFactory::Dialog dialog = ui.MakeDialog(cover, layout);
   ui.MakeLabel("Title", dialog.object, {40.0f, 22.0f, 540.0f, 50.0f}, UiFactory::kTitle,
                "UI_SaveWait_Title");
   dialog.object->SetActive(true);  // shown and hidden with its cover

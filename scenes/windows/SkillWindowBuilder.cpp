@@ -115,7 +115,7 @@ void SkillWindowBuilder::Build(UiFactory& ui, GameObject* windows, GameObject* h
   ui.MakeTextButton(kResetButton, panel, {560.0f, 548.0f, 240.0f, 56.0f}, "UI_Skill_Reset",
                     [skills] { skills->ResetSkill_OpenPanel(); });
 
-  UiFactory::DialogSpec question;
+  UiFactory::DialogLayout question;
   question.name = kResetPanel;
   question.rect = kResetPanelRect;
   question.panel = "art/ui/window_panel";

@@ -36,14 +36,14 @@ TEST_F(UiFactoryTest, ADialogButtonWithoutAHandlerClosesItsDialogAndOneWithAHand
   for (const Case c : {Case{"FadingDialog", true}, Case{"PlainDialog", false}}) {
     SCOPED_TRACE(c.name);
     int confirmed = 0;
-    UiFactory::DialogSpec spec;
-    spec.name = c.name;
-    spec.rect = {100.0f, 100.0f, 400.0f, 200.0f};
-    spec.messageRect = {20.0f, 20.0f, 360.0f, 100.0f};
-    spec.window = c.window;
-    spec.buttons = {{"Yes", {40.0f, 140.0f, 140.0f, 40.0f}, {}, [&confirmed] { ++confirmed; }},
-                    {"No", {220.0f, 140.0f, 140.0f, 40.0f}, {}, {}}};
-    const UiFactory::Dialog dialog = ui.MakeDialog(canvasObject, spec);
+    UiFactory::DialogLayout layout;
+    layout.name = c.name;
+    layout.rect = {100.0f, 100.0f, 400.0f, 200.0f};
+    layout.messageRect = {20.0f, 20.0f, 360.0f, 100.0f};
+    layout.window = c.window;
+    layout.buttons = {{"Yes", {40.0f, 140.0f, 140.0f, 40.0f}, {}, [&confirmed] { ++confirmed; }},
+                      {"No", {220.0f, 140.0f, 140.0f, 40.0f}, {}, {}}};
+    const UiFactory::Dialog dialog = ui.MakeDialog(canvasObject, layout);
     ASSERT_EQ(dialog.buttons.size(), 2u);
     ASSERT_NE(dialog.message, nullptr);
     EXPECT_EQ(dialog.window != nullptr, c.window);
