@@ -123,6 +123,17 @@ void GameManager::RestoreQuests() {
   if (!quests.questList(quest)) quests.AchieveQuest(quest);
 }
 
+bool GameManager::QuestAchieved(int quest) const {
+  const RestoreHooks::QuestManager& quests = restoreHooks.questManager;
+  return quests.questList && quests.questList(quest);
+}
+
+void GameManager::AchieveQuest(int quest) {
+  RestoreHooks::QuestManager& quests = restoreHooks.questManager;
+  if (!quests.questList || !quests.AchieveQuest || quests.questList(quest)) return;
+  quests.AchieveQuest(quest);
+}
+
 void GameManager::RestoreVisitors() {
   if (!services.preferences || !services.preferences->GetBool("EventDialog", false)) return;
   RestoreHooks::VisitorManager& visitors = restoreHooks.visitorManager;

@@ -21,16 +21,21 @@ namespace anvil {
 
 class AdUnit;
 class Assign;
+class CustomerManager;
 class DataController;
 class GameObject;
 class Inventory;
 class ItemDatabase;
 class ItemSlotManager;
 class LevelManager;
+class MaterialInfoManager;
+class OrderManager;
+class QuestManager;
 class SkillManager;
 class Text;
 class UIWindow;
 class VendorManager;
+class Workstation;
 struct MA_Item;
 
 // The hub of the game scene: the one component that holds a typed pointer to every feature
@@ -60,6 +65,11 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   VendorManager* vendorManager = nullptr;
   LevelManager* levelManager = nullptr;
   SkillManager* skillManager = nullptr;
+  OrderManager* orderManager = nullptr;
+  CustomerManager* customerManager = nullptr;
+  MaterialInfoManager* materialInfo = nullptr;
+  Workstation* workstation = nullptr;
+  QuestManager* questManager = nullptr;
   // The steps of managers still to come.
   RestoreHooks restoreHooks;
 
@@ -139,6 +149,11 @@ class GameManager : public Component, public SingleInstance<GameManager> {
 
   // The vendor's list shows its names in the current language again.
   void RefreshVendorNames();
+
+  // Quests: whether a quest is achieved, and the one way a feature reports one as achieved (it
+  // does nothing for a quest achieved already, or while the scene has no quests).
+  bool QuestAchieved(int quest) const;
+  void AchieveQuest(int quest);
 
   // Whether skill k is at its limit: what every rarity gate asks (false without skills).
   bool SkillAtLimit(int skill) const;

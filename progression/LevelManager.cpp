@@ -176,10 +176,7 @@ void LevelManager::GetReputation(int amount) {
   // Only the tier holding the new value is looked at.
   const int quest = ReputationQuest(value);
   if (quest == 0 || !game) return;
-  RestoreHooks::QuestManager& quests = game->restoreHooks.questManager;
-  if (quests.questList && quests.AchieveQuest && !quests.questList(quest)) {
-    quests.AchieveQuest(quest);
-  }
+  game->AchieveQuest(quest);
 }
 
 void LevelManager::ShowReputation(int value, bool animate) {

@@ -1,0 +1,7 @@
+#include "shop/CustomerManager.h"
+
+namespace anvil {
+
+void CustomerManager::SpawnBuyer(bool /*way*/, bool /*isBuyer*/) {}
+
+}  // namespace anvil
