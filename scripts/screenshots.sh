@@ -21,8 +21,15 @@ trap 'rm -rf "$data"' EXIT
 mkdir -p "$out" "$data/saves"
 "$build/tools/anvilheart-save" build "$root/tools/screenshots/showcase-record.json" \
   "$data/saves/MY_SAVE_GAME.sav"
-for tour in tour vendor; do
-  sed "s|OUT|$out|g" "$root/tools/screenshots/$tour.script" > "$data/$tour.script"
+# The shop tour runs first (it answers the start-up questions); every other tour in the folder
+# follows in name order, on the same data folder.
+tours=("$root/tools/screenshots/tour.script")
+for script in "$root"/tools/screenshots/*.script; do
+  [[ $script == "${tours[0]}" ]] || tours+=("$script")
+done
+for script in "${tours[@]}"; do
+  tour=$(basename "$script" .script)
+  sed "s|OUT|$out|g" "$script" > "$data/$tour.script"
   SDL_AUDIODRIVER=dummy "$build/app/anvilheart" --headless --data-dir "$data" --lang "$lang" \
     --script "$data/$tour.script"
 done
