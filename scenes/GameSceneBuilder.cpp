@@ -9,6 +9,7 @@
 #include "scenes/hud/GameServicesButtonsBuilder.h"
 #include "scenes/hud/LevelHudBuilder.h"
 #include "scenes/stations/ShopFloorBuilder.h"
+#include "scenes/stations/StreetBuilder.h"
 #include "scenes/windows/DeleteConfirmationBuilder.h"
 #include "scenes/windows/InventoryWindowBuilder.h"
 #include "scenes/windows/NotificationBoxBuilder.h"
@@ -28,6 +29,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   GameObject* hud = HudBuilder(values_.shop, texts).Build(ui, game);
   GameServicesButtonsBuilder().Build(ui, game);
   LevelHudBuilder(values_.level).Build(ui, hud, game);
+  StreetBuilder(values_.street).Build(ui, game);
   GameObject* windows = ui.MakeCanvas(kWindowCanvas, CanvasOrder::kWindows, texts);
   const auto inventory = InventoryWindowBuilder(values_.inventory).Build(ui, windows, game);
   // The windows come first: the dialogs and the notification box show in front of them.

@@ -10,19 +10,20 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   Result<VendorValues> vendor = VendorValues::Read(contentDir);
   Result<LevelValues> level = LevelValues::Read(contentDir);
   Result<SkillValues> skills = SkillValues::Read(contentDir);
-  if (!shop || !inventory || !vendor || !level || !skills) {
+  Result<StreetValues> street = StreetValues::Read(contentDir);
+  if (!shop || !inventory || !vendor || !level || !skills || !street) {
     std::string problems;
     for (const Status* status : {&shop.status(), &inventory.status(), &vendor.status(),
-                                 &level.status(), &skills.status()}) {
+                                 &level.status(), &skills.status(), &street.status()}) {
       if (status->ok()) continue;
       if (!problems.empty()) problems += '\n';
       problems += status->message();
     }
     return Result<SceneValues>::Error(problems);
   }
-  return SceneValues{std::move(shop).value(), std::move(inventory).value(),
+  return SceneValues{std::move(shop).value(),   std::move(inventory).value(),
                      std::move(vendor).value(), std::move(level).value(),
-                     std::move(skills).value()};
+                     std::move(skills).value(), std::move(street).value()};
 }
 
 }  // namespace anvil
