@@ -155,6 +155,27 @@ TEST_F(StreetTest, BuyerNoLongerServedLeavesTheCounter) {
   ASSERT_TRUE(RunUntil([&] { return !buyer.activeSelf(); }, 30.0f));
 }
 
+TEST_F(StreetTest, AfterARestartTheStreetStartsEmptyAndServesAgain) {
+  GameObject& buyer = SpawnBuyer(false);
+  ASSERT_TRUE(RunUntil([&] { return Motion(buyer).phase() == Phase::kAtCounter; }, 20.0f));
+  StopGame();
+  StartGame();
+  if (!game().orderManager) {
+    game().orderManager = scene().CreateObject("OrderManager")->AddComponent<OrderManager>();
+  }
+  street().royalSpawnChance = 0.0f;
+  EXPECT_FALSE(game().customer_LeftOn);
+  EXPECT_FALSE(game().customerButton[0]->activeSelf());
+  EXPECT_EQ(Object(StreetBuilder::kWalkers).GetComponentsInChildren<WalkerMotion>().size(), 0u)
+      << "no walker is out";
+  // The pools of the new scene are the ones the street uses.
+  GameObject& next = SpawnBuyer(false);
+  EXPECT_TRUE(NPCPool::Instance()->Owns(next));
+  ASSERT_TRUE(RunUntil([&] { return Motion(next).phase() == Phase::kAtCounter; }, 20.0f));
+  EXPECT_EQ(orders().customer_Left, &next);
+  EXPECT_TRUE(game().customerButton[0]->activeSelf());
+}
+
 TEST_F(StreetTest, RoyalBuyersComeOnlyToASmithOfRankAndReturnToTheRoyalPool) {
   struct Case {
     const char* what;
