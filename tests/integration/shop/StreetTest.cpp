@@ -106,9 +106,12 @@ TEST_F(StreetTest, BuyerWalksUpClaimsTheLeftCounterIsGreetedAndLeavesWhenServed)
   EXPECT_EQ(buyer.GetComponent<Animator>()->CurrentState(), WalkerMotion::kIdle);
   EXPECT_FALSE(buyer.GetComponent<SpriteRenderer>()->flipX) << "faces right at the left counter";
 
-  // It waits there while the order runs.
+  // It waits there while the order runs, angry when its patience runs low.
   Run(30.0f);
   EXPECT_EQ(Motion(buyer).phase(), Phase::kAtCounter);
+  buyer.GetComponent<Animator>()->SetTrigger(Walk::kAngry);
+  Run(0.2f);
+  EXPECT_EQ(buyer.GetComponent<Animator>()->CurrentState(), WalkerMotion::kAngryState);
 
   EndOrder(0, Walk::kSuccess);
   Run(0.2f);
