@@ -113,18 +113,17 @@ void WalkerMotion::FixedUpdate(float fixedDeltaTime) {
       // Sent away, or forgotten by the orders: nobody serves it here any more.
       if (Dismissed() || !ServedHere()) StartLeaving();
       break;
-    case Phase::kLeaving:
+    case Phase::kLeaving: {
       if (animator_) {
         animator_->ResetTrigger(WalkerEncoding::kSuccess);
         animator_->ResetTrigger(WalkerEncoding::kFailed);
       }
-      if (Approach(position.y, laneY_, step)) {
-        gameObject().SetWorldPosition(position);
-        Walk(step);
-      } else {
-        gameObject().SetWorldPosition(position);
-      }
+      // Back down onto the lane first, then along it.
+      const bool onLane = Approach(position.y, laneY_, step);
+      gameObject().SetWorldPosition(position);
+      if (onLane) Walk(step);
       break;
+    }
   }
   ShowWhereItIs();
 }
