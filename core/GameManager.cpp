@@ -23,6 +23,7 @@
 #include "platform/ui/TooltipBox.h"
 #include "platform/ui/UIWindow.h"
 #include "progression/LevelManager.h"
+#include "progression/QuestManager.h"
 #include "progression/SkillManager.h"
 #include "shop/VendorManager.h"
 
@@ -112,26 +113,21 @@ void GameManager::RestoreLevelFrame() {
 
 void GameManager::RestoreQuests() {
   PlayerData& record = dataController->playerData;
-  if (record.quest.empty()) record.quest.assign(PlayerData::kQuestCount, false);
-  RestoreHooks::QuestManager& quests = restoreHooks.questManager;
-  if (Present(quests.SyncQuestState, "the quest rows")) quests.SyncQuestState();
+  // A record is outside input: one claim flag per quest.
+  record.quest.resize(PlayerData::kQuestCount, false);
+  if (!Present(questManager, "the quests")) return;
+  questManager->SyncQuestState();
   const int quest = ReputationQuest(record.reputation);
-  if (quest == 0 || !Present(quests.questList, "the reputation quest") ||
-      !Present(quests.AchieveQuest, "the reputation quest")) {
-    return;
-  }
-  if (!quests.questList(quest)) quests.AchieveQuest(quest);
+  if (quest != 0) AchieveQuest(quest);
 }
 
 bool GameManager::QuestAchieved(int quest) const {
-  const RestoreHooks::QuestManager& quests = restoreHooks.questManager;
-  return quests.questList && quests.questList(quest);
+  return questManager && questManager->Achieved(quest);
 }
 
 void GameManager::AchieveQuest(int quest) {
-  RestoreHooks::QuestManager& quests = restoreHooks.questManager;
-  if (!quests.questList || !quests.AchieveQuest || quests.questList(quest)) return;
-  quests.AchieveQuest(quest);
+  if (!questManager || questManager->Achieved(quest)) return;
+  questManager->AchieveQuest(quest);
 }
 
 void GameManager::RestoreVisitors() {

@@ -14,13 +14,6 @@ struct RestoreHooks {
   struct AdventureManager {
     std::function<void()> InitSetting;
   };
-  // The quest manager: `SyncQuestState`, whether quest q is done (`questList[q]`) and
-  // `AchieveQuest`.
-  struct QuestManager {
-    std::function<void()> SyncQuestState;
-    std::function<bool(int quest)> questList;
-    std::function<void(int quest)> AchieveQuest;
-  };
   // The tutorial manager: `StartTutorials`.
   struct TutorialManager {
     std::function<void()> StartTutorials;
@@ -33,7 +26,6 @@ struct RestoreHooks {
   };
 
   AdventureManager adventureManager;
-  QuestManager questManager;
   TutorialManager tutorialManager;
   VisitorManager visitorManager;
 };

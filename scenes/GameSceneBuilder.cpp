@@ -15,6 +15,7 @@
 #include "scenes/windows/NotificationBoxBuilder.h"
 #include "scenes/windows/OptionsWindowBuilder.h"
 #include "scenes/windows/OverlayBuilder.h"
+#include "scenes/windows/QuestWindowBuilder.h"
 #include "scenes/windows/SaveWaitNoticeBuilder.h"
 #include "scenes/windows/SkillWindowBuilder.h"
 #include "scenes/windows/TooltipBuilder.h"
@@ -34,6 +35,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   const auto inventory = InventoryWindowBuilder(values_.inventory).Build(ui, windows, game);
   // The windows come first: the dialogs and the notification box show in front of them.
   SkillWindowBuilder(values_.skills, texts).Build(ui, windows, hud, game);
+  QuestWindowBuilder().Build(ui, windows, hud, game);
   DeleteConfirmationBuilder().Build(ui, windows, game);
   NotificationBoxBuilder().Build(ui, windows, game);
   VendorBuilder(values_.vendor).Build(ui, windows, game, inventory);

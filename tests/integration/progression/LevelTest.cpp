@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIWindow.h"
 #include "progression/LevelManager.h"
+#include "progression/QuestManager.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/hud/LevelHudBuilder.h"
 #include "tests/integration/GameTestFixture.h"
@@ -34,12 +35,8 @@ class LevelTest : public GameTestFixture {
     stored.runes = runes;
     StoreRecord(stored);
     StartGame(1.5f);
-    // Quests and visitors are reported to these until their managers are part of the scene.
+    // Visitors are reported to these until their manager is part of the scene.
     RestoreHooks& hooks = game().restoreHooks;
-    hooks.questManager.questList = [this](int quest) {
-      return std::count(achieved.begin(), achieved.end(), quest) > 0;
-    };
-    hooks.questManager.AchieveQuest = [this](int quest) { achieved.push_back(quest); };
     hooks.visitorManager.questLevels = [] {
       return std::vector<std::vector<int>>{{3}, {}, {}, {3, 8}};  // dwarf, ..., goblin
     };
@@ -72,7 +69,22 @@ class LevelTest : public GameTestFixture {
     return names;
   }
 
-  std::vector<int> achieved;
+  // The quests achieved so far, and those achieved since `before`.
+  std::vector<int> AchievedQuests() const {
+    std::vector<int> quests;
+    for (int quest = 0; quest < QuestManager::kQuests; ++quest) {
+      if (game().QuestAchieved(quest)) quests.push_back(quest);
+    }
+    return quests;
+  }
+  std::vector<int> AchievedSince(const std::vector<int>& before) const {
+    std::vector<int> since;
+    for (const int quest : AchievedQuests()) {
+      if (std::find(before.begin(), before.end(), quest) == before.end()) since.push_back(quest);
+    }
+    return since;
+  }
+
   std::vector<std::pair<int, int>> visitors;
 };
 
@@ -231,10 +243,10 @@ class ReputationGrant : public LevelTest, public ::testing::WithParamInterface<R
 TEST_P(ReputationGrant, StaysInBoundsAndAchievesTheTierItEndsIn) {
   const ReputationCase& c = GetParam();
   StartWith(1, 0.0f, c.from);
-  achieved.clear();
+  const std::vector<int> before = AchievedQuests();
   levels().GetReputation(c.grant);
   EXPECT_EQ(record().reputation, c.expected);
-  EXPECT_EQ(achieved, c.quests);
+  EXPECT_EQ(AchievedSince(before), c.quests);
   Run(1.2f);
   EXPECT_EQ(TextOf(Hud::kReputationText), std::to_string(c.expected));
   EXPECT_FLOAT_EQ(Bar(Hud::kReputationBar).value(), static_cast<float>(c.expected));
@@ -256,9 +268,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReputationGrant, ::testing::ValuesIn(kReputation
 
 TEST_F(LevelTest, AReputationQuestAlreadyAchievedIsNotReportedAgain) {
   StartWith(1, 0.0f, 1500);
-  achieved = {5};
+  ASSERT_EQ(AchievedQuests(), std::vector<int>{5}) << "the restore achieves the stored tier";
+  const int fanfares = audio.PlayCount("PUZZLE_Success_Brass_Fanfare_Wet_stereo");
   levels().GetReputation(100);
-  EXPECT_EQ(achieved, std::vector<int>{5});
+  EXPECT_EQ(AchievedQuests(), std::vector<int>{5});
+  EXPECT_EQ(audio.PlayCount("PUZZLE_Success_Brass_Fanfare_Wet_stereo"), fanfares);
 }
 
 TEST_F(LevelTest, TheVisitorOfTheNewLevelComesAfterTheWait) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/LevelManager.h"
+#include "progression/QuestManager.h"
 #include "progression/SkillManager.h"
 #include "progression/SkillSlot.h"
 #include "support/LogCapture.h"
@@ -46,6 +47,8 @@ class RestoreTest : public ::testing::Test {
         skills->skillSlots.push_back(slot);
       }
       skills->skillPointText = scene.CreateObject("SkillPoints")->AddComponent<Text>();
+      quests = scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
+      quests->gameManager = game;
     });
     engine.LoadSceneNow("Game");
   }
@@ -53,17 +56,10 @@ class RestoreTest : public ::testing::Test {
   void HookEverything() {
     game->levelManager = levels;
     game->skillManager = skills;
+    game->questManager = quests;
     RestoreHooks& hooks = game->restoreHooks;
-    hooks.adventureManager.InitSetting = [this] { Note("expedition"); };
-    hooks.questManager.SyncQuestState = [this] { Note("SyncQuestState"); };
-    hooks.questManager.questList = [this](int quest) {
-      Note("questList " + std::to_string(quest));
-      return false;
-    };
-    hooks.questManager.AchieveQuest = [this](int quest) {
-      Note("AchieveQuest " + std::to_string(quest));
-    };
-    hooks.tutorialManager.StartTutorials = [this] { Note("StartTutorials"); };
+    hooks.adventureManager.InitSetting = [this] { Note("expedition" + AchievedQuests()); };
+    hooks.tutorialManager.StartTutorials = [this] { Note("StartTutorials" + AchievedQuests()); };
     // Dwarf, woman, sorcerer, goblin: the woman's list is the first naming level 23.
     hooks.visitorManager.questLevels = [] {
       return std::vector<std::vector<int>>{{4}, {23, 23}, {}, {23}};
@@ -74,6 +70,14 @@ class RestoreTest : public ::testing::Test {
   }
 
   void Note(std::string call) { calls.push_back(std::move(call)); }
+  // The quests achieved so far, as " quest 6" for each.
+  std::string AchievedQuests() const {
+    std::string achieved;
+    for (int quest = 0; quest < QuestManager::kQuests; ++quest) {
+      if (quests->Achieved(quest)) achieved += " quest " + std::to_string(quest);
+    }
+    return achieved;
+  }
 
   Engine engine;
   MemoryPreferenceStore preferences;
@@ -81,6 +85,7 @@ class RestoreTest : public ::testing::Test {
   GameManager* game = nullptr;
   LevelManager* levels = nullptr;  // seated by HookEverything
   SkillManager* skills = nullptr;  // likewise
+  QuestManager* quests = nullptr;  // likewise
   std::vector<std::string> calls;
 };
 
@@ -95,9 +100,9 @@ TEST_F(RestoreTest, RunsEveryStepInItsFixedOrder) {
 
   game->InitSetting();
 
-  const std::vector<std::string> expected = {"expedition",     "SyncQuestState", "questList 6",
-                                             "AchieveQuest 6", "StartTutorials", "visitor 2 at 23",
-                                             "visitor 2 at 23"};
+  // The reputation quest of 2500 is achieved after the expedition and before the tutorials.
+  const std::vector<std::string> expected = {"expedition", "StartTutorials quest 6",
+                                             "visitor 2 at 23", "visitor 2 at 23"};
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(levels->levelFrame->sprite, "frame 2") << "level 23 shows the second frame";
   EXPECT_EQ(levels->levelText->text(), "23");
@@ -105,6 +110,7 @@ TEST_F(RestoreTest, RunsEveryStepInItsFixedOrder) {
   EXPECT_EQ(skills->skillPointText->text(), "15");
   EXPECT_EQ(record.skillPoint, 15) << "level 23 - skillpointLevel 5 - 3 points spent";
   EXPECT_EQ(record.quest.size(), 28u);
+  EXPECT_EQ(preferences.GetBoolArray("QuestAchievement", false, 28)[6], true);
   EXPECT_FALSE(game->IsPaused());
 }
 
@@ -132,7 +138,7 @@ TEST_F(RestoreTest, AMissingManagerIsSkippedAndSaidOnce) {
   EXPECT_EQ(record.quest.size(), 28u);
   for (const char* step :
        {"the skills", "the vendor's bought grids", "the inventory", "the level displays",
-        "the running expedition", "the reputation quest", "the tutorials"}) {
+        "the running expedition", "the quests", "the tutorials"}) {
     EXPECT_EQ(log.Count(spdlog::level::debug, std::string("skips ") + step), 1) << step << "\n"
                                                                                 << log.Dump();
   }
