@@ -6,6 +6,7 @@
 
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
+#include "core/InventoryButton.h"
 #include "items/Assign.h"
 #include "items/Inventory.h"
 #include "platform/scene/GameObject.h"
@@ -98,8 +99,13 @@ void InventoryWindowBuilder::BuildTabs(UiFactory& ui, GameObject* window, GameMa
     const bool extra = grid > 1;
     const UiFactory::Tab tab =
         ui.MakeTab("Tab_" + std::to_string(grid), *strip, {x, 0.0f, kTabWidth, kTabHeight},
-                   "UI_Inventory_Tab_" + std::to_string(grid), grid == 1, extra,
-                   [gridObject](bool on) { gridObject->SetActive(on); });
+                   "UI_Inventory_Tab_" + std::to_string(grid), grid == 1, extra, {});
+    auto* helper = tab.toggle->gameObject().AddComponent<InventoryButton>();
+    helper->slotGrid = gridObject;
+    helper->buttonImage = tab.back;
+    helper->toggle = tab.toggle;
+    helper->SwitchToggle(tab.toggle->isOn());
+    tab.toggle->onValueChanged.AddListener([helper](bool on) { helper->SwitchToggle(on); });
     tab.toggle->gameObject().tag = std::string(kGridTabTagPrefix) + std::to_string(grid);
     if (!extra) continue;
     const auto at = static_cast<std::size_t>(grid - 2);

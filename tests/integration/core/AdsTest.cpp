@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "core/CoolDown.h"
 #include "platform/services/LocalRatingPrompt.h"
 #include "scenes/hud/GameServicesButtonsBuilder.h"
 #include "support/TempDataDirectory.h"
@@ -116,10 +117,13 @@ TEST_F(AdsTest, AchievementsAndLeaderboardsSignInFirst) {
   EXPECT_EQ(gameServices.AchievementScreens(), 0) << "the first press only signs in";
   EXPECT_TRUE(gameServices.IsAuthenticated());
   gameServices.SetAuthenticated(false);
+  Run(CoolDown::kClickDuration);  // each press rests both buttons a while
   Click(GameServicesButtonsBuilder::kLeaderboardsButton);
   EXPECT_EQ(gameServices.LeaderboardScreens(), 0);
   gameServices.SetAuthenticated(true);
+  Run(CoolDown::kClickDuration);
   Click(GameServicesButtonsBuilder::kAchievementsButton);
+  Run(CoolDown::kClickDuration);
   Click(GameServicesButtonsBuilder::kLeaderboardsButton);
   EXPECT_EQ(gameServices.AchievementScreens(), 1);
   EXPECT_EQ(gameServices.LeaderboardScreens(), 1);

@@ -1,6 +1,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/ui/Image.h"
 #include "scenes/hud/HudBuilder.h"
 #include "tests/integration/items/InventoryFixture.h"
 
@@ -110,6 +111,8 @@ TEST_F(InventoryDragTest, AStackDroppedOnAOneUnitSlotLeavesTheRestBehind) {
   EXPECT_EQ(Slot(1, 5).item_Amount, 1);
 }
 
+Color TabColour(const GameObject& tab) { return tab.GetComponent<Image>()->color; }
+
 TEST_F(InventoryDragTest, ATabSwitchesTheGridOnShowOnceItsGridIsBought) {
   const PlayerData stored = RecordWithGrids();
   StartWith(&stored);
@@ -119,9 +122,26 @@ TEST_F(InventoryDragTest, ATabSwitchesTheGridOnShowOnceItsGridIsBought) {
   EXPECT_FALSE(Grid(1).m_Container->activeSelf());
   EXPECT_TRUE(Grid(2).m_Container->activeSelf());
   EXPECT_FALSE(Grid(3).m_Container->activeSelf());
+  EXPECT_EQ(TabColour(Object("Tab_2")), Color::White()) << "the tab in use is lit";
+  EXPECT_EQ(TabColour(Object("Tab_1")), (Color{0.5f, 0.5f, 0.5f, 1.0f})) << "the others are grey";
   Click("Tab_1");
   EXPECT_TRUE(Grid(1).m_Container->activeSelf());
   EXPECT_FALSE(Grid(2).m_Container->activeSelf());
+  EXPECT_EQ(TabColour(Object("Tab_1")), Color::White());
+  EXPECT_EQ(TabColour(Object("Tab_2")), (Color{0.5f, 0.5f, 0.5f, 1.0f}));
+}
+
+// A grid shown while its tab is off is hidden again a second after the tabs start.
+TEST_F(InventoryDragTest, AGridWhoseTabIsOffIsHiddenASecondAfterTheStart) {
+  const PlayerData stored = RecordWithGrids();
+  StoreRecord(stored);
+  StartGame();
+  Grid(2).m_Container->SetActive(true);
+  OpenInventory();  // the tabs start with the window's first opening
+  EXPECT_TRUE(Grid(2).m_Container->activeSelf());
+  Run(1.0f);
+  EXPECT_FALSE(Grid(2).m_Container->activeSelf());
+  EXPECT_TRUE(Grid(1).m_Container->activeSelf());
 }
 
 TEST_F(InventoryDragTest, AnItemDroppedOnABoughtGridsTabMovesThere) {
