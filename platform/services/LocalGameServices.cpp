@@ -1,6 +1,8 @@
 #include "platform/services/LocalGameServices.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <system_error>
 
 #include <spdlog/spdlog.h>
@@ -265,8 +267,13 @@ void LocalGameServices::LoadProgress() {
                       root.contains("achievements") && root["achievements"].is_array();
   bool valid = shaped;
   if (shaped) {
+    // A score is a whole number that fits a leaderboard's 64-bit score: one above that range
+    // would otherwise wrap to a negative best.
     for (const auto& [leaderboard, best] : root["leaderboards"].items()) {
-      valid = valid && best.is_number_integer();
+      valid = valid && best.is_number_integer() &&
+              (!best.is_number_unsigned() ||
+               best.get<std::uint64_t>() <=
+                   static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
     }
     for (const auto& achievement : root["achievements"]) {
       valid = valid && achievement.is_string();

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "platform/services/FakeGameServices.h"
 #include "platform/services/LocalGameServices.h"
@@ -291,19 +292,33 @@ TEST_F(LocalGameServicesTest, BestScoresAndAchievementsAreKeptAcrossRestarts) {
 }
 
 TEST_F(LocalGameServicesTest, ACorruptProgressFileIsKeptAsideAndPlayGoesOn) {
-  services.reset();
-  dir.Write("game_services.json",
-            R"({"format": 1, "leaderboards": {"Reputation": "lots"}, "achievements": []})");
-  const testing::LogCapture log;
-  Restart();
-  EXPECT_EQ(services->BestScore("Reputation"), std::nullopt);
-  EXPECT_TRUE(log.Contains(spdlog::level::warn, "game_services.json.corrupt-")) << log.Dump();
+  // A score that is no whole number, or one past the 64-bit range (which would wrap to a
+  // negative best), makes the file corrupt.
+  for (const char* score : {R"("lots")", "9223372036854775808", "18446744073709551615", "1.5"}) {
+    SCOPED_TRACE(score);
+    services.reset();
+    dir.Write("game_services.json",
+              std::string(R"({"format": 1, "leaderboards": {"Reputation": )") + score +
+                  R"(}, "achievements": []})");
+    const testing::LogCapture log;
+    Restart();
+    EXPECT_EQ(services->BestScore("Reputation"), std::nullopt);
+    EXPECT_TRUE(log.Contains(spdlog::level::warn, "game_services.json.corrupt-")) << log.Dump();
+  }
 
   SignIn();
   services->ReportScore("Reputation", 10, nullptr);
   queue.Drain();
   Restart();
   EXPECT_EQ(services->BestScore("Reputation"), 10);
+
+  // The largest score there is reads as it stands.
+  services.reset();
+  dir.Write("game_services.json",
+            R"({"format": 1, "leaderboards": {"Reputation": 9223372036854775807}, )"
+            R"("achievements": []})");
+  Restart();
+  EXPECT_EQ(services->BestScore("Reputation"), std::numeric_limits<std::int64_t>::max());
 }
 
 // ---- the fake -----------------------------------------------------------------------------
