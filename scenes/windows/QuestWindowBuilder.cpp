@@ -64,7 +64,7 @@ Quest* MakeRow(UiFactory& ui, GameObject* rows, int n, QuestManager* quests) {
                                   {676.0f, 14.0f, 124.0f, 56.0f}, "UI_Quest_Claim",
                                   [quests, row] { quests->CompleteQuest(*row); });
   // Shut until the quest is achieved.
-  row->button->interactable = false;
+  row->ShowAchieved(false);
   return row;
 }
 
