@@ -36,7 +36,7 @@ constexpr float kRewardSlotGap = 24.0f;
 
 constexpr UiFactory::TextLook kRowTitle{22, UiFactory::kLabel, TextAnchor::MiddleLeft, true};
 constexpr UiFactory::TextLook kRowText{16, UiFactory::kLabel, TextAnchor::UpperLeft, false};
-constexpr UiFactory::TextLook kAchievedLook{20, Color{1.0f, 0.84f, 0.3f, 1.0f},
+constexpr UiFactory::TextLook kAchievedLook{18, Color{1.0f, 0.84f, 0.3f, 1.0f},
                                             TextAnchor::MiddleCenter, true};
 constexpr UiFactory::TextLook kHintLook{18, UiFactory::kInk, TextAnchor::MiddleCenter, false};
 
@@ -50,18 +50,18 @@ Quest* MakeRow(UiFactory& ui, GameObject* rows, int n, QuestManager* quests) {
   // The quest's entry only shows what the quest is: nothing to drag, nothing to throw away.
   row->slot = ui.MakeDisplaySlot("Entry", object, {8.0f, 6.0f, 72.0f, 72.0f});
   row->slot->tooltipEnabled = false;
-  row->slot->itemName = ui.MakeLabel("Title", object, {94.0f, 6.0f, 470.0f, 30.0f}, kRowTitle);
+  row->slot->itemName = ui.MakeLabel("Title", object, {94.0f, 6.0f, 430.0f, 30.0f}, kRowTitle);
   row->slot->itemDescription =
-      ui.MakeLabel("Text", object, {94.0f, 38.0f, 470.0f, 42.0f}, kRowText);
+      ui.MakeLabel("Text", object, {94.0f, 38.0f, 430.0f, 42.0f}, kRowText);
   row->slot->itemName->raycastTarget = false;
   row->slot->itemDescription->raycastTarget = false;
   Text* achieved = ui.MakeLabel(QuestWindowBuilder::kAchievedLabel, object,
-                                {566.0f, 8.0f, 104.0f, 68.0f}, kAchievedLook, "UI_Quest_Achieved");
+                                {526.0f, 8.0f, 134.0f, 68.0f}, kAchievedLook, "UI_Quest_Achieved");
   achieved->raycastTarget = false;
   row->achieveText = &achieved->gameObject();
   row->achieveText->SetActive(false);
   row->button = ui.MakeTextButton(QuestWindowBuilder::kClaimButton + std::to_string(n), object,
-                                  {676.0f, 14.0f, 124.0f, 56.0f}, "UI_Quest_Claim",
+                                  {664.0f, 14.0f, 138.0f, 56.0f}, "UI_Quest_Claim",
                                   [quests, row] { quests->CompleteQuest(*row); });
   // Shut until the quest is achieved.
   row->ShowAchieved(false);

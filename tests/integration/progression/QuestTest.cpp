@@ -215,6 +215,30 @@ TEST_F(QuestTest, TheLongListScrollsWithTheWheelAndTheArrowKeys) {
   EXPECT_TRUE(Row(27).WorldRect().Overlaps(Object(Window::kList).WorldRect()));
 }
 
+// The quest entries and the reward slots only show goods: dragging them moves nothing and
+// throws nothing away.
+TEST_F(QuestTest, RowsAndRewardsTakeNoDragAndThrowNothingAway) {
+  Start();
+  game().AchieveQuest(3);
+  game().AchieveQuest(12);
+  OpenQuests();
+  Click(Window::kClaimButton + std::string("12"));
+  ASSERT_EQ(Held(357), 3);
+  GameObject& reward = Object(Window::kRewardSlot + std::string("0"));
+  GameObject& entry = *Row(3).FindChild("Entry");
+  for (GameObject* onto : {&entry, &Object("Hint")}) {
+    input().DragTo(reward, *onto);
+    Run(0.05f);
+  }
+  input().DragTo(entry, reward);
+  Run(0.05f);
+  EXPECT_EQ(Held(357), 3);
+  EXPECT_FALSE(ConfirmationShown()) << "no throw-away question";
+  EXPECT_EQ(reward.GetComponent<ItemSlotManager>()->GetInfo()->ID, 357);
+  EXPECT_EQ(entry.GetComponent<ItemSlotManager>()->slotNum, 3);
+  EXPECT_EQ(entry.GetComponent<ItemSlotManager>()->GetInfo()->ID, 2003);
+}
+
 // Every reward is an item of the shipped catalogue.
 TEST_F(QuestTest, EveryRewardIsACatalogueItem) {
   Start();
