@@ -115,6 +115,13 @@ void LevelManager::LoadLevelInfo() {
   ShowExp(true);
   ShowReputation(Reputation(), true);
   SetText(levelText, std::to_string(Level()));
+  // The leaderboards learn where the smith stands as soon as the game is loaded, not only at
+  // the next level-up or grant; each board keeps its best.
+  GameManager* game = Manager();
+  if (game && game->services.gameServices) {
+    game->services.gameServices->ReportScore("Blacksmith_Level", Level(), {});
+    game->services.gameServices->ReportScore("Reputation", Reputation(), {});
+  }
 }
 
 // ---- experience ---------------------------------------------------------------------------

@@ -248,7 +248,9 @@ void LocalGameServices::ShowAchievements() {
 void LocalGameServices::ShowLeaderboards() {
   std::string lines;
   for (const auto& [leaderboard, best] : bestScores_) {
-    lines += (lines.empty() ? "" : "\n") + leaderboard + ": " + std::to_string(best);
+    lines += (lines.empty() ? "" : "\n") +
+             texts_.TranslateIfAny("UI_Leaderboard_" + leaderboard, leaderboard) + ": " +
+             std::to_string(best);
   }
   overlays_.Show(OverlayKind::Leaderboards, texts_.Translate("UI_Leaderboards_Title"),
                  lines.empty() ? texts_.Translate("UI_Leaderboards_Empty") : lines,

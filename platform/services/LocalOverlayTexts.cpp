@@ -39,4 +39,17 @@ std::string LocalOverlayTexts::Translate(std::string_view key) const {
   return found != english.end() ? std::string(found->second) : "[" + std::string(key) + "]";
 }
 
+std::string LocalOverlayTexts::TranslateIfAny(std::string_view key,
+                                              std::string_view otherwise) const {
+  if (localization_ != nullptr) {
+    return localization_->HasText(localization_->CurrentLanguage(), key)
+               ? localization_->Translate(key)
+               : std::string(otherwise);
+  }
+  const auto& english = English();
+  const auto found = std::find_if(english.begin(), english.end(),
+                                  [key](const auto& entry) { return entry.first == key; });
+  return std::string(found != english.end() ? found->second : otherwise);
+}
+
 }  // namespace anvil

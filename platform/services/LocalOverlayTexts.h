@@ -25,6 +25,9 @@ class LocalOverlayTexts {
 
   // The text of `key` now; a key with no English text shows as "[KEY]".
   std::string Translate(std::string_view key) const;
+  // The text of `key` now when the tables have one, else `otherwise` (the names the game gives
+  // its leaderboards, shown as they stand when no table names them).
+  std::string TranslateIfAny(std::string_view key, std::string_view otherwise) const;
 
  private:
   const Localization* localization_;

@@ -21,10 +21,28 @@ class LeaderboardTest : public GameTestFixture {
     gameServicesInUse = local.get();
     StartGame(1.5f);
   }
+  // Starts on local services whose slot holds `stored`.
+  void StartWithSlot(const PlayerData& stored) {
+    local->Authenticate({});
+    completions.Drain();
+    bool written = false;
+    local->OpenSavedGame(kSlot, [&](Status, SavedGameHandle slot) {
+      local->CommitSavedGame(slot, PlayerDataSerializer::Serialize(stored),
+                             [&](Status status) { written = status.ok(); });
+    });
+    completions.Drain();
+    completions.Drain();
+    ASSERT_TRUE(written);
+    gameServicesInUse = local.get();
+    StartGame(1.5f);
+  }
+  // What the leaderboard screen says, read as it opens; then it is closed.
   std::string Screen() {
     Click(GameServicesButtonsBuilder::kLeaderboardsButton);
     const OverlayItem* shown = overlays.Newest(OverlayKind::Leaderboards);
-    return shown ? shown->message : "(no leaderboard screen)";
+    const std::string message = shown ? shown->message : "(no leaderboard screen)";
+    Click("Button_0");  // closes the screen
+    return message;
   }
 
   const testing::TempDataDirectory folder;
@@ -32,19 +50,28 @@ class LeaderboardTest : public GameTestFixture {
 };
 
 TEST_F(LeaderboardTest, TheLevelAndTheReputationShowOnTheLeaderboardScreen) {
-  StartLocal();
-  EXPECT_EQ(Screen(), localization.Translate("UI_Leaderboards_Empty"));
-  Click("Button_0");  // closes the screen
+  // A smith who has played elsewhere is on the boards as soon as the game is loaded.
+  PlayerData stored;
+  stored.level = 8;
+  stored.reputation = 2400;
+  local = std::make_unique<LocalGameServices>(folder.Data(), completions, overlays, &localization);
+  StartWithSlot(stored);
+  EXPECT_EQ(Screen(), "Blacksmith level: 8\nReputation: 2400");
+
   LevelManager& levels = *game().levelManager;
-  levels.GetExp(static_cast<int>(levels.expSlider->maxValue()));  // one whole level: to 2
+  levels.GetExp(static_cast<int>(levels.expSlider->maxValue()));  // one whole level: to 9
   levels.GetReputation(40);
   Run(3.5f);  // the notice ends, the buttons rest no more
-  EXPECT_EQ(Screen(), "Blacksmith_Level: 2\nReputation: 40");
+  EXPECT_EQ(Screen(), "Blacksmith level: 9\nReputation: 2440");
 
+  // The boards keep their best after a restart, and are named in the player's language.
+  game().Save();
+  Run(0.2f);
   StopGame();
   local.reset();
   StartLocal();
-  EXPECT_EQ(Screen(), "Blacksmith_Level: 2\nReputation: 40");
+  localization.SetLanguage("ko");
+  EXPECT_EQ(Screen(), "대장장이 레벨: 9\n명성: 2440");
 }
 
 }  // namespace
