@@ -28,6 +28,11 @@ void MaterialInfoManager::SetPosition(int pos) {
   const int side = pos == kLeftPosition ? 0 : 1;
   GameObject* anchor = orderItem[static_cast<std::size_t>(side)];
   if (!anchor) return;
+  const MA_Item* item = orderedItem ? orderedItem(side) : nullptr;
+  if (!item) {
+    if (IsShown() && ShownSide() == side) gameObject().SetActive(false);
+    return;
+  }
   const float anchorX = anchor->WorldPosition().x;
   if (IsShown()) {
     const bool otherOrder = gameObject().WorldPosition().x != anchorX;
@@ -38,7 +43,7 @@ void MaterialInfoManager::SetPosition(int pos) {
   }
   const Vector3 at = gameObject().WorldPosition();
   gameObject().SetWorldPosition({anchorX, at.y, at.z});
-  if (const MA_Item* item = orderedItem ? orderedItem(side) : nullptr) ShowRecipe(*item);
+  ShowRecipe(*item);
 }
 
 void MaterialInfoManager::ShowRecipe(const MA_Item& item) {
@@ -65,6 +70,8 @@ void MaterialInfoManager::ShowHeld(int row, const MA_Item& item) const {
             database ? database->GetAmountItem(name) : 0);
 }
 
+int MaterialInfoManager::ShownSide() const { return IsShown() ? SideShown() : -1; }
+
 int MaterialInfoManager::SideShown() const {
   const GameObject* left = orderItem[0];
   return left && gameObject().WorldPosition().x == left->WorldPosition().x ? 0 : 1;
@@ -83,6 +90,8 @@ void MaterialInfoManager::RefreshAmount() {
 void MaterialInfoManager::OnEnable() {
   engine().Tweens().Scale(gameObject(), originScale, duration).SetEase(Ease::OutBack);
 }
+
+void MaterialInfoManager::Update(float /*deltaTime*/) { RefreshAmount(); }
 
 void MaterialInfoManager::OnDisable() {
   engine().Tweens().KillTweensOf(&gameObject());

@@ -15,9 +15,10 @@ struct MA_Item;
 // The material panel: a small floating panel beside a counter's order that lists the ordered
 // piece's recipe, up to three materials with the count held and the count needed. Tapping an
 // order's display opens it there, tapping the same display again closes it, tapping the other
-// order's display moves it across. Crafting steps and purchases refresh its held counts. It
-// pops open with an out-back scale and vanishes at once. Used by the order displays' buttons
-// and by the features that change held goods.
+// order's display moves it across; a display with no order behind it keeps the panel closed.
+// While it is up its held counts follow the goods as they change. Crafting steps and purchases
+// refresh its held counts. It pops open with an out-back scale and vanishes at once. Used by the
+// order displays' buttons and by the features that change held goods.
 class MaterialInfoManager : public Component {
  public:
   // The item ordered at a counter (0 left, 1 right), or none; the orders supply it.
@@ -38,10 +39,13 @@ class MaterialInfoManager : public Component {
   // Rewrites the held counts of the rows shown.
   void RefreshAmount();
 
+  // Whether the panel is up, and the order it shows: 0 left, 1 right, -1 while it is hidden.
   bool IsShown() const;
+  int ShownSide() const;
 
  protected:
   void OnEnable() override;
+  void Update(float deltaTime) override;
   void OnDisable() override;
 
  private:

@@ -5,6 +5,7 @@
 #include "scenes/CanvasOrder.h"
 #include "scenes/GameManagerBuilder.h"
 #include "scenes/UiFactory.h"
+#include "scenes/features/OrderBuilder.h"
 #include "scenes/features/VendorBuilder.h"
 #include "scenes/hud/GameServicesButtonsBuilder.h"
 #include "scenes/hud/LevelHudBuilder.h"
@@ -39,6 +40,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   DeleteConfirmationBuilder().Build(ui, windows, game);
   NotificationBoxBuilder().Build(ui, windows, game);
   VendorBuilder(values_.vendor).Build(ui, windows, game, inventory);
+  OrderBuilder(values_.orders).Build(ui, hud, windows, game);
   OptionsWindowBuilder(services_).Build(ui, game);
   SaveWaitNoticeBuilder(texts).Build(ui);
   OverlayBuilder(services_).Build(ui);

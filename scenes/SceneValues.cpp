@@ -11,10 +11,12 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   Result<LevelValues> level = LevelValues::Read(contentDir);
   Result<SkillValues> skills = SkillValues::Read(contentDir);
   Result<StreetValues> street = StreetValues::Read(contentDir);
-  if (!shop || !inventory || !vendor || !level || !skills || !street) {
+  Result<OrderValues> orders = OrderValues::Read(contentDir);
+  if (!shop || !inventory || !vendor || !level || !skills || !street || !orders) {
     std::string problems;
-    for (const Status* status : {&shop.status(), &inventory.status(), &vendor.status(),
-                                 &level.status(), &skills.status(), &street.status()}) {
+    for (const Status* status :
+         {&shop.status(), &inventory.status(), &vendor.status(), &level.status(), &skills.status(),
+          &street.status(), &orders.status()}) {
       if (status->ok()) continue;
       if (!problems.empty()) problems += '\n';
       problems += status->message();
@@ -23,7 +25,8 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   }
   return SceneValues{std::move(shop).value(),   std::move(inventory).value(),
                      std::move(vendor).value(), std::move(level).value(),
-                     std::move(skills).value(), std::move(street).value()};
+                     std::move(skills).value(), std::move(street).value(),
+                     std::move(orders).value()};
 }
 
 }  // namespace anvil

@@ -30,6 +30,8 @@ class StreetTest : public GameTestFixture {
     if (!game().orderManager) {
       game().orderManager = scene().CreateObject("OrderManager")->AddComponent<OrderManager>();
     }
+    // Only the buyers a test asks for walk up: the orders' start-up arrivals are called off.
+    orders().SpawnCustomer.Kill();
     street().royalSpawnChance = 0.0f;
   }
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/DataController.h"
 #include "core/GameManager.h"
+#include "items/catalogue/MA_ItemList.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/engine/Engine.h"
@@ -24,9 +26,10 @@ namespace {
 
 using Walk = WalkerEncoding;
 
-// A street without motion: the game manager, the orders, both pools of plain walkers (a box,
-// an animator, the reset) and the three kinds of area, each far from the others. A test puts a
-// walker into an area and runs one physics step.
+// A street without motion: the game manager with a new smith's record, the orders with one
+// piece a new smith is asked for, both pools of plain walkers (a box, an animator, the reset)
+// and the three kinds of area, each far from the others. A test puts a walker into an area and
+// runs one physics step.
 class StreetTriggersTest : public ::testing::Test {
  protected:
   static constexpr float kLineX = 640.0f;  // the buyer area's middle line
@@ -35,8 +38,16 @@ class StreetTriggersTest : public ::testing::Test {
   static constexpr float kExitY = 100.0f;
 
   StreetTriggersTest() {
+    saves = engine.persistentScene().CreateObject("Saves")->AddComponent<DataController>();
+    MA_Item knife;
+    knife.ID = 152;
+    knife.itemName = "copper knife";
+    knife.smithLevel = 1;
+    knife.sellValue = 80;
+    wares.itemList.push_back(knife);
     engine.RegisterScene("Street", [this](Scene& scene) {
       game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+      game->dataController = saves;
       game->services.audio = &audio;
       orders = scene.CreateObject("OrderManager")->AddComponent<OrderManager>();
       game->orderManager = orders;
@@ -66,6 +77,8 @@ class StreetTriggersTest : public ::testing::Test {
     });
     engine.LoadSceneNow("Street");
     engine.Advance(0.0f);  // every component starts
+    orders->_ArmorList = &wares;
+    orders->_WeaponList = &wares;
   }
 
   static WalkerPool::Template Template() {
@@ -115,6 +128,8 @@ class StreetTriggersTest : public ::testing::Test {
 
   Engine engine;
   RecordingAudio audio;
+  DataController* saves = nullptr;
+  MA_ItemList wares;
   GameManager* game = nullptr;
   OrderManager* orders = nullptr;
   NPCPool* villagers = nullptr;
