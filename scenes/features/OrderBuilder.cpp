@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kFrameBorder = 40.0f;
 constexpr Image::SliceBorder kPanelBorder{16.0f, 16.0f, 16.0f, 16.0f};
-constexpr Image::SliceBorder kBoxBorder{24.0f, 24.0f, 24.0f, 24.0f};
+constexpr Image::SliceBorder kBoxBorder{32.0f, 32.0f, 32.0f, 32.0f};
 
 constexpr UiFactory::TextLook kName{24, UiFactory::kInk, TextAnchor::MiddleLeft, true};
 constexpr UiFactory::TextLook kLine{19, UiFactory::kInk, TextAnchor::MiddleLeft, false};
@@ -32,7 +32,7 @@ constexpr UiFactory::TextLook kRowCount{18, UiFactory::kInk, TextAnchor::MiddleR
 constexpr UiFactory::TextLook kRowNeed{18, UiFactory::kInk, TextAnchor::MiddleLeft, true};
 constexpr UiFactory::TextLook kValue{22, UiFactory::kInk, TextAnchor::MiddleRight, true};
 constexpr UiFactory::TextLook kState{24, UiFactory::kInk, TextAnchor::MiddleCenter, true};
-constexpr UiFactory::TextLook kPanelTitle{17, UiFactory::kLabel, TextAnchor::MiddleCenter, true};
+constexpr UiFactory::TextLook kPanelTitle{16, UiFactory::kLabel, TextAnchor::MiddleCenter, true};
 constexpr UiFactory::TextLook kPanelRow{15, UiFactory::kLabel, TextAnchor::MiddleLeft, false};
 constexpr UiFactory::TextLook kPanelCount{15, UiFactory::kLabel, TextAnchor::MiddleRight, true};
 constexpr UiFactory::TextLook kPanelNeed{15, UiFactory::kLabel, TextAnchor::MiddleLeft, true};
@@ -43,10 +43,11 @@ constexpr std::array<Rect, 2> kDisplayRects = {Rect{20.0f, 104.0f, 236.0f, 72.0f
                                                Rect{1024.0f, 104.0f, 236.0f, 72.0f}};
 constexpr float kDisplaySlot = 60.0f;
 // The material panel hangs under the display it belongs to.
-constexpr float kMaterialPanelWidth = 250.0f;
+constexpr float kMaterialPanelWidth = 272.0f;
 constexpr float kMaterialPanelTop = 184.0f;
-constexpr float kMaterialPanelHeight = 140.0f;
+constexpr float kMaterialPanelHeight = 150.0f;
 constexpr float kMaterialRowHeight = 26.0f;
+constexpr Color kPanelShade{0.11f, 0.1f, 0.16f, 0.75f};
 
 // The signs stand above the customer buttons.
 constexpr float kSignWidth = 84.0f;
@@ -60,8 +61,8 @@ constexpr float kPopupWidth = 300.0f;
 constexpr float kPopupHeight = 80.0f;
 
 constexpr Rect kOrderRect{380.0f, 60.0f, 520.0f, 600.0f};
-constexpr Rect kCompleteRect{430.0f, 110.0f, 420.0f, 470.0f};
-constexpr Rect kNegotiationRect{450.0f, 170.0f, 380.0f, 360.0f};
+constexpr Rect kCompleteRect{410.0f, 110.0f, 460.0f, 470.0f};
+constexpr Rect kNegotiationRect{450.0f, 170.0f, 380.0f, 320.0f};
 
 // One row of a recipe: the material's name, the count held, "/" and the count needed.
 struct RecipeRow {
@@ -73,10 +74,10 @@ struct RecipeRow {
 
 RecipeRow MakeRecipeRow(UiFactory& ui, GameObject* parent, const std::string& name,
                         const Rect& rect, const UiFactory::TextLook& nameLook,
-                        const UiFactory::TextLook& countLook, const UiFactory::TextLook& needLook) {
+                        const UiFactory::TextLook& countLook, const UiFactory::TextLook& needLook,
+                        float counts) {
   RecipeRow made;
   made.row = ui.MakeObject(name, parent, rect);
-  const float counts = 110.0f;
   made.name =
       ui.MakeLabel("Name", made.row, {0.0f, 0.0f, rect.width - counts, rect.height}, nameLook);
   made.have = ui.MakeLabel(
@@ -92,9 +93,9 @@ RecipeRow MakeRecipeRow(UiFactory& ui, GameObject* parent, const std::string& na
 
 Text* MakePercent(UiFactory& ui, GameObject* parent, const std::string& name, float top,
                   const std::string& captionKey) {
-  ui.MakeLabel(name + "Caption", parent, {36.0f, top, 250.0f, 34.0f}, kCaption, captionKey);
-  Text* value = ui.MakeLabel(name, parent, {286.0f, top, 70.0f, 34.0f}, kValue);
-  ui.MakeLabel(name + "Unit", parent, {358.0f, top, 30.0f, 34.0f},
+  ui.MakeLabel(name + "Caption", parent, {36.0f, top, 280.0f, 34.0f}, kCaption, captionKey);
+  Text* value = ui.MakeLabel(name, parent, {316.0f, top, 70.0f, 34.0f}, kValue);
+  ui.MakeLabel(name + "Unit", parent, {388.0f, top, 30.0f, 34.0f},
                {kValue.fontSize, kValue.color, TextAnchor::MiddleLeft, true})
       ->SetText("%");
   return value;
@@ -182,16 +183,21 @@ void OrderBuilder::BuildMaterialPanel(UiFactory& ui, GameObject* hud, GameManage
       "art/ui/tooltip_box", kPanelBorder);
   back->raycastTarget = false;
   GameObject* object = &back->gameObject();
+  // A second layer keeps the shop behind from showing through the rows.
+  ui.MakeImage("Shade", object,
+               {6.0f, 6.0f, kMaterialPanelWidth - 12.0f, kMaterialPanelHeight - 12.0f}, {},
+               kPanelShade)
+      ->raycastTarget = false;
   auto* panel = object->AddComponent<MaterialInfoManager>();
   panel->orderItem = {orders.timer_1Item, orders.timer_2Item};
   panel->item_Name = ui.MakeLabel("ItemName", object,
-                                  {12.0f, 8.0f, kMaterialPanelWidth - 24.0f, 28.0f}, kPanelTitle);
+                                  {12.0f, 6.0f, kMaterialPanelWidth - 24.0f, 40.0f}, kPanelTitle);
   for (std::size_t row = 0; row < 3; ++row) {
     const RecipeRow made =
         MakeRecipeRow(ui, object, "Material_" + std::to_string(row + 1),
-                      {14.0f, 40.0f + static_cast<float>(row) * (kMaterialRowHeight + 4.0f),
+                      {14.0f, 50.0f + static_cast<float>(row) * (kMaterialRowHeight + 4.0f),
                        kMaterialPanelWidth - 28.0f, kMaterialRowHeight},
-                      kPanelRow, kPanelCount, kPanelNeed);
+                      kPanelRow, kPanelCount, kPanelNeed, 72.0f);
     if (row > 0) panel->matObject[row - 1] = made.row;
     panel->mat_Name[row] = made.name;
     panel->mat_Amount_Current[row] = made.have;
@@ -262,36 +268,36 @@ void OrderBuilder::BuildOrderWindow(UiFactory& ui, GameObject* windows,
   orders.order_ItemSlot = ui.MakeDisplaySlot("OrderItemSlot", window, {40.0f, 76.0f, 84.0f, 84.0f});
   orders.order_ItemName =
       ui.MakeLabel("OrderItemName", window, {140.0f, 76.0f, inner - 100.0f, 84.0f}, kName);
-  Image* box = ui.MakeSlicedImage("CustomerLine", window, {40.0f, 172.0f, inner, 96.0f},
+  Image* box = ui.MakeSlicedImage("CustomerLine", window, {40.0f, 168.0f, inner, 112.0f},
                                   "art/ui/dialog_box", kBoxBorder);
   box->raycastTarget = false;
   orders.order_Dialog =
-      ui.MakeLabel("Line", &box->gameObject(), {20.0f, 10.0f, inner - 40.0f, 76.0f}, kLine);
+      ui.MakeLabel("Line", &box->gameObject(), {34.0f, 28.0f, inner - 68.0f, 56.0f}, kLine);
 
-  ui.MakeLabel("MaterialsCaption", window, {40.0f, 280.0f, inner, 28.0f}, kCaption,
+  ui.MakeLabel("MaterialsCaption", window, {40.0f, 290.0f, inner, 28.0f}, kCaption,
                "UI_Order_Materials");
   for (std::size_t row = 0; row < 3; ++row) {
     const RecipeRow made =
         MakeRecipeRow(ui, window, "OrderMaterial_" + std::to_string(row + 1),
-                      {52.0f, 312.0f + static_cast<float>(row) * 32.0f, inner - 24.0f, 30.0f},
-                      kRowName, kRowCount, kRowNeed);
+                      {52.0f, 320.0f + static_cast<float>(row) * 32.0f, inner - 24.0f, 30.0f},
+                      kRowName, kRowCount, kRowNeed, 110.0f);
     orders.material_Object[row] = made.row;
     orders.material_Name[row] = made.name;
     orders.material_Have[row] = made.have;
     orders.material_Need[row] = made.need;
   }
 
-  ui.MakeLabel("RewardCaption", window, {40.0f, 420.0f, 150.0f, 36.0f}, kCaption,
+  ui.MakeLabel("RewardCaption", window, {40.0f, 422.0f, 150.0f, 36.0f}, kCaption,
                "UI_Order_Reward");
   const MoneyDisplay::CoinTexts price =
-      ui.MakeCoinDisplay(window, {{190.0f, 422.0f}, 30.0f, 92.0f, 22, UiFactory::kInk});
+      ui.MakeCoinDisplay(window, {{190.0f, 424.0f}, 30.0f, 92.0f, 22, UiFactory::kInk});
   orders.rewardGold = price.gold;
   orders.rewardSilver = price.silver;
   orders.rewardBronze = price.bronze;
 
   // A royal buyer's promised bonus, with its caption.
   ItemSlotManager* bonus = ui.MakeDisplaySlot("OrderBonusSlot", window,
-                                              {kOrderRect.width - 108.0f, 464.0f, 60.0f, 60.0f});
+                                              {kOrderRect.width - 108.0f, 460.0f, 60.0f, 60.0f});
   ui.MakeLabel("BonusCaption", &bonus->gameObject(), {-250.0f, 10.0f, 240.0f, 40.0f},
                {kCaption.fontSize, kCaption.color, TextAnchor::MiddleRight, true},
                "UI_Order_Bonus");
@@ -323,10 +329,10 @@ void OrderBuilder::BuildCompleteWindow(UiFactory& ui, GameObject* windows,
   GameObject* window = &kit->gameObject();
   orders.complete_ItemSlot = ui.MakeDisplaySlot(
       "CompleteItemSlot", window, {(kCompleteRect.width - 84.0f) * 0.5f, 72.0f, 84.0f, 84.0f});
-  ui.MakeLabel("GradeCaption", window, {36.0f, 172.0f, 250.0f, 34.0f}, kCaption,
+  ui.MakeLabel("GradeCaption", window, {36.0f, 172.0f, 280.0f, 34.0f}, kCaption,
                "UI_Complete_Grade");
   orders.complete_Grade =
-      ui.MakeLabel("CompleteGrade", window, {286.0f, 172.0f, 70.0f, 34.0f}, kValue);
+      ui.MakeLabel("CompleteGrade", window, {316.0f, 172.0f, 70.0f, 34.0f}, kValue);
   orders.complete_Enchant =
       MakePercent(ui, window, "CompleteEnchant", 212.0f, "UI_Complete_Enchant");
   orders.complete_RewardBonus =
@@ -364,11 +370,11 @@ void OrderBuilder::BuildNegotiationWindow(UiFactory& ui, GameObject* windows,
   orders.contents = contents;
 
   GameObject* reply = ui.MakeObject("NegotiationReply", window, {0.0f, 64.0f, width, 280.0f});
-  Image* box = ui.MakeSlicedImage("ReplyBox", reply, {30.0f, 0.0f, width - 60.0f, 130.0f},
+  Image* box = ui.MakeSlicedImage("ReplyBox", reply, {30.0f, 0.0f, width - 60.0f, 140.0f},
                                   "art/ui/dialog_box", kBoxBorder);
   box->raycastTarget = false;
   orders.dialogText =
-      ui.MakeLabel("ReplyText", &box->gameObject(), {18.0f, 10.0f, width - 96.0f, 110.0f},
+      ui.MakeLabel("ReplyText", &box->gameObject(), {34.0f, 28.0f, width - 128.0f, 84.0f},
                    {kLine.fontSize, kLine.color, TextAnchor::MiddleCenter, false});
   // After a yes the order is taken and both windows close; after a no the player may ask again
   // for what is left.
