@@ -216,6 +216,17 @@ TEST_F(OrderCompletionTest, ARoyalBuyerPromisesABonusItemAndCountsTowardsTheQues
   EXPECT_EQ(preferences.GetInt("RoyalOrderCount"), 5);
 }
 
+TEST_F(OrderCompletionTest, EveryRoyalBonusIsAMaterialOfTheCatalogue) {
+  StartShop();
+  ASSERT_FALSE(orders().reward_BonusItemIdList.empty());
+  for (const int id : orders().reward_BonusItemIdList) {
+    const MA_Item* bonus = Item(id);
+    ASSERT_NE(bonus, nullptr) << id;
+    EXPECT_TRUE(bonus->IsMaterial()) << bonus->itemName;
+    EXPECT_NE(id, kRune) << "runes are counted in the record, not handed over as goods";
+  }
+}
+
 TEST_F(OrderCompletionTest, ARoyalOrderWaitsForAFreeSlotForItsBonus) {
   StartShop();
   Seat(kLeft, "Royal", kSword);

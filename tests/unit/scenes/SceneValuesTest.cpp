@@ -21,7 +21,7 @@ class SceneContentCopy {
  public:
   SceneContentCopy() {
     for (const char* file : {"scene/shop.json", "scene/inventory.json", "scene/level.json",
-                             "scene/skills.json", "art/art.json"}) {
+                             "scene/skills.json", "scene/orders.json", "art/art.json"}) {
       std::filesystem::create_directories((dir_.Path() / file).parent_path());
       std::filesystem::copy_file(std::filesystem::path(ANVILHEART_DEFAULT_CONTENT_DIR) / file,
                                  dir_.Path() / file);
@@ -146,6 +146,21 @@ const BrokenValuesCase kBrokenValues[] = {
        c.Edit("scene/skills.json", [](Json& skills) { skills["limitSkillPoint"][3] = 1; });
      },
      "scene/skills.json: /limitSkillPoint/3: must be a whole number of at least 2, not 1"},
+    {"NoPatience",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/orders.json", [](Json& orders) { orders["timerVlaue"] = 0; });
+     },
+     "scene/orders.json: /timerVlaue: must be a whole number from 1 to 3600, not 0"},
+    {"BuyersSoonerAtTheLatestThanAtTheEarliest",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/orders.json", [](Json& orders) { orders["customerMaxInterval"] = 5.0; });
+     },
+     "scene/orders.json: /customerMaxInterval: must not be less than customerMinInterval"},
+    {"RoyalBuyersWithNothingToGive",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/orders.json", [](Json& orders) { orders["bonusItemIds"] = Json::array(); });
+     },
+     "scene/orders.json: /bonusItemIds: must list at least one catalogue identifier"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenSceneValues, ::testing::ValuesIn(kBrokenValues),
