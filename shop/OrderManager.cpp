@@ -15,10 +15,12 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/localization/Localization.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/BackAction.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -188,6 +190,19 @@ void OrderManager::Update(float /*deltaTime*/) {
     const bool accepted = side == kLeft ? customer_Left_onWork : customer_Right_onWork;
     const bool shown = home && accepted && Occupied(side);
     if (sign->activeSelf() != shown) sign->SetActive(shown);
+  }
+  // Enter takes the order in front, or delivers it when it is ready.
+  if (engine().input().GetKeyDown(KeyCode::Return)) {
+    const BackAction* topmost = BackAction::Topmost(engine());
+    if (topmost && window_Order &&
+        topmost == window_Order->gameObject().GetComponent<BackAction>()) {
+      AcceptButton();
+      window_Order->Hide();
+    } else if (topmost && window_Complete &&
+               topmost == window_Complete->gameObject().GetComponent<BackAction>() &&
+               completeButton && completeButton->activeSelf()) {
+      CompleteButton();
+    }
   }
   // The order window's held counts follow the goods while it is open.
   if (window_Order && window_Order->IsVisible() && shownSide_ >= 0) {

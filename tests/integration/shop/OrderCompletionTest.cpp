@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/DataController.h"
+#include "platform/engine/KeyCode.h"
 #include "platform/ui/Button.h"
 #include "tests/integration/shop/OrderFixture.h"
 
@@ -214,6 +215,32 @@ TEST_F(OrderCompletionTest, ARoyalBuyerPromisesABonusItemAndCountsTowardsTheQues
   OpenCounter(kLeft);
   Complete();
   EXPECT_EQ(preferences.GetInt("RoyalOrderCount"), 5);
+}
+
+TEST_F(OrderCompletionTest, EnterTakesTheOrderInFrontAndDeliversItOnceReady) {
+  StartShop();
+  Seat(kLeft, "Buyer", kSword);
+  OpenCounter(kLeft);
+  const auto press = [this] {
+    session->engine().input().PressKey(KeyCode::Return);
+    Run(0.05f);
+    session->engine().input().ReleaseKey(KeyCode::Return);
+    Run(0.5f);
+  };
+  press();
+  EXPECT_TRUE(orders().customer_Left_onWork);
+  EXPECT_FALSE(Visible(Ui::kOrderWindow));
+  OpenCounter(kLeft);
+  const int before = Money();
+  press();
+  EXPECT_EQ(Money(), before) << "nothing to deliver yet";
+  EXPECT_TRUE(game().customer_LeftOn);
+  GivePiece(kSword, 0);
+  Click(Ui::kCloseComplete);
+  OpenCounter(kLeft);
+  press();
+  EXPECT_EQ(Money() - before, 162);
+  EXPECT_FALSE(game().customer_LeftOn);
 }
 
 TEST_F(OrderCompletionTest, EveryRoyalBonusIsAMaterialOfTheCatalogue) {

@@ -179,6 +179,8 @@ TEST_F(OrderIntakeTest, BackClosesTheOrderWindowAndTheOrderCanBeOpenedAgain) {
   Wait(10.0f);
   const float before = PatienceBar(kLeft).value();
   session->engine().input().PressKey(KeyCode::Escape);
+  Run(0.05f);
+  session->engine().input().ReleaseKey(KeyCode::Escape);
   Run(0.5f);
   EXPECT_FALSE(Visible(Ui::kOrderWindow));
   EXPECT_TRUE(game().customer_LeftOn);
