@@ -272,6 +272,8 @@ void OrderManager::NegotiationButton() {
   if (!counter.item || !counter.timerWork || counter.onWork || shownSide_ != side) return;
   if (contents) contents->SetActive(true);
   if (dialog) dialog->SetActive(false);
+  // The offer of this order, whatever was last shown elsewhere.
+  currency = TransCurrency(OrderPrice(counter.item->sellValue, rewardPercent));
   UpdateReward();
   if (window_Negotiation) window_Negotiation->Show();
 }
