@@ -63,13 +63,20 @@ class NrbfObjectTable {
     const std::uint8_t* data = nullptr;
     std::int32_t length = 0;
   };
-  struct Element {
-    std::int32_t index;
-    Reference reference;
+  // Places of an object array that hold an object, one after another from place `first`:
+  // `count` member references back to back from byte `offset` (five bytes each), or one
+  // reference or inline object at `offset`. Every such record begins with its type byte and
+  // then the id it names or defines, so the stream itself keeps the ids. A run of references
+  // costs the table one entry however long it is.
+  struct ElementRun {
+    std::int32_t first = 0;
+    std::int32_t count = 0;
+    std::uint32_t offset = 0;
+    bool references = false;  // a run of member references, else one element
   };
   struct ObjectArray {
     std::int32_t length = 0;
-    std::pmr::vector<Element> elements;  // the non-null ones, by rising index
+    std::pmr::vector<ElementRun> runs;  // the non-null places, by rising place
   };
 
   // Where an object id leads: its kind, its place in the list of that kind, the metadata it

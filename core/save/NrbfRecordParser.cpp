@@ -11,7 +11,6 @@ namespace {
 using Kind = NrbfObjectTable::Kind;
 
 constexpr std::size_t kMaxQuotedLength = 60;
-constexpr std::size_t kMinElementBytes = 5;  // a member reference, the smallest element
 
 // A stream text made safe to show in a message: printable ASCII kept, other bytes escaped.
 std::string Quoted(std::string_view text) {
@@ -909,21 +908,24 @@ bool NrbfRecordParser::ReadObjectArray(std::int32_t id, std::int32_t length, std
   if (!RegisterObject(id, Kind::ObjectArray, index, -1, offset)) {
     return false;
   }
-  NrbfObjectTable::ObjectArray array{length,
-                                     std::pmr::vector<NrbfObjectTable::Element>(table_.Memory())};
-  array.elements.reserve(
-      std::min(static_cast<std::size_t>(length), reader_.Remaining() / kMinElementBytes));
+  NrbfObjectTable::ObjectArray array{
+      length, std::pmr::vector<NrbfObjectTable::ElementRun>(table_.Memory())};
   constexpr std::size_t kReferenceSize = 5;
+  constexpr auto kReference = static_cast<std::uint8_t>(NrbfRecordType::MemberReference);
   std::int64_t position = 0;
   while (position < length) {
     const std::size_t at = reader_.Offset();
-    if (reader_.Remaining() >= kReferenceSize &&
-        *reader_.Here() == static_cast<std::uint8_t>(NrbfRecordType::MemberReference)) {
-      const std::int32_t target = ByteReader::LoadInt32(reader_.Here() + 1);
-      array.elements.push_back({static_cast<std::int32_t>(position),
-                                Reference{target, false, static_cast<std::uint32_t>(at)}});
-      reader_.Skip(kReferenceSize);
-      ++position;
+    if (reader_.Remaining() >= kReferenceSize && *reader_.Here() == kReference) {
+      // References back to back, as writers put them, make one run.
+      std::int64_t count = 0;
+      while (position + count < length && reader_.Remaining() >= kReferenceSize &&
+             *reader_.Here() == kReference) {
+        reader_.Skip(kReferenceSize);
+        ++count;
+      }
+      array.runs.push_back({static_cast<std::int32_t>(position), static_cast<std::int32_t>(count),
+                            static_cast<std::uint32_t>(at), true});
+      position += count;
       continue;
     }
     Reference reference;
@@ -942,7 +944,7 @@ bool NrbfRecordParser::ReadObjectArray(std::int32_t id, std::int32_t length, std
       continue;
     }
     if (!reference.isNull) {
-      array.elements.push_back({static_cast<std::int32_t>(position), reference});
+      array.runs.push_back({static_cast<std::int32_t>(position), 1, reference.offset, false});
     }
     ++position;
   }

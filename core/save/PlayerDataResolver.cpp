@@ -145,28 +145,39 @@ Status PlayerDataResolver::ResolveItems(const Reference& reference,
                                      list.size, array.length),
                          listEntry->offset);
   }
+  if (static_cast<std::size_t>(list.size) > maxEntries_) {
+    return Status::Error(fmt::format("the item list has {} entries; a saved game holds at most {}",
+                                     list.size, maxEntries_),
+                         listEntry->offset);
+  }
   const auto size = static_cast<std::size_t>(list.size);
-  // Non-null elements are kept by rising index, so the first `size` places are all filled
-  // exactly when element size-1 sits at index size-1.
-  if (size > 0 &&
-      (array.elements.size() < size || array.elements[size - 1].index != list.size - 1)) {
-    std::int32_t missing = 0;
-    while (static_cast<std::size_t>(missing) < array.elements.size() &&
-           array.elements[static_cast<std::size_t>(missing)].index == missing) {
-      ++missing;
-    }
-    return Status::Error(fmt::format("entry {} of the item list is null", missing),
+  // The runs of filled places come by rising place; the first `size` places must all be
+  // filled, so the runs must follow each other without a gap until then. That is checked
+  // before any entry is made, so a stream of nulls costs nothing.
+  std::size_t filled = 0;
+  for (const NrbfObjectTable::ElementRun& run : array.runs) {
+    if (filled >= size || static_cast<std::size_t>(run.first) != filled) break;
+    filled += static_cast<std::size_t>(run.count);
+  }
+  if (filled < size) {
+    return Status::Error(fmt::format("entry {} of the item list is null", filled),
                          arrayEntry->offset);
   }
   items.reserve(size);
-  for (std::size_t i = 0; i < size; ++i) {
-    const Reference& element = array.elements[i].reference;
-    const NrbfObjectTable::Entry* itemEntry = table_.Find(element.id);
-    if (itemEntry == nullptr || itemEntry->kind != Kind::ItemList) {
-      const NrbfObjectTable::Entry* unused = nullptr;
-      return Follow(element, Kind::ItemList, fmt::format("entry {} of the item list", i), unused);
+  for (const NrbfObjectTable::ElementRun& run : array.runs) {
+    constexpr std::uint32_t kReferenceSize = 5;
+    for (std::int32_t k = 0; k < run.count && items.size() < size; ++k) {
+      const std::uint32_t at = run.offset + static_cast<std::uint32_t>(k) * kReferenceSize;
+      const Reference element{ByteReader::LoadInt32(bytes_.data() + at + 1), false, at};
+      const NrbfObjectTable::Entry* itemEntry = table_.Find(element.id);
+      if (itemEntry == nullptr || itemEntry->kind != Kind::ItemList) {
+        const NrbfObjectTable::Entry* unused = nullptr;
+        return Follow(element, Kind::ItemList,
+                      fmt::format("entry {} of the item list", items.size()), unused);
+      }
+      items.push_back(table_.items[itemEntry->index]);
     }
-    items.push_back(table_.items[itemEntry->index]);
+    if (items.size() == size) break;
   }
   return Status::Ok();
 }

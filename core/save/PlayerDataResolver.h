@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -15,11 +16,13 @@ namespace anvil {
 // root: the root must be a PlayerData, item a list of ItemList whose first _size array places
 // all hold entries, GoalTime a UTF-8 string or null, skillSet and quest primitive arrays of
 // the right element type or null (which leaves them empty). A null item list reads as an
-// empty one. Errors name the member and the byte offset of the record at fault.
+// empty one. An item list longer than `maxEntries` is refused before any entry is made.
+// Errors name the member and the byte offset of the record at fault.
 class PlayerDataResolver {
  public:
-  PlayerDataResolver(const NrbfObjectTable& table, std::span<const std::uint8_t> bytes)
-      : table_(table), bytes_(bytes) {}
+  PlayerDataResolver(const NrbfObjectTable& table, std::span<const std::uint8_t> bytes,
+                     std::size_t maxEntries = std::numeric_limits<std::size_t>::max())
+      : table_(table), bytes_(bytes), maxEntries_(maxEntries) {}
 
   // Building the record.
   [[nodiscard]] Result<PlayerData> Resolve(std::int32_t rootId) const;
@@ -40,6 +43,7 @@ class PlayerDataResolver {
 
   const NrbfObjectTable& table_;
   std::span<const std::uint8_t> bytes_;
+  std::size_t maxEntries_;
 };
 
 }  // namespace anvil

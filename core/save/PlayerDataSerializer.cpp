@@ -40,7 +40,22 @@ Result<PlayerData> PlayerDataSerializer::Deserialize(std::span<const std::uint8_
   if (!parser.Parse()) {
     return Result<PlayerData>::FromStatus(parser.Error());
   }
-  return PlayerDataResolver(parser.Table(), bytes).Resolve(parser.RootId());
+  // A record is read only when it can be saved again: an item list longer than a stream
+  // within the limit can carry is refused before its entries are made, and the record's own
+  // stream is measured once it is read.
+  constexpr std::size_t kMaxEntries = kMaxStreamSize / PlayerDataWriter::kBytesPerEntry;
+  auto data = PlayerDataResolver(parser.Table(), bytes, kMaxEntries).Resolve(parser.RootId());
+  if (data.ok()) {
+    if (const std::size_t size = PlayerDataWriter::StreamSize(data.value());
+        size > kMaxStreamSize) {
+      return Result<PlayerData>::Error(
+          fmt::format("the record holds {} item entries and would take {} bytes when saved "
+                      "again, more than the {} a saved game may have",
+                      data.value().item.size(), size, kMaxStreamSize),
+          0);
+    }
+  }
+  return data;
 }
 
 std::string PlayerDataSerializer::ToLocalForm(const PlayerData& data) {

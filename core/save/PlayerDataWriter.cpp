@@ -224,18 +224,32 @@ std::vector<std::uint8_t> PlayerDataWriter::Write(const PlayerData& data) {
   return std::move(Write(data, std::numeric_limits<std::size_t>::max())).value();
 }
 
+namespace {
+
+// The text stored for a GoalTime: itself when it is UTF-8, else its repaired copy.
+std::string_view StoredGoalTime(const PlayerData& data, std::string& repaired) {
+  if (!data.GoalTime) return {};
+  if (!Utf8::FirstInvalidByte(*data.GoalTime)) return *data.GoalTime;
+  repaired = Utf8::Repaired(*data.GoalTime);
+  return repaired;
+}
+
+}  // namespace
+
+std::size_t PlayerDataWriter::StreamSize(const PlayerData& data) {
+  std::string repaired;
+  const StreamParts parts{data, ObjectIds(data), StoredGoalTime(data, repaired),
+                          ListCapacityFor(data.item.size())};
+  ByteCounter counter;
+  Stream(counter, parts);
+  return counter.Size();
+}
+
 Result<std::vector<std::uint8_t>> PlayerDataWriter::Write(const PlayerData& data,
                                                           std::size_t maxSize) {
   std::string repaired;
-  std::string_view goalTime;
-  if (data.GoalTime) {
-    goalTime = *data.GoalTime;
-    if (Utf8::FirstInvalidByte(goalTime)) {
-      repaired = Utf8::Repaired(goalTime);
-      goalTime = repaired;
-    }
-  }
-  const StreamParts parts{data, ObjectIds(data), goalTime, ListCapacityFor(data.item.size())};
+  const StreamParts parts{data, ObjectIds(data), StoredGoalTime(data, repaired),
+                          ListCapacityFor(data.item.size())};
   ByteCounter counter;
   Stream(counter, parts);
   if (counter.Size() > maxSize) {

@@ -23,6 +23,13 @@ class PlayerDataWriter {
   static std::vector<std::uint8_t> Write(const PlayerData& data);
   static Result<std::vector<std::uint8_t>> Write(const PlayerData& data, std::size_t maxSize);
 
+  // The size of the stream Write makes of a record, found without making it.
+  static std::size_t StreamSize(const PlayerData& data);
+
+  // The bytes each item entry after the first adds to a stream: its reference in the list's
+  // array and its ClassWithId record with five Int32 values.
+  static constexpr std::size_t kBytesPerEntry = 5 + 9 + 5 * 4;
+
   // The capacity the stored list gets for a given number of entries.
   static std::int32_t ListCapacityFor(std::size_t entryCount);
 };

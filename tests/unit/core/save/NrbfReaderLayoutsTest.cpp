@@ -45,6 +45,13 @@ std::vector<StreamLayout> Layouts() {
     l.inlineEntries = true;
     l.rootLast = true;
   });
+  add("every other entry inline in the array",
+      [](StreamLayout& l) { l.everyOtherEntryInline = true; });
+  add("every other entry inline, nulls one by one", [](StreamLayout& l) {
+    l.everyOtherEntryInline = true;
+    l.capacity = 20;
+    l.nullsOneByOne = true;
+  });
   add("array as ArraySingleObject", [](StreamLayout& l) { l.singleObjectArray = true; });
   add("GoalTime by reference", [](StreamLayout& l) { l.goalTimeByReference = true; });
   add("GoalTime by reference to a later string, root last", [](StreamLayout& l) {

@@ -169,6 +169,9 @@ struct StreamLayout {
   bool rootLast = false;               // every other object before the root (forward references)
   bool inlineList = false;             // the list written inside the root's item member
   bool inlineEntries = false;          // entries written inside the backing array
+  bool everyOtherEntryInline = false;  // entries 1, 3, 5 ... inside the array, each in full
+  // When above 0: a list of that many places that all refer to the record's one entry.
+  std::int32_t sharedEntryPlaces = 0;
   bool singleObjectArray = false;      // the backing array as ArraySingleObject
   bool goalTimeByReference = false;    // GoalTime as a reference to a top-level string record
   bool reversedMembers = false;        // every class's members in reverse order
@@ -212,7 +215,14 @@ class RecordStreamComposer {
   static constexpr std::int32_t kMscorlibId = 90;
 
   std::int32_t Id(std::int32_t logical) const { return layout_.idOf(logical); }
-  std::int32_t EntryCount() const { return static_cast<std::int32_t>(data_.item.size()); }
+  std::int32_t EntryCount() const {
+    return layout_.sharedEntryPlaces > 0 ? layout_.sharedEntryPlaces
+                                         : static_cast<std::int32_t>(data_.item.size());
+  }
+  std::int32_t EntryObjects() const { return static_cast<std::int32_t>(data_.item.size()); }
+  bool EntryInline(std::int32_t i) const {
+    return layout_.inlineEntries || (layout_.everyOtherEntryInline && i % 2 == 1);
+  }
   std::int32_t Capacity() const { return layout_.capacity < 0 ? EntryCount() : layout_.capacity; }
   std::string ListName() const {
     return "System.Collections.Generic.List`1[[ItemList, " + layout_.library + "]]";
@@ -323,8 +333,8 @@ class RecordStreamComposer {
       out_.BoolArray(Id(6), data_.quest, layout_.binaryPrimitiveArrays);
     }
     BackingArray();
-    if (!layout_.inlineEntries) {
-      for (std::int32_t i = 0; i < EntryCount(); ++i) {
+    for (std::int32_t i = 0; i < EntryObjects(); ++i) {
+      if (!EntryInline(i)) {
         Entry(i);
       }
     }
@@ -353,7 +363,11 @@ class RecordStreamComposer {
   void BackingArray() {
     out_.ItemListArrayHead(Id(3), Capacity(), layout_.libraryId, layout_.singleObjectArray);
     for (std::int32_t i = 0; i < EntryCount(); ++i) {
-      layout_.inlineEntries ? Entry(i) : (void)out_.Reference(Id(7 + i));
+      if (layout_.sharedEntryPlaces > 0) {
+        out_.Reference(Id(7));
+      } else {
+        EntryInline(i) ? Entry(i) : (void)out_.Reference(Id(7 + i));
+      }
     }
     const std::int32_t empty = Capacity() - EntryCount();
     if (layout_.nullsOneByOne) {
@@ -376,7 +390,7 @@ class RecordStreamComposer {
             {Member{"itemGrade", 0, 8}, entry.itemGrade},
             {Member{"itemEnchant", 0, 8}, entry.itemEnchant},
             {Member{"slotPosition", 0, 8}, entry.slotPosition}});
-    if (i == 0 || layout_.metadataPerEntry) {
+    if (i == 0 || layout_.metadataPerEntry || layout_.everyOtherEntryInline) {
       std::vector<Member> members;
       for (const auto& field : fields) {
         members.push_back(field.first);
