@@ -56,8 +56,15 @@ void LocalInAppPurchases::Buy(std::string_view productId) {
       failed_.Invoke(product, "cancelled by the player");
     }
   };
-  overlays_.Show(OverlayKind::Purchase, texts_.Translate("UI_Purchase_Title"),
-                 Localization::Fill(texts_.Translate("UI_Purchase_Message"), "{product}", product),
+  // The confirmation names the product and its price as the player knows them from the
+  // vendor's store panel; a product of another catalogue shows its id.
+  const auto known = StoreProducts::Find(product);
+  const std::string name = known ? texts_.Translate(known->nameKey) : product;
+  const std::string price = known ? StoreProducts::PriceText(known->priceCents) : "?";
+  std::string message =
+      Localization::Fill(texts_.Translate("UI_Purchase_Message"), "{product}", name);
+  message = Localization::Fill(std::move(message), "{price}", price);
+  overlays_.Show(OverlayKind::Purchase, texts_.Translate("UI_Purchase_Title"), message,
                  {texts_.Translate("UI_Purchase_Buy"), texts_.Translate("UI_Overlay_Cancel")},
                  std::move(answered));
 }

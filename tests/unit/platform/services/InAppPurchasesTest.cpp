@@ -44,7 +44,9 @@ TEST_F(LocalInAppPurchasesTest, AConfirmedPurchaseCompletesAndACancelledOneFails
   store.Buy("10_Runes");
   const OverlayItem* confirm = overlays.Newest(OverlayKind::Purchase);
   ASSERT_NE(confirm, nullptr);
-  EXPECT_NE(confirm->message.find("10_Runes"), std::string::npos);
+  // The product by the name the vendor's store panel gives it, and its price.
+  EXPECT_NE(confirm->message.find("10 runes for $0.99?"), std::string::npos) << confirm->message;
+  EXPECT_EQ(confirm->message.find("10_Runes"), std::string::npos) << confirm->message;
   EXPECT_NE(confirm->message.find("no real money"), std::string::npos);
   EXPECT_EQ(confirm->buttons, (std::vector<std::string>{"Buy", "Cancel"}));
   Press(0);
@@ -72,7 +74,9 @@ TEST_F(LocalInAppPurchasesTest, PurchasesThatCannotStartFailLaterWithTheReason) 
                                       "failed 1000_Runes: unknown product '1000_Runes'",
                                       "failed 50_Runes: another purchase is in progress"}));
   EXPECT_EQ(overlays.Items().size(), 1u);
-  for (const auto id : StoreProducts::kIds) EXPECT_TRUE(store.HasProduct(id)) << id;
+  for (const auto& product : StoreProducts::kProducts) {
+    EXPECT_TRUE(store.HasProduct(product.id)) << product.id;
+  }
 }
 
 TEST(LocalInAppPurchasesLifetimeTest, ACompletionQueuedAfterTheStoreIsGoneDoesNothing) {

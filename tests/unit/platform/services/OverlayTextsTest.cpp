@@ -16,6 +16,7 @@
 #include "platform/services/LocalInAppPurchases.h"
 #include "platform/services/LocalOverlayTexts.h"
 #include "platform/services/LocalVideoAds.h"
+#include "platform/services/StoreProducts.h"
 #include "support/TempDirectory.h"
 #include "unit/content/LocalizationAudit.h"
 
@@ -37,7 +38,8 @@ Localization::Table FrenchOverlayTexts() {
       {"UI_Video_Title", "Vidéo"},
       {"UI_Video_Message", "Vidéo « {placement} » ici."},
       {"UI_Purchase_Title", "Confirmer l'achat"},
-      {"UI_Purchase_Message", "Acheter {product} ? Aucun argent réel."},
+      {"UI_Purchase_Message", "Acheter {product} pour {price} ? Aucun argent réel."},
+      {"UI_Store_30_Runes", "30 runes et 15 argent"},
       {"UI_Purchase_Buy", "Acheter"},
       {"UI_SavedGames_Message", "Choisissez une partie."},
       {"UI_Achievements_Title", "Succès"},
@@ -100,11 +102,13 @@ const std::vector<OverlayCase>& OverlayCases() {
   static const std::vector<OverlayCase> cases{
       {"purchase confirmation",
        OverlayKind::Purchase,
-       [](LocalServices& s) { s.store.Buy("10_Runes"); },
+       [](LocalServices& s) { s.store.Buy("30_Runes"); },
        {"Confirm purchase",
-        "Buy 10_Runes?\nThis is a test store: no real money is charged.",
+        "Buy 30 runes + 15 silver for $2.99?\nThis is a test store: no real money is charged.",
         {"Buy", "Cancel"}},
-       {"Confirmer l'achat", "Acheter 10_Runes ? Aucun argent réel.", {"Acheter", "Annuler"}}},
+       {"Confirmer l'achat",
+        "Acheter 30 runes et 15 argent pour $2.99 ? Aucun argent réel.",
+        {"Acheter", "Annuler"}}},
       {"interstitial ad",
        OverlayKind::Advertisement,
        [](LocalServices& s) { s.interstitial->Show(); },
@@ -212,7 +216,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // The English the services fall back to is the English the game ships, for exactly the keys
-// the local services ask for.
+// the local services ask for (the store's product names among them).
 TEST(LocalOverlayTextsFallbackTest, EnglishFallbacksMatchTheShippedTableAndCoverEveryKeyInUse) {
   const fs::path services = fs::path(ANVILHEART_SOURCE_DIR) / "platform" / "services";
   std::set<std::string> used;
@@ -222,6 +226,7 @@ TEST(LocalOverlayTextsFallbackTest, EnglishFallbacksMatchTheShippedTableAndCover
       for (const auto& key : ScanSourceForKeys(ReadFile(entry.path()))) used.insert(key);
     }
   }
+  for (const auto& product : StoreProducts::kProducts) used.emplace(product.nameKey);
   std::set<std::string> fallbacks;
   for (const auto& [key, text] : LocalOverlayTexts::English()) fallbacks.emplace(key);
   EXPECT_EQ(used, fallbacks);
