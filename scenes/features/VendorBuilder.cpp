@@ -20,6 +20,27 @@ constexpr Rect kShopButtonRect{1084.0f, 628.0f, 84.0f, 80.0f};
 
 }  // namespace
 
+// While the shop is open the inventory opens beside it, so both stay whole; an inventory
+// already open moves there when the shop opens. On its own it opens at its usual place. The
+// HUD buttons either window covers step away while it is open.
+void VendorBuilder::KeepInventoryBesideShop(GameManager& game,
+                                            const InventoryWindowBuilder::Built& inventory) {
+  UIWindow* shop = game.window_Shop;
+  UIWindow* window = game.window_Inventory;
+  if (!shop || !window || !inventory.placement) return;
+  *inventory.placement = [shop] {
+    return shop->IsVisible() ? InventoryWindowBuilder::kBesideShopRect
+                             : InventoryWindowBuilder::kHomeRect;
+  };
+  // The inventory moves first, so what it uncovers there is then covered by the shop.
+  shop->onShow.AddListener([window] {
+    InventoryWindowBuilder::ReopenUnlessAt(*window, InventoryWindowBuilder::kBesideShopRect);
+  });
+  const Rect shopRect = shop->gameObject().WorldRect();
+  InventoryWindowBuilder::PlaceAndHideCoveredHudButtons(
+      *shop, std::make_shared<std::function<Rect()>>([shopRect] { return shopRect; }));
+}
+
 void VendorBuilder::Build(UiFactory& ui, GameObject* windows, GameManager& game,
                           const InventoryWindowBuilder::Built& inventory) const {
   auto* vendor = windows->scene().CreateObject("VendorManager")->AddComponent<VendorManager>();
@@ -34,6 +55,7 @@ void VendorBuilder::Build(UiFactory& ui, GameObject* windows, GameManager& game,
     vendor->inventory_Num[i] = tab.number;
   }
   ShopWindowBuilder(values_).Build(ui, windows, game, *vendor);
+  KeepInventoryBesideShop(game, inventory);
 
   // The shop opens with the inventory beside it, so goods can be dropped on the sell slot.
   if (GameObject* hud = windows->scene().Find(HudBuilder::kCanvas)) {

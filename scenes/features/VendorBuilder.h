@@ -25,6 +25,9 @@ class VendorBuilder {
   static constexpr const char* kShopButton = "Button_Vendor";
 
  private:
+  static void KeepInventoryBesideShop(GameManager& game,
+                                      const InventoryWindowBuilder::Built& inventory);
+
   const VendorValues& values_;
 };
 

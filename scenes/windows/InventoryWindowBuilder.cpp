@@ -21,10 +21,6 @@ namespace anvil {
 
 namespace {
 
-// Clear of the HUD's buttons: left of the right-hand column (the gear, the right arrow, the
-// bag), above the home button.
-constexpr Rect kWindowRect{548.0f, 36.0f, InventoryWindowBuilder::kWidth,
-                           InventoryWindowBuilder::kHeight};
 constexpr float kFrameBorder = 40.0f;
 constexpr float kGridTop = 150.0f;
 constexpr Rect kTabStrip{40.0f, 80.0f, InventoryWindowBuilder::kWidth - 80.0f, 56.0f};
@@ -48,8 +44,8 @@ InventoryWindowBuilder::Built InventoryWindowBuilder::Build(UiFactory& ui, GameO
   inventory->audio = game.services.audio;
   game.inventory = inventory;
 
-  UIWindow* kit = ui.MakeWindow(kWindow, canvas, kWindowRect, "UI_Inventory_Title", "Button_Close",
-                                kFrameBorder);
+  UIWindow* kit =
+      ui.MakeWindow(kWindow, canvas, kHomeRect, "UI_Inventory_Title", "Button_Close", kFrameBorder);
   GameObject* window = &kit->gameObject();
   game.money.inventory = ui.MakeCoinDisplay(window, kMoney);
   // The grids first, so each tab finds the grid it switches.
@@ -58,27 +54,29 @@ InventoryWindowBuilder::Built InventoryWindowBuilder::Build(UiFactory& ui, GameO
   BuildTabs(ui, window, game, built);
   ui.MakeImage(kTrash, window, kTrashRect, "art/ui/trash_can");
   game.window_Inventory = kit;
-  HideCoveredHudButtons(*kit);
+  built.placement = std::make_shared<std::function<Rect()>>([] { return kHomeRect; });
+  PlaceAndHideCoveredHudButtons(*kit, built.placement);
   return built;
 }
 
-// The window keeps clear of the HUD's own buttons; any other button of the HUD it would cover
-// steps away while the window is open, so no button is ever half-hidden.
-void InventoryWindowBuilder::HideCoveredHudButtons(UIWindow& kit) {
-  const GameObject* hud = kit.scene().Find(HudBuilder::kCanvas);
-  if (!hud) return;
-  std::vector<GameObject*> covered;
-  for (Button* button : hud->GetComponentsInChildren<Button>()) {
-    if (button->gameObject().WorldRect().Overlaps(kWindowRect)) {
-      covered.push_back(&button->gameObject());
-    }
-  }
-  if (covered.empty()) return;
+// Each time the window opens it goes where its placement says; any button of the HUD it
+// covers there steps away while it is open, so no button is ever half-hidden.
+void InventoryWindowBuilder::PlaceAndHideCoveredHudButtons(
+    UIWindow& kit, std::shared_ptr<std::function<Rect()>> placement) {
   // Only what the window hid comes back: a button the game has hidden meanwhile stays hidden.
   auto hidden = std::make_shared<std::vector<GameObject*>>();
-  kit.onShow.AddListener([covered, hidden] {
-    for (GameObject* object : covered) {
-      if (!object->activeSelf()) continue;
+  kit.onShow.AddListener([&kit, placement, hidden] {
+    const Rect now = kit.gameObject().WorldRect();
+    const Rect wanted = (*placement)();
+    Transform& place = kit.gameObject().transform;
+    place.localPosition.x += wanted.x - now.x;
+    place.localPosition.y += wanted.y - now.y;
+    const GameObject* hud = kit.scene().Find(HudBuilder::kCanvas);
+    if (!hud) return;
+    const Rect window = kit.gameObject().WorldRect();
+    for (Button* button : hud->GetComponentsInChildren<Button>()) {
+      GameObject* object = &button->gameObject();
+      if (!object->activeSelf() || !object->WorldRect().Overlaps(window)) continue;
       object->SetActive(false);
       hidden->push_back(object);
     }
@@ -87,6 +85,13 @@ void InventoryWindowBuilder::HideCoveredHudButtons(UIWindow& kit) {
     for (GameObject* object : *hidden) object->SetActive(true);
     hidden->clear();
   });
+}
+
+void InventoryWindowBuilder::ReopenUnlessAt(UIWindow& kit, const Rect& rect) {
+  const Rect now = kit.gameObject().WorldRect();
+  if (!kit.IsVisible() || (now.x == rect.x && now.y == rect.y)) return;
+  kit.Hide();
+  kit.Show();
 }
 
 void InventoryWindowBuilder::BuildTabs(UiFactory& ui, GameObject* window, GameManager& game,

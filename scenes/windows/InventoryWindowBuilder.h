@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "core/GameConstants.h"
 #include "scenes/UiFactory.h"
@@ -25,9 +27,12 @@ class InventoryWindowBuilder {
   // Grids 2 and 3 are bought at the vendor.
   static constexpr int kExtraGrids = kInventoryGrids - 1;
 
-  // What the features wire to: the tabs of grids 2 and 3, with their lock and number marks.
+  // What the features wire to: the tabs of grids 2 and 3, with their lock and number marks,
+  // and where the window stands each time it opens (its home place unless a feature that
+  // opens beside it says otherwise).
   struct Built {
     std::array<UiFactory::Tab, kExtraGrids> extraTabs{};
+    std::shared_ptr<std::function<Rect()>> placement;
   };
 
   explicit InventoryWindowBuilder(const InventoryValues& values) : values_(values) {}
@@ -36,6 +41,21 @@ class InventoryWindowBuilder {
 
   static constexpr float kWidth = 620.0f;
   static constexpr float kHeight = 580.0f;
+
+  // Where the window stands: on its own, clear of the HUD's right-hand buttons (the gear, the
+  // right arrow, the bag) and above the home button; and beside the vendor's shop window,
+  // which takes the left of the screen, where it covers those buttons and they step away.
+  static constexpr Rect kHomeRect{548.0f, 36.0f, kWidth, kHeight};
+  static constexpr Rect kBesideShopRect{640.0f, 36.0f, kWidth, kHeight};
+
+  // An open window that does not stand at `rect` is closed and opened again, so it moves to
+  // where its placement now says and the HUD buttons it covers are those of its new place.
+  static void ReopenUnlessAt(UIWindow& kit, const Rect& rect);
+
+  // Each time `kit` opens it goes where `placement` says, and the HUD buttons it covers there
+  // step away until it closes. The shop window stands on the same rule.
+  static void PlaceAndHideCoveredHudButtons(UIWindow& kit,
+                                            std::shared_ptr<std::function<Rect()>> placement);
 
   // Names of the objects tests and scripts find: "Grid_<g>" holds "Slot_<g>_<i>".
   static constexpr const char* kWindow = "InventoryWindow";
@@ -48,7 +68,6 @@ class InventoryWindowBuilder {
  private:
   void BuildTabs(UiFactory& ui, GameObject* window, GameManager& game, Built& built) const;
   void BuildGrids(UiFactory& ui, GameObject* window, GameManager& game) const;
-  static void HideCoveredHudButtons(UIWindow& kit);
 
   const InventoryValues& values_;
 };
