@@ -3,6 +3,7 @@
 #include <string>
 
 #include "items/catalogue/MA_Item.h"
+#include "platform/localization/Localization.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -20,7 +21,11 @@ void MA_ItemShopButton::Start() {
 
 Routine MA_ItemShopButton::Fill() {
   if (itemIcon && !item->itemIcon.empty()) itemIcon->sprite = item->itemIcon;
-  if (itemName) itemName->SetText(item->itemName + "\n$" + std::to_string(item->buyValue));
+  if (itemName) {
+    const std::string name =
+        localization ? localization->Translate(item->itemName) : item->itemName;
+    itemName->SetText(name + "\n$" + std::to_string(item->buyValue));
+  }
   co_await NextFrame();
 }
 

@@ -6,6 +6,7 @@
 namespace anvil {
 
 class Image;
+class Localization;
 class Text;
 struct MA_Item;
 
@@ -16,6 +17,9 @@ class MA_ItemShopButton : public Component {
   MA_Item* item = nullptr;  // set by the shop list before the row starts
   Image* itemIcon = nullptr;
   Text* itemName = nullptr;
+  // Set in the scene: the item's name is shown in the player's language; without one, as the
+  // catalogue names it.
+  const Localization* localization = nullptr;
 
  protected:
   void Start() override;

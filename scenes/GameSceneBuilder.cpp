@@ -18,6 +18,7 @@
 #include "scenes/windows/OverlayBuilder.h"
 #include "scenes/windows/QuestWindowBuilder.h"
 #include "scenes/windows/SaveWaitNoticeBuilder.h"
+#include "scenes/windows/ShopListBuilder.h"
 #include "scenes/windows/SkillWindowBuilder.h"
 #include "scenes/windows/TooltipBuilder.h"
 
@@ -41,6 +42,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   NotificationBoxBuilder().Build(ui, windows, game);
   VendorBuilder(values_.vendor).Build(ui, windows, game, inventory);
   OrderBuilder(values_.orders).Build(ui, hud, windows, game);
+  ShopListBuilder(values_.shopList, texts).Build(ui, game);
   OptionsWindowBuilder(services_).Build(ui, game);
   SaveWaitNoticeBuilder(texts).Build(ui);
   OverlayBuilder(services_).Build(ui);

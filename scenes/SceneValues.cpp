@@ -12,11 +12,12 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   Result<SkillValues> skills = SkillValues::Read(contentDir);
   Result<StreetValues> street = StreetValues::Read(contentDir);
   Result<OrderValues> orders = OrderValues::Read(contentDir);
-  if (!shop || !inventory || !vendor || !level || !skills || !street || !orders) {
+  Result<ShopListValues> shopList = ShopListValues::Read(contentDir);
+  if (!shop || !inventory || !vendor || !level || !skills || !street || !orders || !shopList) {
     std::string problems;
     for (const Status* status :
          {&shop.status(), &inventory.status(), &vendor.status(), &level.status(), &skills.status(),
-          &street.status(), &orders.status()}) {
+          &street.status(), &orders.status(), &shopList.status()}) {
       if (status->ok()) continue;
       if (!problems.empty()) problems += '\n';
       problems += status->message();
@@ -26,7 +27,7 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   return SceneValues{std::move(shop).value(),   std::move(inventory).value(),
                      std::move(vendor).value(), std::move(level).value(),
                      std::move(skills).value(), std::move(street).value(),
-                     std::move(orders).value()};
+                     std::move(orders).value(), std::move(shopList).value()};
 }
 
 }  // namespace anvil

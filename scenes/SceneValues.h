@@ -7,6 +7,7 @@
 #include "scenes/values/LevelValues.h"
 #include "scenes/values/OrderValues.h"
 #include "scenes/values/ShopFloorValues.h"
+#include "scenes/values/ShopListValues.h"
 #include "scenes/values/SkillValues.h"
 #include "scenes/values/StreetValues.h"
 #include "scenes/values/VendorValues.h"
@@ -15,8 +16,9 @@ namespace anvil {
 
 // Every feature's scene values, each read from its own file under content/scene/: the shop
 // floor (shop.json), the inventory grid (inventory.json), the vendor (vendor.json), the smith's
-// level (level.json), skills (skills.json), the street (street.json) and the orders
-// (orders.json). The session loads them once and hands them to the game scene's builders.
+// level (level.json), skills (skills.json), the street (street.json), the orders
+// (orders.json) and the vendor's price list (shoplist.json). The session loads them once and
+// hands them to the game scene's builders.
 struct SceneValues {
   ShopFloorValues shop;
   InventoryValues inventory;
@@ -25,6 +27,7 @@ struct SceneValues {
   SkillValues skills;
   StreetValues street;
   OrderValues orders;
+  ShopListValues shopList;
 
   // Reads every file; when any has problems, the error lists the problems of all of them, one
   // a line, each naming the file, the entry and what is wrong.

@@ -20,8 +20,9 @@ using Json = nlohmann::json;
 class SceneContentCopy {
  public:
   SceneContentCopy() {
-    for (const char* file : {"scene/shop.json", "scene/inventory.json", "scene/level.json",
-                             "scene/skills.json", "scene/orders.json", "art/art.json"}) {
+    for (const char* file :
+         {"scene/shop.json", "scene/inventory.json", "scene/level.json", "scene/skills.json",
+          "scene/orders.json", "scene/shoplist.json", "art/art.json"}) {
       std::filesystem::create_directories((dir_.Path() / file).parent_path());
       std::filesystem::copy_file(std::filesystem::path(ANVILHEART_DEFAULT_CONTENT_DIR) / file,
                                  dir_.Path() / file);
@@ -141,6 +142,19 @@ const BrokenValuesCase kBrokenValues[] = {
        c.Edit("scene/skills.json", [](Json& skills) { skills["limitSkillPoint"][8] = 15; });
      },
      "scene/skills.json: /limitSkillPoint/8: must be a whole number from 1 to 14, not 15"},
+    {"PriceListWithoutAList",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/shoplist.json", [](Json& list) { list["list"] = ""; });
+     },
+     "scene/shoplist.json: /list:"},
+    {"PriceListIconTallerThanItsRow",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/shoplist.json", [](Json& list) {
+         list["rowHeight"] = 40;
+         list["iconSize"] = 48;
+       });
+     },
+     "scene/shoplist.json: /iconSize:"},
     {"AnAmountChooserOfOne",
      [](const SceneContentCopy& c) {
        c.Edit("scene/skills.json", [](Json& skills) { skills["limitSkillPoint"][3] = 1; });

@@ -80,6 +80,7 @@ class Catalogue:
             "Type": "Material",
             "Subtype": subtype or title(category),
             "isSellable": category not in ("ingot", "part", "rune"),
+            "isBuyable": tradable,  # the price list shows what the vendor sells
             "buyValue": value,
             "sellValue": value // 2,
             "isDropable": drop > 0,
