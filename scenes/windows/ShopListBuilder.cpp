@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIWindow.h"
+#include "scenes/windows/ShopWindowBuilder.h"
 
 namespace anvil {
 
@@ -103,6 +104,10 @@ void ShopListBuilder::Build(UiFactory& ui, GameManager& game) const {
                     {(kPanelRect.width - 160.0f) * 0.5f, kPanelRect.height - 76.0f, 160.0f, 48.0f},
                     "UI_Vendor_Back", [panel] { panel->SetActive(false); });
   panel->SetActive(false);
+  // The amount choosers stay modal: their shade lies over the price list's button too.
+  for (const char* chooser : {ShopWindowBuilder::kBuyChooser, ShopWindowBuilder::kSellChooser}) {
+    if (GameObject* over = window->FindChild(chooser)) over->SetAsLastSibling();
+  }
 }
 
 }  // namespace anvil

@@ -73,6 +73,14 @@ TEST_F(ShopListTest, ListsWhatTheVendorSellsWithNameAndPrice) {
   Click(List::kBackButton);
   EXPECT_FALSE(Shown(List::kPanel));
   EXPECT_TRUE(game().window_Shop->IsVisible());
+
+  // While an amount chooser is open, its shade takes the click meant for the list's button.
+  Click(VendorSlotOf(kIronOre));
+  Click(Shop::kBuyButton);
+  ASSERT_TRUE(Shown(Shop::kBuyChooser));
+  Click(List::kOpenButton);
+  EXPECT_FALSE(Shown(List::kPanel));
+  EXPECT_TRUE(Shown(Shop::kBuyChooser));
 }
 
 TEST_F(ShopListTest, OpenedAgainAfterALanguageChangeItSpeaksTheNewLanguage) {
