@@ -238,6 +238,29 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& logical, const Colo
   Record(std::move(command));
 }
 
+void Renderer::LightTexture(SDL_Texture* texture, const Rect& logical, float strength,
+                            float degrees) {
+  if (!texture || strength <= 0.0f) return;
+  DrawCommand command =
+      TextureCommand(degrees == 0.0f ? DrawCommand::Kind::Copy : DrawCommand::Kind::CopyTurned,
+                     texture, {1.0f, 1.0f, 1.0f, std::min(1.0f, strength)});
+  command.blend = SDL_BLENDMODE_ADD;
+  command.kept = nullptr;  // kept pixels are copied, never added
+  command.target = SnapToTexture(ToOutput(logical), texture, nullptr);
+  command.degrees = degrees;
+  Record(std::move(command));
+}
+
+void Renderer::LightRect(const Rect& logical, const Color& light) {
+  if (light.a <= 0.0f) return;
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Fill;
+  command.color = {Channel(light.r), Channel(light.g), Channel(light.b), Channel(light.a)};
+  command.blend = SDL_BLENDMODE_ADD;
+  command.target = ToOutput(logical);
+  Record(std::move(command));
+}
+
 void Renderer::DrawFan(SDL_Texture* texture, Vector2 centre, Vector2 centreUv,
                        const std::vector<std::pair<Vector2, Vector2>>& rim, const Color& tint) {
   if (rim.size() < 2 || tint.a <= 0.0f) return;

@@ -66,6 +66,11 @@ class Renderer {
   // around the rectangle's centre (mirrored pictures come mirrored from the texture cache).
   void DrawTexture(SDL_Texture* texture, const Rect& logical, const Color& tint,
                    float degrees = 0.0f);
+  // Light over what is drawn: `strength` of the texture's own colours added where it is not
+  // transparent (a hovered widget lights up), or a colour added over a rectangle.
+  void LightTexture(SDL_Texture* texture, const Rect& logical, float strength,
+                    float degrees = 0.0f);
+  void LightRect(const Rect& logical, const Color& light);
   // A part of a texture (in texture pixels).
   void DrawTexturePart(SDL_Texture* texture, const SDL_Rect& source, const Rect& logical,
                        const Color& tint);

@@ -2,6 +2,7 @@
 
 #include "app/Renderer.h"
 #include "app/TextRenderer.h"
+#include "app/drawers/ClipScope.h"
 #include "app/drawers/ImageDrawer.h"
 #include "app/drawers/ParticleDrawer.h"
 #include "app/drawers/TextDrawer.h"
@@ -31,15 +32,24 @@ void SceneRenderer::Draw(Engine& engine) {
 }
 
 void SceneRenderer::DrawCanvases(DrawContext& context) {
+  context.laidOver = &laidOver_;
   for (const Canvas* canvas : Canvas::LiveCanvases(context.engine)) {
     placements_.Start(canvas->gameObject());
+    laidOver_.clear();
     for (const GameObject* object : canvas->DrawOrder()) {
       context.placement = &placements_.Enter(*object);
       for (const auto& component : object->components()) {
         if (component->enabled()) DrawComponent(*component, context);
       }
     }
+    context.placement = nullptr;
+    for (const DrawContext::LaidOver& over : laidOver_) {
+      const ClipScope clip(context.renderer, over.clip);
+      ImageDrawer::LayOver(over.sprite, over.rect, over.alpha, context);
+    }
   }
+  laidOver_.clear();
+  context.laidOver = nullptr;
   context.placement = nullptr;
 }
 

@@ -17,8 +17,8 @@ class TextureCache;
 
 // Draws one frame of the engine's scenes as a player sees them: the world through the main
 // camera, then every live canvas back to front by sort order, each widget by the drawer of
-// its kind. It reads the scene and changes nothing in it. Used by the windowed and headless
-// runs and the benchmark.
+// its kind, and over each canvas the pictures its pointed-at widgets lay over themselves. It reads
+// the scene and changes nothing in it. Used by the windowed and headless runs and the benchmark.
 class SceneRenderer {
  public:
   SceneRenderer(Renderer& renderer, TextureCache& textures, TextRenderer& text);
@@ -46,6 +46,7 @@ class SceneRenderer {
   CanvasPlacements placements_;
   std::vector<std::unique_ptr<ComponentDrawer>> drawers_;
   FrameStats stats_;
+  std::vector<DrawContext::LaidOver> laidOver_;  // of the canvas being drawn
 };
 
 }  // namespace anvil

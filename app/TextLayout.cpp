@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/math/Rounding.h"
+#include "platform/text/LineBreak.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/RichTextParser.h"
 
@@ -19,13 +20,6 @@ SDL_Color ToSdl(const Color& color) {
   return {Channel(color.r), Channel(color.g), Channel(color.b), 255};
 }
 
-// Chinese characters and kana break between any two characters; Korean, like Latin, breaks
-// at spaces.
-bool BreaksAnywhere(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF);
-}
-
 bool SameLook(const SDL_Color& a, const SDL_Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b;
 }
@@ -36,7 +30,7 @@ TextLayout::TextLayout(FontLibrary& fonts, std::string_view markup, const TextSt
     : fonts_(fonts), style_(style) {
   std::vector<Word> words = SplitWords(Shape(markup));
   for (Word& word : words) Measure(word);
-  Fill(words);
+  Fill(SplitOversized(std::move(words)));
   Align();
 }
 
@@ -66,15 +60,44 @@ std::vector<TextLayout::Word> TextLayout::SplitWords(const std::vector<Glyph>& g
       words.emplace_back();
       continue;
     }
-    const bool wide = BreaksAnywhere(glyph.codepoint);
-    if ((current.endsWithSpace && glyph.codepoint != ' ') || (wide && !current.glyphs.empty())) {
-      words.emplace_back();
-    }
+    const bool space = glyph.codepoint == ' ';
+    const bool breaks =
+        !current.glyphs.empty() && !space &&
+        (current.endsWithSpace ||
+         LineBreak::AllowedBetween(current.glyphs.back().codepoint, glyph.codepoint));
+    if (breaks) words.emplace_back();
     words.back().glyphs.push_back(glyph);
-    words.back().endsWithSpace = glyph.codepoint == ' ';
-    if (wide) words.emplace_back();
+    words.back().endsWithSpace = space;
   }
   return words;
+}
+
+std::vector<TextLayout::Word> TextLayout::SplitOversized(std::vector<Word> words) const {
+  if (style_.wrapWidth <= 0) return words;
+  std::vector<Word> fitted;
+  for (Word& word : words) {
+    const bool ideographic =
+        std::all_of(word.glyphs.begin(), word.glyphs.end(),
+                    [](const Glyph& g) { return LineBreak::BreaksAnywhere(g.codepoint); });
+    if (word.width <= style_.wrapWidth || word.glyphs.size() < 2 || !ideographic) {
+      fitted.push_back(std::move(word));
+      continue;
+    }
+    // A loanword longer than the line: broken between its characters after all, though still
+    // never before a small kana or the prolonged-sound mark.
+    std::vector<Word> pieces;
+    for (const Glyph& glyph : word.glyphs) {
+      if (pieces.empty() || !LineBreak::NeverStartsLine(glyph.codepoint)) pieces.emplace_back();
+      pieces.back().glyphs.push_back(glyph);
+    }
+    pieces.back().endsWithSpace = word.endsWithSpace;
+    pieces.back().newlineAfter = word.newlineAfter;
+    for (Word& piece : pieces) {
+      Measure(piece);
+      fitted.push_back(std::move(piece));
+    }
+  }
+  return fitted;
 }
 
 void TextLayout::Measure(Word& word) const {

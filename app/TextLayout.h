@@ -12,9 +12,11 @@
 namespace anvil {
 
 // Lays a text with colour tags out in lines: picks the font of every character from the
-// fallback chain, measures, and wraps at spaces (and between any two Chinese characters or
-// kana, which need no spaces; Korean breaks at spaces) to the style's width; a newline always
-// breaks. The text renderer draws the result into one texture.
+// fallback chain, measures, and wraps to the style's width where each script allows a break
+// (at spaces; between Chinese characters and kana as LineBreak says, so no closing mark or
+// small kana begins a line and a katakana word stays whole unless it is longer than the line;
+// Korean breaks at spaces); a newline always breaks. The text renderer draws the result into
+// one texture.
 class TextLayout {
  public:
   // A piece of one line drawn with one face in one colour.
@@ -54,6 +56,8 @@ class TextLayout {
 
   std::vector<Glyph> Shape(std::string_view markup) const;
   std::vector<Word> SplitWords(const std::vector<Glyph>& glyphs) const;
+  // Words too wide for a line that may break between their characters, broken there.
+  std::vector<Word> SplitOversized(std::vector<Word> words) const;
   void Measure(Word& word) const;
   void Fill(const std::vector<Word>& words);
   void AddWord(Line& line, const Word& word) const;

@@ -6,7 +6,9 @@
 #include "items/ItemSlotManager.h"
 #include "items/catalogue/MA_Item.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/localization/Localization.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
 namespace anvil {
@@ -14,6 +16,9 @@ namespace anvil {
 namespace {
 
 constexpr const char* kDeleteSound = "CARDBOARD_Drop_Pieces_mono";
+// The throw-away question for one piece and for a stack.
+constexpr const char* kThrowAwayOne = "UI_Desk_ThrowAwayOne";
+constexpr const char* kThrowAwayMany = "UI_Desk_ThrowAwayMany";
 
 // The grid a remembered slot position belongs to (1, 2 or 3), or 0 for none.
 int GridOfPosition(int slotPosition) {
@@ -210,7 +215,25 @@ void Inventory::SaveSlotPositions() const {
 
 // ---- throwing away ------------------------------------------------------------------------
 
+void Inventory::NameThePieceAsked(const ItemSlotManager& slot) {
+  MA_Item* item = slot.GetInfo();
+  if (deletePreview) {
+    deletePreview->Unassign();
+    if (item) deletePreview->Assign(item, slot.item_Amount);
+  }
+  if (!deleteQuestion || !localization || !item) return;
+  const int amount = slot.item_Amount;
+  const std::string plus =
+      slot.enchantment >= 1 ? "+" + std::to_string(slot.enchantment) + " " : std::string();
+  const std::string name = plus + localization->Translate(item->itemName);
+  std::string question = localization->Translate(amount > 1 ? kThrowAwayMany : kThrowAwayOne);
+  question = Localization::Fill(std::move(question), "{item}", name);
+  deleteQuestion->SetText(
+      Localization::Fill(std::move(question), "{amount}", std::to_string(amount)));
+}
+
 void Inventory::AskThrowAway(ItemSlotManager* slot) {
+  if (slot && slot->IsAssigned()) NameThePieceAsked(*slot);
   if (deleteConfirmation) {
     deleteConfirmation->SetActive(true);
     deleteConfirmation->SetAsLastSibling();

@@ -12,6 +12,8 @@ class AudioManager;
 class DataController;
 class GameObject;
 class ItemSlotManager;
+class Localization;
+class Text;
 class Toggle;
 struct MA_Item;
 
@@ -31,6 +33,9 @@ class Inventory : public Component {
   std::array<Toggle*, kExtraGrids> tabs{};           // the tabs of grids 2 and 3
   std::array<GameObject*, kExtraGrids> gridMarks{};  // the number marks of grids 2 and 3
   GameObject* deleteConfirmation = nullptr;          // asks before a piece is thrown away
+  Text* deleteQuestion = nullptr;                    // the question, naming the piece
+  ItemSlotManager* deletePreview = nullptr;          // the piece shown beside the question
+  Localization* localization = nullptr;              // the words of the question
   DataController* dataController = nullptr;          // the save controller's instance when unset
   AudioManager* audio = nullptr;
 
@@ -60,8 +65,9 @@ class Inventory : public Component {
   // Writes the position of every filled slot of the unlocked grids into the record.
   void SaveSlotPositions() const;
 
-  // Throwing away: shows the confirmation for a slot, and empties the slot once confirmed
-  // (the record and the held list lose the piece too; runes only leave the grid).
+  // Throwing away: shows the confirmation for a slot, naming the piece and its count and
+  // showing its icon, and empties the slot once confirmed (the record and the held list lose
+  // the piece too; runes only leave the grid).
   void AskThrowAway(ItemSlotManager* slot);
   void ThrowAwayConfirmed();
   ItemSlotManager* pendingThrowAway() const { return pendingThrowAway_; }
@@ -70,6 +76,7 @@ class Inventory : public Component {
   DataController* Saves() const;
   void PlaceAnywhere(MA_Item* item, int amount, int grade, bool userData, int enchant);
   void KeepRunesIn(int kept, int runes);
+  void NameThePieceAsked(const ItemSlotManager& slot);
 
   MA_Item* rune_ = nullptr;  // looked up once
   ItemSlotManager* pendingThrowAway_ = nullptr;

@@ -89,6 +89,17 @@ std::string ItemSlotManager::Translate(const std::string& key) const {
   return texts ? texts->Translate(key) : key;
 }
 
+std::string ItemSlotManager::TranslateOr(const std::string& key,
+                                         const std::string& fallback) const {
+  const Localization* texts = Texts();
+  if (!texts || !texts->HasText(texts->CurrentLanguage(), key)) return fallback;
+  return texts->Translate(key);
+}
+
+std::string ItemSlotManager::StatLine(const char* key, int value) const {
+  return Localization::Fill(Translate(key), "{value}", std::to_string(value));
+}
+
 std::string ItemSlotManager::MercenaryPicture(int mercenaryClass) {
   if (mercenaryClass < 0 || static_cast<std::size_t>(mercenaryClass) >= kMercenaryPictures.size()) {
     return kMercenaryPictures[0];
@@ -234,20 +245,23 @@ void ItemSlotManager::BuildTooltip(TooltipBox& box) const {
   const std::string plus = enchantment >= 1 ? "+" + std::to_string(enchantment) + " " : "";
   box.SetTitle("<color=#" + hex + ">" + plus + name + "</color>");
   box.AddSpacer();
-  box.AddColumnLine(item.Type, item.Subtype, "ItemAttribute");
+  // The catalogue keeps its own words; the tooltip says them in the player's language.
+  box.AddColumnLine(TranslateOr("ItemType_" + item.Type, item.Type),
+                    TranslateOr("ItemSubtype_" + item.Subtype, item.Subtype), "ItemAttribute");
   if (item.sort == MA_Item::kSortWeapon) {
-    box.AddColumnLine(std::to_string(item.itemStats.damage) + " Damage", {}, "ItemAttribute");
+    box.AddColumnLine(StatLine("Tooltip_Damage", item.itemStats.damage), {}, "ItemAttribute");
   } else if (item.sort == MA_Item::kSortArmor) {
-    box.AddColumnLine(std::to_string(item.itemStats.armor) + " Armor", {}, "ItemAttribute");
+    box.AddColumnLine(StatLine("Tooltip_Armor", item.itemStats.armor), {}, "ItemAttribute");
   }
   box.AddSpacer();
   if (item.IsEquipment()) {
     const Stats& stats = item.itemStats;
-    for (const auto& [value, label] :
-         {std::pair{stats.strength, " Strength"}, std::pair{stats.dexterity, " Dexterity"},
-          std::pair{stats.charisma, " Charisma"}, std::pair{stats.increaseHP, " HP"},
-          std::pair{stats.increaseMP, " MP"}}) {
-      if (value > 0) box.AddLine("+" + std::to_string(value) + label, "ItemStat");
+    for (const auto& [value, key] :
+         {std::pair{stats.strength, "Tooltip_Strength"},
+          std::pair{stats.dexterity, "Tooltip_Dexterity"},
+          std::pair{stats.charisma, "Tooltip_Charisma"}, std::pair{stats.increaseHP, "Tooltip_HP"},
+          std::pair{stats.increaseMP, "Tooltip_MP"}}) {
+      if (value > 0) box.AddLine(StatLine(key, value), "ItemStat");
     }
     box.AddSpacer();
     if (grade >= 0 && static_cast<std::size_t>(grade) < kGradeMarks.size()) {

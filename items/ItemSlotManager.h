@@ -110,6 +110,11 @@ class ItemSlotManager : public SlotBase {
   TooltipBox* Tooltip() const;
   Localization* Texts() const;
   std::string Translate(const std::string& key) const;
+  // The translation of `key`, or `fallback` where the language has none (a catalogue word
+  // the tables do not name).
+  std::string TranslateOr(const std::string& key, const std::string& fallback) const;
+  // A stat's line in the player's language: the tooltip key's text with the number filled in.
+  std::string StatLine(const char* key, int value) const;
   void ShowIcon(const MA_Item& info);
   void ShowRarity(const MA_Item* info);
   void BuildTooltip(TooltipBox& box) const;

@@ -8,6 +8,7 @@
 #include "scenes/features/OrderBuilder.h"
 #include "scenes/features/VendorBuilder.h"
 #include "scenes/hud/GameServicesButtonsBuilder.h"
+#include "scenes/hud/HudClearance.h"
 #include "scenes/hud/LevelHudBuilder.h"
 #include "scenes/stations/ShopFloorBuilder.h"
 #include "scenes/stations/StreetBuilder.h"
@@ -47,6 +48,8 @@ void GameSceneBuilder::Build(Scene& scene) const {
   SaveWaitNoticeBuilder(texts).Build(ui);
   OverlayBuilder(services_).Build(ui);
   TooltipBuilder(texts).Build(ui, game);
+  // Last, once every window and HUD button is there.
+  HudClearance::KeepEveryWindowClear(scene);
 }
 
 }  // namespace anvil

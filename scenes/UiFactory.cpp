@@ -9,6 +9,7 @@
 #include "platform/ui/BackAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/HoverHint.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -51,7 +52,19 @@ constexpr const char* kTabOff = "art/ui/tab_inactive";
 constexpr Color kTabOffColor = {0.5f, 0.5f, 0.5f, 1.0f};
 constexpr float kLockSize = 36.0f;
 constexpr float kLockTop = 8.0f;
-constexpr UiFactory::TextLook kTabLabel{22, Color::White(), TextAnchor::MiddleCenter, false};
+constexpr UiFactory::TextLook kTabLabel{22, UiFactory::kLabel, TextAnchor::MiddleCenter, false};
+// The hint of a locked tab: a dark note centred under the tab.
+constexpr float kHintWidth = 300.0f;
+constexpr float kHintHeight = 64.0f;
+constexpr float kHintGap = 6.0f;
+constexpr float kHintPadding = 10.0f;
+constexpr float kHintBorderWidth = 2.0f;
+constexpr Color kHintBorderColor{0.66f, 0.45f, 0.11f, 1.0f};
+constexpr Color kHintBackColor{0.09f, 0.07f, 0.06f, 1.0f};
+constexpr UiFactory::TextLook kHintText{17, UiFactory::kLabel, TextAnchor::MiddleCenter, false};
+
+// A slot pointed at shows its hover frame.
+constexpr const char* kSlotHover = "art/ui/slot_hover";
 
 // An item slot's icon sits inside its frame; the amount in its lower right corner.
 constexpr float kIconInset = 10.0f;
@@ -63,9 +76,12 @@ constexpr std::array<const char*, 3> kCoins = {"art/ui/coin_gold", "art/ui/coin_
 constexpr float kAmountGap = 6.0f;
 constexpr float kAmountWidth = 86.0f;
 
-void ShowTabState(Image& back, bool on) {
+void ShowTabState(Image& back, Text& label, bool on) {
   back.sprite = on ? kTabOn : kTabOff;
   back.color = on ? Color::White() : kTabOffColor;
+  // Dark ink on the bright tab that is on; light letters on the greyed ones.
+  label.color = on ? UiFactory::kInk : UiFactory::kLabel;
+  label.bold = on;
 }
 
 }  // namespace
@@ -302,25 +318,26 @@ ToggleGroup* UiFactory::MakeTabStrip(const std::string& name, GameObject* parent
 
 UiFactory::Tab UiFactory::MakeTab(const std::string& name, ToggleGroup& strip, const Rect& rect,
                                   const std::string& labelKey, bool on, bool locked,
-                                  std::function<void(bool)> onSwitch) {
+                                  std::function<void(bool)> onSwitch,
+                                  const std::string& lockedHintKey) {
   Tab tab;
   GameObject* object = MakeObject(name, &strip.gameObject(), rect);
   tab.back = object->AddComponent<Image>();
   tab.toggle = object->AddComponent<Toggle>();
   tab.toggle->targetGraphic = tab.back;
   tab.toggle->SetGroup(&strip);
-  if (onSwitch) onSwitch(on);
-  ShowTabState(*tab.back, on);
-  tab.toggle->SetIsOnWithoutNotify(on);
-  Image* back = tab.back;
-  tab.toggle->onValueChanged.AddListener([back, onSwitch = std::move(onSwitch)](bool nowOn) {
-    if (onSwitch) onSwitch(nowOn);
-    ShowTabState(*back, nowOn);
-  });
-
   const Rect whole{0.0f, 0.0f, rect.width, rect.height};
   tab.number = MakeObject("Number", object, whole);
-  MakeLabel("Label", tab.number, whole, kTabLabel, labelKey);
+  tab.label = MakeLabel("Label", tab.number, whole, kTabLabel, labelKey);
+  if (onSwitch) onSwitch(on);
+  ShowTabState(*tab.back, *tab.label, on);
+  tab.toggle->SetIsOnWithoutNotify(on);
+  Image* back = tab.back;
+  Text* label = tab.label;
+  tab.toggle->onValueChanged.AddListener([back, label, onSwitch = std::move(onSwitch)](bool nowOn) {
+    if (onSwitch) onSwitch(nowOn);
+    ShowTabState(*back, *label, nowOn);
+  });
   if (!locked) return tab;
   Image* lock =
       MakeImage("Lock", object, {(rect.width - kLockSize) * 0.5f, kLockTop, kLockSize, kLockSize},
@@ -329,6 +346,27 @@ UiFactory::Tab UiFactory::MakeTab(const std::string& name, ToggleGroup& strip, c
   tab.lock = &lock->gameObject();
   tab.number->SetActive(false);
   tab.toggle->interactable = false;
+  if (!lockedHintKey.empty()) {
+    const Rect hintRect{(rect.width - kHintWidth) * 0.5f, rect.height + kHintGap, kHintWidth,
+                        kHintHeight};
+    // Solid, in the tooltip's colours, so the slots under it do not show through.
+    Image* note = MakeImage("LockedHint", object, hintRect, {}, kHintBorderColor);
+    note->raycastTarget = false;
+    MakeImage("Back", &note->gameObject(),
+              {kHintBorderWidth, kHintBorderWidth, kHintWidth - 2 * kHintBorderWidth,
+               kHintHeight - 2 * kHintBorderWidth},
+              {}, kHintBackColor)
+        ->raycastTarget = false;
+    MakeLabel("Text", &note->gameObject(),
+              {kHintPadding, 0.0f, kHintWidth - 2 * kHintPadding, kHintHeight}, kHintText,
+              lockedHintKey);
+    tab.lockedHint = &note->gameObject();
+    tab.lockedHint->SetActive(false);
+    auto* hint = object->AddComponent<HoverHint>();
+    hint->widget = tab.toggle;
+    hint->hint = tab.lockedHint;
+    hint->onlyWhile = tab.lock;
+  }
   return tab;
 }
 
@@ -354,6 +392,7 @@ ItemSlotManager* UiFactory::MakeItemSlot(const std::string& name, GameObject* pa
 
   auto* slot = object->AddComponent<ItemSlotManager>();
   slot->targetGraphic = back;
+  slot->highlightedOverlay = kSlotHover;
   slot->iconImage = icon;
   slot->rarityFrame = rarity;
   slot->amount_Text = amount;

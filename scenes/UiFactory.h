@@ -106,12 +106,15 @@ class UiFactory {
   };
 
   // A tab of a tab strip: its toggle, its background, its number mark (the label, hidden
-  // while the tab is locked) and, on a locked tab, its lock mark.
+  // while the tab is locked), its label and, on a locked tab, its lock mark and the hint shown
+  // while the locked tab is pointed at.
   struct Tab {
     Toggle* toggle = nullptr;
     Image* back = nullptr;
     GameObject* number = nullptr;
+    Text* label = nullptr;
     GameObject* lock = nullptr;
+    GameObject* lockedHint = nullptr;
   };
 
   // Canvases and plain objects.
@@ -161,13 +164,15 @@ class UiFactory {
                   const std::string& fillSprite);
 
   // Tabs: a strip holding them, where one tab is on at a time, and a tab of the strip with its
-  // translated label. A tab that is on lights up; `onSwitch` is called with the tab's state
-  // when it is made and whenever it changes. A locked tab cannot be used and shows a lock
-  // instead of its label until the game unlocks it.
+  // translated label. A tab that is on lights up and its label turns dark on it, the most
+  // readable of the strip; `onSwitch` is called with the tab's state when it is made and
+  // whenever it changes. A locked tab cannot be used and shows a lock instead of its label
+  // until the game unlocks it; while it is locked and pointed at, it shows the translation of
+  // `lockedHintKey` (how it is unlocked) beneath it.
   ToggleGroup* MakeTabStrip(const std::string& name, GameObject* parent, const Rect& rect);
   Tab MakeTab(const std::string& name, ToggleGroup& strip, const Rect& rect,
-              const std::string& labelKey, bool on, bool locked,
-              std::function<void(bool)> onSwitch);
+              const std::string& labelKey, bool on, bool locked, std::function<void(bool)> onSwitch,
+              const std::string& lockedHintKey = {});
 
   // Items: a slot (its background, the item's icon, the rarity frame and the amount), and a
   // grid of slots named `slotPrefix` + their index, numbered from `gridNum`, its top-left

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/drawers/Placement.h"
 
 namespace anvil {
@@ -18,6 +22,16 @@ struct DrawContext {
   TextRenderer& text;
   Engine& engine;
   const Placement* placement = nullptr;  // of the canvas object being drawn, when there is one
+
+  // A picture laid over a widget once its whole canvas is drawn, so that it covers the widget's
+  // own icon and label too (a pointed-at slot's frame).
+  struct LaidOver {
+    std::string sprite;
+    Rect rect;
+    float alpha = 1.0f;
+    std::optional<Rect> clip;
+  };
+  std::vector<LaidOver>* laidOver = nullptr;  // none: laid over at once
 
   // Where `object` is: the scene renderer's placement when it is that object's, else worked out.
   Placement PlacementOf(const GameObject& object) const {

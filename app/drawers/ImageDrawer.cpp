@@ -55,17 +55,46 @@ void ImageDrawer::Draw(const Image& image, DrawContext& context) {
       DrawLinearFill(image, rect, color, context);
     }
   } else if (image.type == Image::Type::Sliced && image.HasSprite()) {
-    DrawSliced(image, rect, color, context);
+    DrawStateLook(image, DrawSliced(image, rect, color, context), color.a, context);
   } else {
-    DrawSimple(image, rect, color, context);
+    DrawStateLook(image, DrawSimple(image, rect, color, context), color.a, context);
   }
 }
 
-void ImageDrawer::DrawSimple(const Image& image, const Rect& rect, const Color& color,
-                             DrawContext& context) {
+void ImageDrawer::DrawStateLook(const Image& image, const Drawn& drawn, float alpha,
+                                DrawContext& context) {
+  const float glow = image.stateGlow() * alpha;
+  if (glow > 0.0f) {
+    if (drawn.texture) {
+      context.renderer.LightTexture(drawn.texture, drawn.rect, glow, Degrees(image));
+    } else {
+      const Color& base = image.TintedColor();
+      context.renderer.LightRect(drawn.rect, {base.r, base.g, base.b, glow});
+    }
+  }
+  const std::string& overlay = image.stateOverlay();
+  if (overlay.empty()) return;
+  if (context.laidOver) {
+    context.laidOver->push_back(
+        {overlay, drawn.rect, alpha, context.PlacementOf(image.gameObject()).clip});
+    return;
+  }
+  LayOver(overlay, drawn.rect, alpha, context);
+}
+
+void ImageDrawer::LayOver(const std::string& sprite, const Rect& rect, float alpha,
+                          DrawContext& context) {
+  const float scale = context.renderer.pixelScale();
+  SDL_Texture* texture =
+      context.textures.Get(sprite, Pixels(rect.width, scale), Pixels(rect.height, scale));
+  context.renderer.DrawTexture(texture, rect, {1.0f, 1.0f, 1.0f, alpha});
+}
+
+ImageDrawer::Drawn ImageDrawer::DrawSimple(const Image& image, const Rect& rect, const Color& color,
+                                           DrawContext& context) {
   if (!image.HasSprite()) {
     context.renderer.FillRect(rect, color);
-    return;
+    return {nullptr, rect};
   }
   const Rect shown =
       image.preserveAspect ? FitAspect(rect, context.textures.NaturalSize(image.sprite)) : rect;
@@ -73,18 +102,17 @@ void ImageDrawer::DrawSimple(const Image& image, const Rect& rect, const Color& 
   SDL_Texture* texture =
       context.textures.Get(image.sprite, Pixels(shown.width, scale), Pixels(shown.height, scale));
   context.renderer.DrawTexture(texture, shown, color, Degrees(image));
+  return {texture, shown};
 }
 
-void ImageDrawer::DrawSliced(const Image& image, const Rect& rect, const Color& color,
-                             DrawContext& context) {
+ImageDrawer::Drawn ImageDrawer::DrawSliced(const Image& image, const Rect& rect, const Color& color,
+                                           DrawContext& context) {
   const float scale = context.renderer.pixelScale();
   SDL_Texture* panel =
       ComposedSlices(image, Pixels(rect.width, scale), Pixels(rect.height, scale), context);
-  if (!panel) {
-    DrawSimple(image, rect, color, context);
-    return;
-  }
+  if (!panel) return DrawSimple(image, rect, color, context);
   context.renderer.DrawTexture(panel, rect, color, Degrees(image));
+  return {panel, rect};
 }
 
 SDL_Texture* ImageDrawer::ComposedSlices(const Image& image, int width, int height,

@@ -13,17 +13,31 @@
 namespace anvil {
 
 // Draws the canvas images: plain rectangles, sprites (stretched or with their aspect kept),
-// nine-sliced panels, and filled bars and radial cool-down overlays. Buttons, toggles and
-// sliders show their states through the tint their Selectable writes into these images. A
-// nine-sliced panel is composed once per drawn size and then copied whole.
+// nine-sliced panels, and filled bars and radial cool-down overlays. Buttons, toggles, slots and
+// sliders show their states through what their Selectable writes into these images: the tint,
+// the light added while pointed at and the picture laid over it. A nine-sliced panel is composed
+// once per drawn size and then copied whole.
 class ImageDrawer : public DrawerFor<Image> {
+ public:
+  // Draws a state's picture over `rect` (in the current clip).
+  static void LayOver(const std::string& sprite, const Rect& rect, float alpha,
+                      DrawContext& context);
+
  protected:
   void Draw(const Image& image, DrawContext& context) override;
 
  private:
-  static void DrawSimple(const Image& image, const Rect& rect, const Color& color,
-                         DrawContext& context);
-  void DrawSliced(const Image& image, const Rect& rect, const Color& color, DrawContext& context);
+  // Both return the texture drawn (none for a flat rectangle) and where it went.
+  struct Drawn {
+    SDL_Texture* texture = nullptr;
+    Rect rect;
+  };
+  static Drawn DrawSimple(const Image& image, const Rect& rect, const Color& color,
+                          DrawContext& context);
+  Drawn DrawSliced(const Image& image, const Rect& rect, const Color& color, DrawContext& context);
+  // The pointer state's light and overlay over what was drawn.
+  static void DrawStateLook(const Image& image, const Drawn& drawn, float alpha,
+                            DrawContext& context);
   SDL_Texture* ComposedSlices(const Image& image, int width, int height, DrawContext& context);
   static void DrawLinearFill(const Image& image, const Rect& rect, const Color& color,
                              DrawContext& context);

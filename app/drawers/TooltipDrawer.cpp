@@ -60,6 +60,19 @@ float TooltipDrawer::DrawLine(const TooltipBox& box, const TooltipLine& line, fl
   return std::max(rowHeight, size.y);
 }
 
+void TooltipDrawer::DrawBorder(const TooltipBox& box, const Rect& panel, float alpha,
+                               DrawContext& context) {
+  const float w = std::min(box.borderWidth, std::min(panel.width, panel.height) * 0.5f);
+  if (w <= 0.0f) return;
+  const Color color{box.borderColor.r, box.borderColor.g, box.borderColor.b,
+                    box.borderColor.a * alpha};
+  const float inner = panel.height - 2.0f * w;
+  context.renderer.FillRect({panel.x, panel.y, panel.width, w}, color);
+  context.renderer.FillRect({panel.x, panel.y + panel.height - w, panel.width, w}, color);
+  context.renderer.FillRect({panel.x, panel.y + w, w, inner}, color);
+  context.renderer.FillRect({panel.x + panel.width - w, panel.y + w, w, inner}, color);
+}
+
 float TooltipDrawer::MeasuredContentHeight(const TooltipBox& box, DrawContext& context) {
   float height = 0.0f;
   for (const TooltipLine& line : box.lines())
@@ -80,6 +93,7 @@ void TooltipDrawer::Draw(const TooltipBox& box, DrawContext& context) {
                          box.backgroundColor.a * alpha};
   if (box.backgroundSprite.empty()) {
     context.renderer.FillRect(panel, background);
+    DrawBorder(box, panel, alpha, context);
   } else {
     const float scale = context.renderer.pixelScale();
     SDL_Texture* texture = context.textures.Get(

@@ -5,7 +5,8 @@
 
 namespace anvil {
 
-// Draws the item tooltip: its panel (picture or colour) at the box's rectangle, then its lines
+// Draws the item tooltip: its panel (picture, or a solid colour in a border) at the box's
+// rectangle, then its lines
 // top to bottom inside the padding — the title, text lines wrapped at the inner width, two-column
 // lines with the left text at the left edge and the right text at the right edge, and spacers —
 // each in the font size, weight and colour of its named style, with colour tags inside a line
@@ -22,6 +23,8 @@ class TooltipDrawer : public DrawerFor<TooltipBox> {
  private:
   static float DrawLine(const TooltipBox& box, const TooltipLine& line, float top, float alpha,
                         DrawContext& context, bool draw);
+  static void DrawBorder(const TooltipBox& box, const Rect& panel, float alpha,
+                         DrawContext& context);
 };
 
 }  // namespace anvil

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
@@ -25,6 +26,13 @@ class Graphic : public Component {
   // Look. The tint is written by the Selectable whose target graphic this is.
   void SetStateTint(const Color& tint) { stateTint_ = tint; }
   const Color& stateTint() const { return stateTint_; }
+  // The light the front end adds over the picture for the pointer state (0 none, 1 doubles
+  // its colours) and a picture it lays over it (a slot's hover frame; empty for none). Both are
+  // written by the same Selectable.
+  void SetStateGlow(float glow) { stateGlow_ = glow; }
+  float stateGlow() const { return stateGlow_; }
+  void SetStateOverlay(const std::string& sprite) { stateOverlay_ = sprite; }
+  const std::string& stateOverlay() const { return stateOverlay_; }
   // color × tint.
   Color TintedColor() const;
   // color × tint, with the alpha of every fading group above multiplied in.
@@ -44,6 +52,8 @@ class Graphic : public Component {
 
  private:
   Color stateTint_ = Color::White();
+  float stateGlow_ = 0.0f;
+  std::string stateOverlay_;
 };
 
 }  // namespace anvil

@@ -20,7 +20,11 @@ Selectable::State Selectable::state() const {
 void Selectable::RefreshVisual() {
   Graphic* target = ResolvedTarget();
   if (!target) return;
-  switch (state()) {
+  const State shown = state();
+  const bool pointedAt = shown == State::Highlighted || shown == State::Pressed;
+  target->SetStateGlow(shown == State::Highlighted ? highlightedGlow : 0.0f);
+  target->SetStateOverlay(pointedAt ? highlightedOverlay : std::string());
+  switch (shown) {
     case State::Normal:
       target->SetStateTint(normalColor);
       break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/events/PointerDownHandler.h"
@@ -13,9 +15,11 @@ class Graphic;
 
 // The base of every widget the player operates (buttons, toggles, sliders, slots): it can be
 // made not interactable, and it follows the pointer into one of four visual states, which it
-// shows by tinting its target graphic. A widget is interactable when its own flag is set and no
-// fading group above it says otherwise. Used by the widgets derived from it, by the game (which
-// switches buttons off during the tutorial) and by the front end (through the tint).
+// shows on its target graphic: a tint for each state, a light added while the pointer is over
+// it (the front end draws it), and a picture laid over it while pointed at or pressed. A widget is
+// interactable when its own flag is set and no fading group above it says otherwise. Used by the
+// widgets derived from it, by the game (which switches buttons off during the tutorial) and by the
+// front end (through the tint).
 class Selectable : public Component,
                    public PointerEnterHandler,
                    public PointerExitHandler,
@@ -30,6 +34,8 @@ class Selectable : public Component,
   Color highlightedColor = {0.96f, 0.96f, 0.96f, 1.0f};
   Color pressedColor = {0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledColor = {0.78f, 0.78f, 0.78f, 0.5f};
+  float highlightedGlow = 0.4f;    // how much the picture lights up under the pointer
+  std::string highlightedOverlay;  // laid over the target while pointed at or pressed
 
   // State.
   bool IsInteractable() const;

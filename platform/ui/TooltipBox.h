@@ -30,11 +30,14 @@ class TooltipBox : public Component {
   TooltipBox();
 
   float width = kItemTooltipWidth;
-  float padding = 10.0f;
+  float padding = 12.0f;  // inside the border
   float spacerHeight = 8.0f;
   float gap = 6.0f;  // between the anchor rectangle and the box
   std::string backgroundSprite;
-  Color backgroundColor = {0.08f, 0.07f, 0.06f, 0.92f};
+  // A solid panel, so nothing under the box shows through its words, and a border around it.
+  Color backgroundColor = {0.09f, 0.07f, 0.06f, 1.0f};
+  Color borderColor = {0.66f, 0.45f, 0.11f, 1.0f};
+  float borderWidth = 2.0f;
 
   // Styles by name; lines in an unknown style are drawn in the default style.
   std::map<std::string, TooltipStyle, std::less<>> styles;

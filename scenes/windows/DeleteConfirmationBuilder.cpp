@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "items/Inventory.h"
+#include "items/ItemSlotManager.h"
 #include "scenes/UiFactory.h"
 
 namespace anvil {
@@ -15,7 +16,8 @@ void DeleteConfirmationBuilder::Build(UiFactory& ui, GameObject* canvas, GameMan
   layout.panel = "art/ui/dialog_box";
   layout.border = {32.0f, 32.0f, 32.0f, 32.0f};
   layout.messageName = "Question";
-  layout.messageRect = {44.0f, 40.0f, 472.0f, 104.0f};
+  // The piece asked about on the left, the question naming it beside it.
+  layout.messageRect = {152.0f, 36.0f, 368.0f, 112.0f};
   layout.messageKey = "UI_Inventory_DeleteConfirm";
   layout.dimBehind = true;
   layout.buttons = {{kYes,
@@ -23,7 +25,15 @@ void DeleteConfirmationBuilder::Build(UiFactory& ui, GameObject* canvas, GameMan
                      "UI_Inventory_DeleteYes",
                      [&game] { game.DeleteItem(); }},
                     {kNo, {290.0f, 164.0f, 200.0f, 56.0f}, "UI_Inventory_DeleteNo", {}}};
-  game.inventory->deleteConfirmation = ui.MakeDialog(canvas, layout).object;
+  const UiFactory::Dialog dialog = ui.MakeDialog(canvas, layout);
+  Inventory& inventory = *game.inventory;
+  inventory.deleteConfirmation = dialog.object;
+  inventory.deleteQuestion = dialog.message;
+  inventory.localization = game.services.localization;
+  ItemSlotManager* preview =
+      ui.MakeDisplaySlot(kPreview, dialog.object, {44.0f, 48.0f, 88.0f, 88.0f});
+  preview->tooltipEnabled = false;
+  inventory.deletePreview = preview;
 }
 
 }  // namespace anvil

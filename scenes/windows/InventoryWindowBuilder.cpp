@@ -32,6 +32,9 @@ constexpr UiFactory::CoinRow kMoney{
 constexpr Rect kTrashRect{InventoryWindowBuilder::kWidth - 92.0f,
                           InventoryWindowBuilder::kHeight - 84.0f, 64.0f, 64.0f};
 
+// A locked tab says where it is opened.
+constexpr const char* kLockedTabHint = "UI_Desk_LockedBagHint";
+
 std::string GridName(int grid) { return "Grid_" + std::to_string(grid); }
 
 }  // namespace
@@ -102,9 +105,9 @@ void InventoryWindowBuilder::BuildTabs(UiFactory& ui, GameObject* window, GameMa
     GameObject* gridObject = window->FindChild(GridName(grid));
     // Grids 2 and 3 are bought at the vendor; until then their tabs stay shut and locked.
     const bool extra = grid > 1;
-    const UiFactory::Tab tab =
-        ui.MakeTab("Tab_" + std::to_string(grid), *strip, {x, 0.0f, kTabWidth, kTabHeight},
-                   "UI_Inventory_Tab_" + std::to_string(grid), grid == 1, extra, {});
+    const UiFactory::Tab tab = ui.MakeTab(
+        "Tab_" + std::to_string(grid), *strip, {x, 0.0f, kTabWidth, kTabHeight},
+        "UI_Inventory_Tab_" + std::to_string(grid), grid == 1, extra, {}, kLockedTabHint);
     auto* helper = tab.toggle->gameObject().AddComponent<InventoryButton>();
     helper->slotGrid = gridObject;
     helper->buttonImage = tab.back;

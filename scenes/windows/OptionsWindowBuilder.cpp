@@ -2,6 +2,7 @@
 
 #include "core/DataController.h"
 #include "core/GameManager.h"
+#include "options/LanguageMark.h"
 #include "options/OptionManager.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/GameObject.h"
@@ -37,6 +38,8 @@ constexpr float kLanguageButtonWidth = 142.0f;
 constexpr float kLanguageButtonHeight = 44.0f;
 constexpr float kLanguageGap = 8.0f;
 constexpr int kLanguagesPerRow = 4;
+constexpr float kMarkOutset = 5.0f;
+constexpr Image::SliceBorder kMarkBorder{14.0f, 14.0f, 14.0f, 14.0f};
 constexpr Color kEraseTint{1.0f, 0.62f, 0.55f, 1.0f};
 constexpr Color kBlockerShade{0.0f, 0.0f, 0.0f, 0.35f};
 
@@ -134,6 +137,8 @@ void OptionsWindowBuilder::BuildLanguages(UiFactory& ui, GameObject* window,
   OptionManager* manager = &options;
   MakeRowLabel(ui, window, "UI_Options_Language", kLanguageRow);
   const float top = kLanguageRow + 46.0f;
+  auto* marking = window->AddComponent<LanguageMark>();
+  marking->localization = services_.localization;
   for (std::size_t i = 0; i < Localization::kLanguageCodes.size(); ++i) {
     const std::string code(Localization::kLanguageCodes[i]);
     const int number = static_cast<int>(i) + 1;
@@ -143,9 +148,18 @@ void OptionsWindowBuilder::BuildLanguages(UiFactory& ui, GameObject* window,
                     top + row * (kLanguageButtonHeight + kLanguageGap), kLanguageButtonWidth,
                     kLanguageButtonHeight};
     // Each name is written in its own language, whatever language is current.
-    ui.MakeTextButton(LanguageButton(code), window, rect, "Lang_" + code,
-                      [manager, number] { manager->SelectLanguage(number); });
+    Button* button = ui.MakeTextButton(LanguageButton(code), window, rect, "Lang_" + code,
+                                       [manager, number] { manager->SelectLanguage(number); });
+    marking->buttons.emplace_back(code, &button->gameObject());
   }
+  // The language being played is lit and framed in gold.
+  Image* mark = ui.MakeSlicedImage(
+      kLanguageMark, window,
+      {kMargin - kMarkOutset, top - kMarkOutset, kLanguageButtonWidth + 2 * kMarkOutset,
+       kLanguageButtonHeight + 2 * kMarkOutset},
+      "art/ui/slot_hover", kMarkBorder);
+  mark->raycastTarget = false;
+  marking->mark = &mark->gameObject();
 }
 
 void OptionsWindowBuilder::BuildEraseData(UiFactory& ui, GameObject* canvas, GameObject* window,

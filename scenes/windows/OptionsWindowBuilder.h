@@ -38,6 +38,7 @@ class OptionsWindowBuilder {
   static constexpr const char* kShakeCameraSwitch = "Toggle_ShakeCamera";
   static constexpr const char* kEraseButton = "Button_EraseData";
   static constexpr const char* kEraseBlocker = "EraseBlocker";
+  static constexpr const char* kLanguageMark = "LanguageMark";
   // The language buttons are "Button_Lang_" followed by the language's code.
   static std::string LanguageButton(const std::string& code) { return "Button_Lang_" + code; }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "OffscreenFixture.h"
 #include "app/FontLibrary.h"
 #include "app/TextLayout.h"
@@ -103,6 +106,41 @@ TEST_F(TextRendererTest, WrapsAtSpacesAndBetweenChineseCharactersAndBreaksAtNewl
   const TextLayout longWord(*fonts, "a Supercalifragilistic b", {.pixelSize = 20, .wrapWidth = 60});
   ASSERT_EQ(longWord.lines().size(), 3u);
   EXPECT_GT(longWord.lines()[1].width, 60);
+}
+
+// Japanese breaks by its own rules: no lone kana or closing mark starts a line, a katakana word
+// stays whole while it fits a line, and one longer than the line still breaks to fit.
+TEST_F(TextRendererTest, JapaneseLinesNeverStartWithAClosingMarkAndKeepKatakanaWordsWhole) {
+  const auto linesOf = [](const TextLayout& layout) {
+    std::vector<std::string> lines;
+    for (const auto& line : layout.lines()) {
+      std::string text;
+      for (const auto& segment : line.segments) text += segment.text;
+      lines.push_back(text);
+    }
+    return lines;
+  };
+  const TextLayout title(*fonts, "+3 ミスリルのルーンブレード",
+                         {.pixelSize = 20, .wrapWidth = 230});
+  const std::vector<std::string> titleLines = linesOf(title);
+  ASSERT_EQ(titleLines.size(), 2u);
+  EXPECT_EQ(titleLines[1], "ルーンブレード");
+
+  for (const int width : {60, 80, 100, 140}) {
+    SCOPED_TRACE(width);
+    const TextLayout sentence(*fonts,
+                              "ルーンブレードを捨てますか？捨てたアイテムは元に戻せません。",
+                              {.pixelSize = 20, .wrapWidth = width});
+    for (const std::string& line : linesOf(sentence)) {
+      EXPECT_NE(line.rfind("？", 0), 0u) << line;
+      EXPECT_NE(line.rfind("。", 0), 0u) << line;
+      EXPECT_NE(line.rfind("ー", 0), 0u) << line;
+    }
+  }
+  const TextLayout longWord(*fonts, "アダマンタイトグレートソード",
+                            {.pixelSize = 20, .wrapWidth = 100});
+  EXPECT_GT(longWord.lines().size(), 1u);
+  for (const auto& line : longWord.lines()) EXPECT_LE(line.width, 100);
 }
 
 TEST_F(TextRendererTest, CentredLinesShareTheBlockMiddle) {

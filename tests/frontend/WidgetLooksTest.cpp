@@ -35,6 +35,44 @@ TEST_F(WidgetLooksTest, ButtonShowsItsNormalHoverPressedAndDisabledLooks) {
   EXPECT_EQ(look(), 0x808080u);
 }
 
+// Under the pointer a button lights up (its picture, not its label) and a slot lays its hover
+// frame over its own icon; pressed, the button darkens; gone, both look as before.
+TEST_F(WidgetLooksTest, PointedAtWidgetsLightUpAndSlotsFrameThemselvesOverTheirIcon) {
+  content.Write("art/plank.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" )"
+                R"(height="10"><rect width="10" height="10" fill="#404040"/></svg>)");
+  content.Write("art/frame.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" )"
+                R"(height="10"><rect width="10" height="10" fill="#00ff00"/></svg>)");
+  EventSystem* events = nullptr;
+  Build([&](Scene& built) {
+    events = built.CreateObject("EventSystem")->AddComponent<EventSystem>();
+    GameObject* canvas = MakeCanvas(built);
+    Image* plank = MakeImage(canvas, "Button", {100, 100, 200, 80}, Color::White(), "art/plank");
+    MakeImage(&plank->gameObject(), "Label", {80, 20, 40, 40}, kRed)->raycastTarget = false;
+    plank->gameObject().AddComponent<Button>();
+    Image* slot = MakeImage(canvas, "Slot", {500, 100, 80, 80}, kBlue);
+    MakeImage(&slot->gameObject(), "Icon", {20, 20, 40, 40}, kRed)->raycastTarget = false;
+    slot->gameObject().AddComponent<SlotBase>()->highlightedOverlay = "art/frame";
+  });
+  const auto grey = [&](float x, float y) { return LogicalPixel(*DrawFrame(), x, y) & 0xFFu; };
+  const unsigned normal = grey(110, 110);
+  EXPECT_EQ(normal, 0x40u);
+  events->PointerMove({110, 110});
+  EXPECT_GE(grey(110, 110), normal + 20) << "the plank lights up under the pointer";
+  EXPECT_EQ(LogicalPixel(*DrawFrame(), 200, 140), kRedPixel) << "its label stays as it is";
+  events->PointerDown({110, 110});
+  EXPECT_LE(grey(110, 110), normal - 10) << "pressed, it darkens";
+  events->PointerUp({110, 110});
+
+  EXPECT_EQ(LogicalPixel(*DrawFrame(), 540, 140), kRedPixel);
+  events->PointerMove({510, 110});
+  EXPECT_EQ(grey(110, 110), normal) << "the button the pointer left";
+  EXPECT_EQ(LogicalPixel(*DrawFrame(), 540, 140), kGreenPixel) << "the frame covers the icon";
+  events->PointerMove({900, 600});
+  EXPECT_EQ(LogicalPixel(*DrawFrame(), 540, 140), kRedPixel);
+}
+
 TEST_F(WidgetLooksTest, TheDraggedIconIsDrawnUnderThePointerInFrontOfEverything) {
   content.Write("art/ruby.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                                 R"(<rect width="10" height="10" fill="#ff0000"/></svg>)");

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/UIWindow.h"
@@ -140,6 +141,40 @@ TEST_F(DesktopKeysTest, OpenWindowsLeaveEveryHudButtonWhole) {
   PressBack();
   Run(0.5f);
   EXPECT_NE(scene().Find(GameServicesButtonsBuilder::kAchievementsButton), nullptr);
+}
+
+// Every window the scene has, opened over the bare shop, leaves each HUD button it would cover
+// hidden and every other one whole; closing it brings back exactly what was there.
+TEST_F(DesktopKeysTest, EveryWindowOfTheSceneLeavesEveryHudButtonWhole) {
+  StartGame();
+  const GameObject& hud = Object(HudBuilder::kCanvas);
+  const auto shownButtons = [&hud] {
+    std::vector<const GameObject*> shown;
+    for (const Button* button : hud.GetComponentsInChildren<Button>()) {
+      shown.push_back(&button->gameObject());
+    }
+    return shown;
+  };
+  const std::vector<const GameObject*> before = shownButtons();
+  ASSERT_GE(before.size(), 7u) << "the HUD's buttons, the achievements and the leaderboards";
+  std::vector<UIWindow*> windows;
+  for (UIWindow* window : scene().root().GetComponentsInChildren<UIWindow>(true)) {
+    if (!window->gameObject().IsDescendantOf(&hud)) windows.push_back(window);
+  }
+  ASSERT_GE(windows.size(), 4u) << "the inventory, the skills, the vendor, the options ...";
+  for (UIWindow* window : windows) {
+    SCOPED_TRACE(window->gameObject().name);
+    window->Show();
+    Run(0.5f);
+    const Rect covered = window->gameObject().WorldRect();
+    for (const GameObject* button : shownButtons()) {
+      if (!hud.activeInHierarchy()) break;  // the whole HUD stepped away
+      EXPECT_FALSE(button->WorldRect().Overlaps(covered)) << button->name << " is half-hidden";
+    }
+    window->Hide();
+    Run(0.5f);
+    EXPECT_EQ(shownButtons(), before) << "the HUD is back as it was";
+  }
 }
 
 }  // namespace

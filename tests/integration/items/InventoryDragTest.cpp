@@ -1,8 +1,12 @@
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "items/ItemSlotManager.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/hud/HudBuilder.h"
+#include "scenes/windows/DeleteConfirmationBuilder.h"
 #include "tests/integration/items/InventoryFixture.h"
 
 namespace anvil {
@@ -198,8 +202,22 @@ TEST_F(InventoryDragTest, ThrowingAwayAsksFirstAndThenRecordHeldListAndGridAgree
   game().AddItem(Item(kIronIngot), 8);
   game().AddItem(Item(kSword), 1, 1);
 
+  // The question names the piece, with its count when there are several, beside its icon.
+  const auto question = [this] {
+    return Object(InventoryWindowBuilder::kDeleteConfirmation)
+        .FindChild("Question")
+        ->GetComponent<Text>()
+        ->text();
+  };
+  const auto preview = [this]() -> ItemSlotManager& {
+    return *Object(DeleteConfirmationBuilder::kPreview).GetComponent<ItemSlotManager>();
+  };
+  const std::string sword = localization.Translate(Item(kSword)->itemName);
+  const std::string iron = localization.Translate(Item(kIronIngot)->itemName);
   Drag(Slot(1, 1), InventoryWindowBuilder::kTrash);
   EXPECT_TRUE(ConfirmationShown());
+  EXPECT_EQ(question(), "Throw away " + sword + "? It will be gone for good.");
+  EXPECT_EQ(preview().GetInfo(), Item(kSword));
   Click(InventoryWindowBuilder::kDeleteNo);
   EXPECT_FALSE(ConfirmationShown());
   EXPECT_EQ(IdIn(1, 1), kSword) << "no keeps the sword";
@@ -216,6 +234,15 @@ TEST_F(InventoryDragTest, ThrowingAwayAsksFirstAndThenRecordHeldListAndGridAgree
   EXPECT_EQ(game().CheckStockAmount(Item(kSword)), 0);
 
   Drag(Slot(1, 0), InventoryWindowBuilder::kTrash);
+  EXPECT_EQ(question(), "Throw away 8 × " + iron + "? They will be gone for good.");
+  EXPECT_EQ(preview().GetInfo(), Item(kIronIngot));
+  EXPECT_EQ(preview().item_Amount, 8);
+  ASSERT_TRUE(localization.SetLanguage("ja"));
+  Click(InventoryWindowBuilder::kDeleteNo);
+  Drag(Slot(1, 0), InventoryWindowBuilder::kTrash);
+  EXPECT_EQ(question(), localization.Translate(Item(kIronIngot)->itemName) +
+                            "を8個捨てますか？捨てたアイテムは元に戻せません。")
+      << "in the player's language";
   Click(InventoryWindowBuilder::kDeleteYes);
   EXPECT_TRUE(record().item.empty());
   EXPECT_EQ(ItemDatabase::Instance()->GetAmountItem("iron ingot"), 0);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "options/OptionManager.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -155,6 +157,28 @@ TEST_F(OptionsTest, PickingALanguageRedrawsTheShopInIt) {
 
   Click(Names::LanguageButton("ja"));
   EXPECT_EQ(TextOf("Title"), "オプション");
+}
+
+// The language being played is marked among the buttons, and the mark follows the choice.
+TEST_F(OptionsTest, TheCurrentLanguageIsMarked) {
+  StartGame();
+  OpenOptions();
+  const GameObject& mark = Object(Names::kLanguageMark);
+  const auto markedIs = [&](const char* code) {
+    const Rect button = Object(Names::LanguageButton(code)).WorldRect();
+    const Rect around = mark.WorldRect();
+    const Vector2 offset = around.Center() - button.Center();
+    return mark.activeInHierarchy() && std::abs(offset.x) < 0.01f && std::abs(offset.y) < 0.01f &&
+           around.width > button.width;
+  };
+  EXPECT_TRUE(markedIs("en"));
+  for (const char* code : {"ru", "ja"}) {
+    Click(Names::LanguageButton(code));
+    Run(0.05f);
+    EXPECT_TRUE(markedIs(code)) << code;
+    EXPECT_FALSE(markedIs("en"));
+  }
+  EXPECT_FALSE(mark.GetComponent<Image>()->raycastTarget) << "the mark takes no click";
 }
 
 TEST_F(OptionsTest, SettingsAreKeptAcrossARestart) {

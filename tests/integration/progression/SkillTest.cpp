@@ -75,14 +75,16 @@ TEST_F(SkillTest, ALevelUpGivesAPointThatTheOpenSkillsCanTake) {
   for (int k = 0; k < SkillManager::kSkills; ++k) EXPECT_EQ(PlusShown(k), k <= 2) << k;
   EXPECT_EQ(Object(Window::kPoints).GetComponent<Text>()->text(), "1");
 
+  // The HUD's reminder sits on the skills button, which steps away while the window covering it
+  // is open: the mark's own state is what counts here.
   Run(6.0f);  // the level-up notice is gone; the reminder has blinked and stays
-  EXPECT_TRUE(Shown(Window::kMark));
+  EXPECT_TRUE(skills().exclamationMark->activeSelf());
   EXPECT_TRUE(Shown(Window::kInnerMark));
   Spend(2, 1);  // the last point: every "+" and both marks go
   EXPECT_EQ(record().skillSet[2], 1);
   EXPECT_EQ(record().skillPoint, 0);
   for (int k = 0; k < SkillManager::kSkills; ++k) EXPECT_FALSE(PlusShown(k)) << k;
-  EXPECT_FALSE(Shown(Window::kMark));
+  EXPECT_FALSE(skills().exclamationMark->activeSelf());
   EXPECT_FALSE(Shown(Window::kInnerMark));
   skills().SkillLevelUp(2);
   EXPECT_EQ(record().skillSet[2], 1) << "no point, no level";

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "items/catalogue/MA_ItemListsManager.h"
+#include "tests/unit/items/catalogue/ShippedCatalogue.h"
 #include "unit/content/LocalizationAudit.h"
 
 namespace anvil {
@@ -36,6 +38,11 @@ const std::set<std::string> kSameAsEnglish{
     "Yeti",        // de, es monster
     "10 runes",    // fr store product
     "−",           // the minus sign of the amount choosers
+    "Mithril",     // fr, de, es metal
+    "Cobalt",      // fr metal
+    "Adamantite",  // fr metal
+    "Material",    // de, es item kind
+    "Hammer",      // de weapon kind
 };
 
 // Mercenaries' personal names, which French, German and Spanish may keep in
@@ -143,6 +150,27 @@ TEST_F(LanguageTablesTest, EveryKeyInUseHasATextInEveryLanguage) {
     }
     EXPECT_TRUE(missing.empty()) << code << " has no text for " << missing.size()
                                  << " key(s) in use:\n  " << Join(missing, "\n  ");
+  }
+}
+
+// The tooltip says an item's kind and material in the player's language: every kind and
+// material of the pieces and materials the shop stocks has its words in every language.
+TEST_F(LanguageTablesTest, EveryItemKindAndMaterialTheTooltipShowsHasItsWords) {
+  std::set<std::string> keys;
+  for (const std::size_t list : {MA_ItemListsManager::kWeaponList, MA_ItemListsManager::kArmorList,
+                                 MA_ItemListsManager::kMaterialList}) {
+    for (const MA_Item& item : testing::ShippedList(list).itemList) {
+      keys.insert("ItemType_" + item.Type);
+      keys.insert("ItemSubtype_" + item.Subtype);
+    }
+  }
+  ASSERT_GT(keys.size(), 20u) << "the catalogue was read";
+  for (const auto& code : ShippedLanguageCodes()) {
+    std::vector<std::string> missing;
+    for (const auto& key : keys) {
+      if (Table(code).count(key) == 0) missing.push_back(key);
+    }
+    EXPECT_TRUE(missing.empty()) << code << " lacks " << Join(missing, ", ");
   }
 }
 

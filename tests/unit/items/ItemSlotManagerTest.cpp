@@ -181,6 +181,30 @@ TEST_F(ItemSlotManagerTest, AWeaponsTooltipListsEveryLineInItsStyle) {
   EXPECT_EQ(tooltip->width, TooltipBox::kItemTooltipWidth);
 }
 
+// The tooltip's words follow the language; the catalogue's kind and material stay as they are
+// where a language has no word for them.
+TEST_F(ItemSlotManagerTest, ATooltipSaysItsWordsInThePlayersLanguage) {
+  localization.SetTable("ja", {{"copper shortsword", "銅のショートソード"},
+                               {"ItemType_Sword", "剣"},
+                               {"Tooltip_Damage", "攻撃力 {value}"},
+                               {"Tooltip_Strength", "筋力 +{value}"},
+                               {"Tooltip_HP", "体力 +{value}"}});
+  ASSERT_TRUE(localization.SetLanguage("ja"));
+  target.Assign(&Sword());
+  target.OnTooltip(true);
+  std::vector<TooltipLine> words;
+  for (const TooltipLine& line : tooltip->lines()) {
+    if (line.style == "ItemAttribute" || line.style == "ItemStat") words.push_back(line);
+  }
+  ASSERT_GE(words.size(), 4u);
+  EXPECT_EQ(words[0].text, "剣");
+  EXPECT_EQ(words[0].right, "Copper") << "no word for the material: the catalogue's own";
+  EXPECT_EQ(words[1].text, "攻撃力 5");
+  EXPECT_EQ(words[2].text, "筋力 +2");
+  EXPECT_EQ(words[3].text, "体力 +10");
+  EXPECT_EQ(Sword().Type, "Sword") << "the catalogue keeps its value";
+}
+
 TEST_F(ItemSlotManagerTest, TitlesCarryThePlusOnlyFromEnchantmentOne) {
   target.Assign(&Shield());
   target.OnTooltip(true);

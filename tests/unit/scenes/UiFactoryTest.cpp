@@ -121,6 +121,41 @@ TEST_F(UiFactoryTest, TabsShowOneAtATimeAndALockedTabStaysShutUntilUnlocked) {
   EXPECT_THAT(switches, UnorderedElementsAre("2 off", "3 on"));
 }
 
+// The tab that is on is the most readable one: dark ink on its bright back; a locked tab says
+// how it is opened while it is pointed at, and says nothing more once it is unlocked.
+TEST_F(UiFactoryTest, TheTabThatIsOnReadsDarkAndALockedTabHintsHowItOpens) {
+  ToggleGroup* strip = ui.MakeTabStrip("Tabs", canvasObject, {100.0f, 100.0f, 450.0f, 50.0f});
+  const UiFactory::Tab first =
+      ui.MakeTab("Tab_1", *strip, {0.0f, 0.0f, 140.0f, 50.0f}, "Tab1", true, false, {});
+  const UiFactory::Tab second =
+      ui.MakeTab("Tab_2", *strip, {150.0f, 0.0f, 140.0f, 50.0f}, "Tab2", false, false, {});
+  const UiFactory::Tab locked = ui.MakeTab("Tab_3", *strip, {300.0f, 0.0f, 140.0f, 50.0f}, "Tab3",
+                                           false, true, {}, "BuyThisBag");
+  ASSERT_NE(first.label, nullptr);
+  EXPECT_EQ(first.label->color, UiFactory::kInk);
+  EXPECT_EQ(second.label->color, UiFactory::kLabel);
+  events->Click(second.toggle->gameObject());
+  EXPECT_EQ(second.label->color, UiFactory::kInk) << "the ink follows the tab that is on";
+  EXPECT_EQ(first.label->color, UiFactory::kLabel);
+  EXPECT_EQ(first.lockedHint, nullptr) << "an open tab has nothing to hint";
+
+  ASSERT_NE(locked.lockedHint, nullptr);
+  const auto hintAfterMovingTo = [&](Vector2 point) {
+    events->PointerMove(point);
+    engine.Advance(0.02f);
+    return locked.lockedHint->activeSelf();
+  };
+  EXPECT_FALSE(locked.lockedHint->activeSelf());
+  EXPECT_TRUE(hintAfterMovingTo({470.0f, 125.0f}));
+  EXPECT_FALSE(hintAfterMovingTo({200.0f, 400.0f})) << "the pointer left the tab";
+  const Rect tab = locked.toggle->gameObject().WorldRect();
+  EXPECT_GT(locked.lockedHint->WorldRect().y, tab.y + tab.height - 1.0f) << "beneath the tab";
+  // Unlocked as the vendor unlocks it: the lock goes, the hint with it.
+  locked.lock->SetActive(false);
+  locked.toggle->interactable = true;
+  EXPECT_FALSE(hintAfterMovingTo({470.0f, 125.0f}));
+}
+
 TEST_F(UiFactoryTest, AGridLaysItsSlotsOutInRowsAndNumbersThem) {
   struct Case {
     const char* name;
