@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ContentLocation.h"
+
 // CLI11's inline string helpers trip GCC's flow-based null-dereference warning.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnull-dereference"
@@ -67,7 +69,7 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv) {
   app.set_version_flag("--version", std::string("anvilheart ") + ANVILHEART_VERSION,
                        "Print the version and quit");
   LaunchOptions options;
-  options.contentDir = ANVILHEART_DEFAULT_CONTENT_DIR;
+  options.contentDir = ContentLocation::Default();
   std::string dataDir;
   std::string contentDir;
   std::string language;
