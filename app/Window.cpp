@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace anvil {
 
@@ -13,7 +14,22 @@ Uint32 WindowFlags(bool headless) {
   return headless ? shared | SDL_WINDOW_HIDDEN : shared | SDL_WINDOW_RESIZABLE;
 }
 
+// Our software drawing hands each finished frame to the window's own pixels. Where the video
+// driver has them (X11, offscreen, dummy) they are shown as they are; otherwise SDL would show
+// every frame through an OpenGL texture, which on a processor-drawn OpenGL driver costs more
+// than drawing the frame did. A player's own setting of the hint stands.
+void ShowFramesWithoutOpenGl() {
+  if (const char* set = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION); set && *set) return;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return;
+  const std::string_view name(driver);
+  if (name == "x11" || name == "offscreen" || name == "dummy") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+}
+
 RendererPtr SoftwareRenderer(SDL_Window* window) {
+  ShowFramesWithoutOpenGl();
   return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
@@ -28,6 +44,10 @@ bool RendererNamed() {
 // path, so unless the player named it, it is swapped for the software renderer.
 RendererPtr CreateRenderer(SDL_Window* window, bool headless) {
   if (headless) return SoftwareRenderer(window);
+  if (const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+      named && std::string_view(named) == "software") {
+    ShowFramesWithoutOpenGl();
+  }
   RendererPtr accelerated(
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!accelerated) {

@@ -10,6 +10,7 @@
 #include "scenes/hud/GameServicesButtonsBuilder.h"
 #include "scenes/hud/HudClearance.h"
 #include "scenes/hud/LevelHudBuilder.h"
+#include "scenes/stations/SceneLifeBuilder.h"
 #include "scenes/stations/ShopFloorBuilder.h"
 #include "scenes/stations/StreetBuilder.h"
 #include "scenes/windows/DeleteConfirmationBuilder.h"
@@ -30,6 +31,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   Localization* const texts = services_.localization;
   GameManager& game = GameManagerBuilder(services_, values_.shop).Build(scene);
   ShopFloorBuilder(values_.shop, props_).Build(scene, game);
+  SceneLifeBuilder(values_.life).Build(scene);
   GameObject* hud = HudBuilder(values_.shop, texts).Build(ui, game);
   GameServicesButtonsBuilder().Build(ui, game);
   LevelHudBuilder(values_.level).Build(ui, hud, game);

@@ -13,21 +13,23 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   Result<StreetValues> street = StreetValues::Read(contentDir);
   Result<OrderValues> orders = OrderValues::Read(contentDir);
   Result<ShopListValues> shopList = ShopListValues::Read(contentDir);
-  if (!shop || !inventory || !vendor || !level || !skills || !street || !orders || !shopList) {
+  Result<LifeValues> life = LifeValues::Read(contentDir);
+  if (!shop || !inventory || !vendor || !level || !skills || !street || !orders || !shopList ||
+      !life) {
     std::string problems;
     for (const Status* status :
          {&shop.status(), &inventory.status(), &vendor.status(), &level.status(), &skills.status(),
-          &street.status(), &orders.status(), &shopList.status()}) {
+          &street.status(), &orders.status(), &shopList.status(), &life.status()}) {
       if (status->ok()) continue;
       if (!problems.empty()) problems += '\n';
       problems += status->message();
     }
     return Result<SceneValues>::Error(problems);
   }
-  return SceneValues{std::move(shop).value(),   std::move(inventory).value(),
-                     std::move(vendor).value(), std::move(level).value(),
-                     std::move(skills).value(), std::move(street).value(),
-                     std::move(orders).value(), std::move(shopList).value()};
+  return SceneValues{
+      std::move(shop).value(),   std::move(inventory).value(), std::move(vendor).value(),
+      std::move(level).value(),  std::move(skills).value(),    std::move(street).value(),
+      std::move(orders).value(), std::move(shopList).value(),  std::move(life).value()};
 }
 
 }  // namespace anvil

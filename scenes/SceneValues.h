@@ -5,6 +5,7 @@
 #include "platform/storage/Result.h"
 #include "scenes/values/InventoryValues.h"
 #include "scenes/values/LevelValues.h"
+#include "scenes/values/LifeValues.h"
 #include "scenes/values/OrderValues.h"
 #include "scenes/values/ShopFloorValues.h"
 #include "scenes/values/ShopListValues.h"
@@ -17,7 +18,8 @@ namespace anvil {
 // Every feature's scene values, each read from its own file under content/scene/: the shop
 // floor (shop.json), the inventory grid (inventory.json), the vendor (vendor.json), the smith's
 // level (level.json), skills (skills.json), the street (street.json), the orders
-// (orders.json) and the vendor's price list (shoplist.json). The session loads them once and
+// (orders.json), the vendor's price list (shoplist.json) and the stations' little life
+// (life.json). The session loads them once and
 // hands them to the game scene's builders.
 struct SceneValues {
   ShopFloorValues shop;
@@ -28,6 +30,7 @@ struct SceneValues {
   StreetValues street;
   OrderValues orders;
   ShopListValues shopList;
+  LifeValues life;
 
   // Reads every file; when any has problems, the error lists the problems of all of them, one
   // a line, each naming the file, the entry and what is wrong.

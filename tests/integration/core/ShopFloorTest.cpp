@@ -1,4 +1,9 @@
+#include <utility>
+#include <vector>
+
 #include "GameTestFixture.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "scenes/stations/SceneLifeBuilder.h"
 
 namespace anvil {
 namespace {
@@ -78,6 +83,33 @@ TEST_F(ShopFloorTest, PauseStopsGameTimeAndSwitchesTheMixer) {
   EXPECT_EQ(audio.CurrentSnapshot(), "Unpaused");
   Run(1.0f);
   EXPECT_EQ(CameraAt(), Station(1));
+}
+
+// The counters are not a still picture: the smoke and the lantern glows at home move on their
+// own, and rest while the game is paused.
+TEST_F(ShopFloorTest, TheHomeStationMovesOnItsOwnAndRestsWhilePaused) {
+  const GameObject& home = *game().cameraPosition.at(0)->parent()->children().front();
+  std::vector<const SpriteRenderer*> life;
+  for (const auto& child : home.children()) {
+    if (child->name.rfind(SceneLifeBuilder::kPrefix, 0) == 0) {
+      life.push_back(child->GetComponent<SpriteRenderer>());
+    }
+  }
+  ASSERT_GE(life.size(), 2u) << "smoke and a lantern's glow at the counters";
+  const auto looks = [&life] {
+    std::vector<std::pair<Vector3, Color>> now;
+    for (const SpriteRenderer* sprite : life) {
+      now.emplace_back(sprite->gameObject().transform.localPosition, sprite->color);
+    }
+    return now;
+  };
+  const auto first = looks();
+  Run(1.5f);
+  const auto later = looks();
+  EXPECT_NE(later, first);
+  game().Game_Pause();
+  Run(1.5f);
+  EXPECT_EQ(looks(), later) << "a paused shop stands still";
 }
 
 TEST_F(ShopFloorTest, StartSoundsPlayAndBirdsSingEveryInterval) {

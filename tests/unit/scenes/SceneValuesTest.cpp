@@ -22,7 +22,7 @@ class SceneContentCopy {
   SceneContentCopy() {
     for (const char* file :
          {"scene/shop.json", "scene/inventory.json", "scene/level.json", "scene/skills.json",
-          "scene/orders.json", "scene/shoplist.json", "art/art.json"}) {
+          "scene/orders.json", "scene/shoplist.json", "scene/life.json", "art/art.json"}) {
       std::filesystem::create_directories((dir_.Path() / file).parent_path());
       std::filesystem::copy_file(std::filesystem::path(ANVILHEART_DEFAULT_CONTENT_DIR) / file,
                                  dir_.Path() / file);
@@ -175,6 +175,16 @@ const BrokenValuesCase kBrokenValues[] = {
        c.Edit("scene/orders.json", [](Json& orders) { orders["bonusItemIds"] = Json::array(); });
      },
      "scene/orders.json: /bonusItemIds: must list at least one catalogue identifier"},
+    {"AMotionOfNoKnownKind",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/life.json", [](Json& life) { life["pieces"][2]["kind"] = "spin"; });
+     },
+     "scene/life.json: /pieces/2/kind: must be flicker, sway, bob or drift"},
+    {"APieceOfNoSize",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/life.json", [](Json& life) { life["pieces"][0]["size"] = {60, 0}; });
+     },
+     "scene/life.json: /pieces/0/size: must be wider and taller than nothing"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenSceneValues, ::testing::ValuesIn(kBrokenValues),

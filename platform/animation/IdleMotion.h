@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+
+namespace anvil {
+
+// A little life in a still scene: a picture that flickers (its brightness wavers, as a flame's
+// glow), sways (turns a little back and forth), bobs (rises and sinks) or drifts (rises and
+// fades in and out, then starts again, as chimney smoke or embers). It moves in whole
+// steps, `stepsPerSecond` a second, so a still scene repaints only a few times a second and
+// the frames between two steps cost no drawing. It runs on game time (a paused game rests) and
+// moves the object's SpriteRenderer or Image. Added by the scene-life builder.
+class IdleMotion : public Component {
+ public:
+  enum class Kind { Flicker, Sway, Bob, Drift };
+
+  Kind kind = Kind::Flicker;
+  float amount = 0.1f;  // flicker: the brightness lost at most; sway: degrees; bob, drift: pixels
+  float period = 1.0f;  // seconds of one cycle
+  float phase = 0.0f;   // where in its cycle (0 to 1) it starts
+  int stepsPerSecond = 10;
+
+  // How the motion stands `seconds` into it: the brightness (1 = as drawn), the turn in degrees,
+  // the rise in pixels (up is negative y), the growth (1 = as drawn) and the alpha.
+  struct Pose {
+    float brightness = 1.0f;
+    float degrees = 0.0f;
+    float offsetY = 0.0f;
+    float scale = 1.0f;
+    float alpha = 1.0f;
+  };
+  Pose PoseAt(float seconds) const;
+  // The step shown now (the motion's time in whole steps).
+  int shownStep() const { return shownStep_; }
+
+ protected:
+  void Start() override;
+  void Update(float deltaTime) override;
+
+ private:
+  void Show(const Pose& pose);
+
+  float time_ = 0.0f;
+  int shownStep_ = -1;
+  Vector3 restPosition_;
+  Vector3 restScale_{1.0f, 1.0f, 1.0f};
+  float restDegrees_ = 0.0f;
+  Color restColor_ = Color::White();
+};
+
+}  // namespace anvil

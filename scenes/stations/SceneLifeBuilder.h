@@ -1,0 +1,25 @@
+#pragma once
+
+#include "scenes/values/LifeValues.h"
+
+namespace anvil {
+
+class Scene;
+
+// Brings the still stations to life: lays each moving piece of the life values (chimney smoke,
+// the glow of lanterns and fires, embers) into its station's view, in front of the station's
+// props, and sets it moving. Built after the shop floor, whose station views it finds by name.
+class SceneLifeBuilder {
+ public:
+  explicit SceneLifeBuilder(const LifeValues& values) : values_(values) {}
+
+  void Build(Scene& scene) const;
+
+  // The moving pieces are named by this prefix and their own name.
+  static constexpr const char* kPrefix = "Life_";
+
+ private:
+  const LifeValues& values_;
+};
+
+}  // namespace anvil

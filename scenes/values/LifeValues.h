@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/animation/IdleMotion.h"
+#include "platform/math/Vector2.h"
+#include "platform/storage/Result.h"
+
+namespace anvil {
+
+// The little life of the stations, read from content/scene/life.json: the pictures laid into a
+// station's view that move on their own (chimney smoke, the glow of lanterns and fires, embers),
+// each with its station, its picture, where its centre sits in the station's 1280x720 view, its
+// size, and its motion. Read once per run by SceneValues for the scene-life builder.
+struct LifeValues {
+  struct Piece {
+    std::string name;
+    int station = 0;
+    std::string sprite;  // relative to content/, without extension
+    Vector2 position;
+    Vector2 size;
+    IdleMotion::Kind kind = IdleMotion::Kind::Flicker;
+    float amount = 0.1f;
+    float period = 1.0f;
+    float phase = 0.0f;
+    float alpha = 1.0f;
+  };
+
+  int stepsPerSecond = 10;
+  std::vector<Piece> pieces;
+
+  // Reads <contentDir>/scene/life.json: the values, or every problem, each naming the file, the
+  // entry and what is wrong.
+  static Result<LifeValues> Read(const std::filesystem::path& contentDir);
+};
+
+}  // namespace anvil
