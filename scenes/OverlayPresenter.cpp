@@ -1,5 +1,7 @@
 #include "scenes/OverlayPresenter.h"
 
+#include <algorithm>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/OverlayQueue.h"
@@ -18,6 +20,12 @@ constexpr float kPanelWidth = 620.0f;
 constexpr float kPanelHeight = 300.0f;
 constexpr float kButtonWidth = 200.0f;
 constexpr float kButtonHeight = 56.0f;
+// The buttons stay inside the panel's frame: clear of its sides and above its bottom edge,
+// narrower when three must share the row.
+constexpr float kButtonSideInset = 44.0f;
+constexpr float kButtonBottomInset = 42.0f;
+constexpr float kButtonGap = 24.0f;
+constexpr float kLabelInset = 10.0f;  // a label keeps clear of its plank's ends
 constexpr UiFactory::TextLook kTitleLook{28, UiFactory::kInk, TextAnchor::MiddleCenter, true};
 constexpr UiFactory::TextLook kMessageLook{22, UiFactory::kInk, TextAnchor::MiddleCenter, false};
 constexpr UiFactory::TextLook kLightLook{22, Color::White(), TextAnchor::MiddleCenter, false};
@@ -64,24 +72,27 @@ void OverlayPresenter::ShowModal(const OverlayItem& item) {
   GameObject* box = &panel->gameObject();
   ui.MakeLabel("Title", box, {30.0f, 34.0f, kPanelWidth - 60.0f, 40.0f}, kTitleLook)
       ->SetText(item.title);
-  ui.MakeLabel("Message", box, {40.0f, 84.0f, kPanelWidth - 80.0f, 120.0f}, kMessageLook)
+  const float buttonTop = kPanelHeight - kButtonHeight - kButtonBottomInset;
+  ui.MakeLabel("Message", box, {40.0f, 80.0f, kPanelWidth - 80.0f, buttonTop - 88.0f}, kMessageLook)
       ->SetText(item.message);
   // The back key answers with the last button (a question's "no").
   auto* back = modal_->AddComponent<BackAction>();
-  const float count = static_cast<float>(item.buttons.size());
-  const float gap = 30.0f;
-  const float rowWidth = count * kButtonWidth + (count - 1.0f) * gap;
+  const float count = std::max(1.0f, static_cast<float>(item.buttons.size()));
+  const float room = kPanelWidth - 2.0f * kButtonSideInset;
+  const float width = std::min(kButtonWidth, (room - (count - 1.0f) * kButtonGap) / count);
+  const float rowWidth = count * width + (count - 1.0f) * kButtonGap;
   for (std::size_t i = 0; i < item.buttons.size(); ++i) {
-    const float x = (kPanelWidth - rowWidth) * 0.5f + static_cast<float>(i) * (kButtonWidth + gap);
+    const float x = (kPanelWidth - rowWidth) * 0.5f + static_cast<float>(i) * (width + kButtonGap);
     const OverlayId id = item.id;
     const int button = static_cast<int>(i);
     Button* pressed =
-        ui.MakeTextButton("Button_" + std::to_string(i), box,
-                          {x, kPanelHeight - kButtonHeight - 28.0f, kButtonWidth, kButtonHeight},
+        ui.MakeTextButton("Button_" + std::to_string(i), box, {x, buttonTop, width, kButtonHeight},
                           {}, [this, id, button] { overlays->Close(id, button); });
-    ui.MakeLabel("Label", &pressed->gameObject(), {0.0f, 0.0f, kButtonWidth, kButtonHeight},
-                 kLightLook)
-        ->SetText(item.buttons[i]);
+    Text* label =
+        ui.MakeLabel("Label", &pressed->gameObject(),
+                     {kLabelInset, 0.0f, width - 2 * kLabelInset, kButtonHeight}, kLightLook);
+    label->SetText(item.buttons[i]);
+    label->shrinkToFit = true;
     back->button = pressed;
   }
 }

@@ -1,5 +1,6 @@
 #include "scenes/UiFactory.h"
 
+#include <algorithm>
 #include <array>
 
 #include "items/Assign.h"
@@ -29,6 +30,9 @@ constexpr float kTitleTop = 20.0f;
 constexpr float kTitleHeight = 44.0f;
 constexpr float kCloseSize = 48.0f;
 constexpr float kCloseInset = 16.0f;
+
+// A button's label keeps this far from the button's sides.
+constexpr float kLabelInset = 10.0f;
 
 // A dialog's message.
 constexpr UiFactory::TextLook kDialogMessage{24, UiFactory::kInk, TextAnchor::MiddleCenter, false};
@@ -170,8 +174,11 @@ Button* UiFactory::MakeButton(const std::string& name, GameObject* parent, const
   button->targetGraphic = image;
   if (onClick) button->onClick.AddListener(std::move(onClick));
   if (!labelKey.empty()) {
-    MakeLabel("Label", object, {0.0f, 0.0f, rect.width, rect.height},
-              {22, kLabel, TextAnchor::MiddleCenter, false}, labelKey);
+    // Clear of the plank's ends, so a long translation shrinks before it reaches them.
+    const float inset = std::min(kLabelInset, rect.width * 0.1f);
+    MakeLabel("Label", object, {inset, 0.0f, rect.width - 2 * inset, rect.height},
+              {22, kLabel, TextAnchor::MiddleCenter, false}, labelKey)
+        ->shrinkToFit = true;
   }
   return button;
 }
@@ -329,6 +336,7 @@ UiFactory::Tab UiFactory::MakeTab(const std::string& name, ToggleGroup& strip, c
   const Rect whole{0.0f, 0.0f, rect.width, rect.height};
   tab.number = MakeObject("Number", object, whole);
   tab.label = MakeLabel("Label", tab.number, whole, kTabLabel, labelKey);
+  tab.label->shrinkToFit = true;
   if (onSwitch) onSwitch(on);
   ShowTabState(*tab.back, *tab.label, on);
   tab.toggle->SetIsOnWithoutNotify(on);

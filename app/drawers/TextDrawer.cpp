@@ -74,7 +74,21 @@ void TextDrawer::Draw(const Text& text, DrawContext& context) {
   style.wrapWidth = text.wrap ? RoundToInt(rect.width * scale) : 0;
   style.align = HorizontalAlign(text.alignment);
   style.richText = text.richText;
-  const TextRenderer::Block& block = context.text.Render(text.text(), style);
+  const TextRenderer::Block* fitted = &context.text.Render(text.text(), style);
+  if (text.shrinkToFit && hasArea) {
+    // Smaller, a step at a time, until the words fit the rectangle or the smallest size is met.
+    const int smallest = std::max(1, RoundToInt(static_cast<float>(text.minFontSize) * scale));
+    const int step = std::max(1, RoundToInt(scale));
+    const auto fits = [&](const TextRenderer::Block& block) {
+      return static_cast<float>(block.width) <= rect.width * scale + 0.5f &&
+             static_cast<float>(block.height) <= rect.height * scale + 0.5f;
+    };
+    while (!fits(*fitted) && style.pixelSize - step >= smallest) {
+      style.pixelSize -= step;
+      fitted = &context.text.Render(text.text(), style);
+    }
+  }
+  const TextRenderer::Block& block = *fitted;
   if (!block.texture) return;
   const Vector2 size{static_cast<float>(block.width) / scale,
                      static_cast<float>(block.height) / scale};

@@ -30,6 +30,10 @@ class Text : public Graphic {
   bool wrap = true;
   bool bold = false;
   bool richText = true;
+  // A label on a button or tab: the front end draws it smaller, down to `minFontSize`, where
+  // its words would not fit the rectangle at `fontSize` (a long translation).
+  bool shrinkToFit = false;
+  int minFontSize = 12;
   Localization* localization = nullptr;  // the canvas's when unset; must outlive the scene
 
   // Content. SetText shows a fixed text and forgets any key. SetTextKey shows the key's

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "items/Inventory.h"
 #include "items/ItemSlotManager.h"
+#include "platform/ui/Text.h"
 #include "scenes/UiFactory.h"
 
 namespace anvil {
@@ -17,7 +18,7 @@ void DeleteConfirmationBuilder::Build(UiFactory& ui, GameObject* canvas, GameMan
   layout.border = {32.0f, 32.0f, 32.0f, 32.0f};
   layout.messageName = "Question";
   // The piece asked about on the left, the question naming it beside it.
-  layout.messageRect = {152.0f, 36.0f, 368.0f, 112.0f};
+  layout.messageRect = {152.0f, 34.0f, 368.0f, 106.0f};
   layout.messageKey = "UI_Inventory_DeleteConfirm";
   layout.dimBehind = true;
   layout.buttons = {{kYes,
@@ -29,6 +30,9 @@ void DeleteConfirmationBuilder::Build(UiFactory& ui, GameObject* canvas, GameMan
   Inventory& inventory = *game.inventory;
   inventory.deleteConfirmation = dialog.object;
   inventory.deleteQuestion = dialog.message;
+  // A long name in a long language is written smaller rather than crowding the buttons.
+  dialog.message->shrinkToFit = true;
+  dialog.message->minFontSize = 16;
   inventory.localization = game.services.localization;
   ItemSlotManager* preview =
       ui.MakeDisplaySlot(kPreview, dialog.object, {44.0f, 48.0f, 88.0f, 88.0f});

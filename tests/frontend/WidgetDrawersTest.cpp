@@ -6,6 +6,7 @@
 #include "platform/animation/ParticleHandle.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TooltipBox.h"
 
 namespace anvil {
@@ -68,6 +69,37 @@ TEST_F(WidgetDrawersTest, TooltipPanelGrowsWhenTheRealTextNeedsMoreRoom) {
   const Rect laidOut = box->BoxRect();
   const SurfacePtr frame = DrawFrame();
   EXPECT_EQ(LogicalPixel(*frame, laidOut.x + 2, laidOut.y + laidOut.height + 10), kBluePixel);
+}
+
+// A long translation on a button is drawn smaller until it fits the button; a plain text is not.
+TEST_F(WidgetDrawersTest, AShrinkingLabelFitsItsRectangleAndAPlainOneRunsOver) {
+  Text* plain = nullptr;
+  Text* shrinking = nullptr;
+  Build([&](Scene& built) {
+    GameObject* canvas = MakeCanvas(built);
+    for (Text** text : {&plain, &shrinking}) {
+      const float y = text == &plain ? 100.0f : 300.0f;
+      GameObject* object = MakeImage(canvas, "Label", {100, y, 160, 40}, Color::Black())
+                               ->gameObject()
+                               .CreateChild("Text");
+      object->transform.pivot = {0.0f, 0.0f};
+      object->transform.size = {160.0f, 40.0f};
+      *text = object->AddComponent<Text>();
+      (*text)->fontSize = 22;
+      (*text)->alignment = TextAnchor::MiddleLeft;
+      (*text)->SetText("Таблицы рекордов и достижений");
+    }
+    shrinking->shrinkToFit = true;
+  });
+  const SurfacePtr frame = DrawFrame();
+  const auto lit = [&](Rect area) {
+    return CountPixels(*frame, area, 0x000000u) < static_cast<int>(area.width * area.height);
+  };
+  EXPECT_TRUE(lit({100, 100, 160, 40}));
+  EXPECT_TRUE(lit({100, 140, 160, 40}) || lit({260, 100, 200, 40})) << "the plain one runs over";
+  EXPECT_TRUE(lit({100, 300, 160, 40}));
+  EXPECT_FALSE(lit({100, 340, 160, 40})) << "nothing below the button";
+  EXPECT_FALSE(lit({260, 300, 200, 40})) << "nothing beyond its right edge";
 }
 
 TEST_F(WidgetDrawersTest, SlicedPanelKeepsItsBordersAtAnySize) {

@@ -143,6 +143,33 @@ TEST_F(DesktopKeysTest, OpenWindowsLeaveEveryHudButtonWhole) {
   EXPECT_NE(scene().Find(GameServicesButtonsBuilder::kAchievementsButton), nullptr);
 }
 
+// A question of the services keeps every button inside its panel's frame, however many it has.
+TEST_F(DesktopKeysTest, EveryQuestionKeepsItsButtonsInsideItsPanel) {
+  StartGame();
+  constexpr float kFrame = 24.0f;  // the panel's border
+  for (const std::vector<std::string>& buttons :
+       {std::vector<std::string>{"OK"}, std::vector<std::string>{"Yes", "No"},
+        std::vector<std::string>{"Rate", "Later", "No, thanks"}}) {
+    SCOPED_TRACE(buttons.size());
+    const OverlayId id =
+        overlays.Show(OverlayKind::Dialog, "Title", "A message", buttons, [](int) {});
+    Run(0.1f);
+    const GameObject& panel = *Object("Overlay_" + std::to_string(id)).FindChild("Panel");
+    const Rect frame = panel.WorldRect();
+    float lastRight = frame.x;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      const Rect button = panel.FindChild("Button_" + std::to_string(i))->WorldRect();
+      EXPECT_GE(button.x, frame.x + kFrame);
+      EXPECT_LE(button.x + button.width, frame.x + frame.width - kFrame);
+      EXPECT_LE(button.y + button.height, frame.y + frame.height - kFrame);
+      EXPECT_GT(button.x, lastRight) << "the buttons do not overlap";
+      lastRight = button.x + button.width;
+    }
+    overlays.Close(id, 0);
+    Run(0.1f);
+  }
+}
+
 // Every window the scene has, opened over the bare shop, leaves each HUD button it would cover
 // hidden and every other one whole; closing it brings back exactly what was there.
 TEST_F(DesktopKeysTest, EveryWindowOfTheSceneLeavesEveryHudButtonWhole) {
