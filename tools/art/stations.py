@@ -681,7 +681,7 @@ PLACEMENTS = {
                   lit="enchant_rune_circle_lit"),
     ],
     "roulette": [
-        placement("roulette_shield", SHIELD_CENTRE[0], SHIELD_CENTRE[1], visible=False,
+        placement("roulette_shield", SHIELD_CENTRE[0], SHIELD_CENTRE[1],
                   role="roullete_Shield: spins; chest zones in shield_zones"),
         placement("roulette_dagger", 970, 520, rotation=0, visible=False, role="roullete_Dagger rest"),
         placement("roulette_start_coin", 640, 600, visible=False, role="startButton"),
