@@ -19,8 +19,7 @@ namespace anvil {
 // floor (shop.json), the inventory grid (inventory.json), the vendor (vendor.json), the smith's
 // level (level.json), skills (skills.json), the street (street.json), the orders
 // (orders.json), the vendor's price list (shoplist.json) and the stations' little life
-// (life.json). The session loads them once and
-// hands them to the game scene's builders.
+// (life.json). The session loads them once and hands them to the game scene's builders.
 struct SceneValues {
   ShopFloorValues shop;
   InventoryValues inventory;
