@@ -3,12 +3,14 @@
 namespace anvil {
 
 // The sort orders of the game scene's canvases, back to front: the HUD over the shop floor,
-// the shop's windows and dialogs over the HUD, the options over those, the notices that hold
-// play (a saved game that cannot be loaded) over those, the dialogs of the services over
-// everything of the shop, and the tooltip and a dragged item in front of all.
+// the stations' game controls over the HUD, the shop's windows and dialogs over those, the
+// options over those, the notices that hold play (a saved game that cannot be loaded) over
+// those, the dialogs of the services over everything of the shop, and the tooltip and a
+// dragged item in front of all.
 // Each builder that makes a canvas takes its order from here.
 struct CanvasOrder {
   static constexpr int kHud = 0;
+  static constexpr int kStations = 5;
   static constexpr int kWindows = 10;
   static constexpr int kOptions = 20;
   static constexpr int kNotices = 50;

@@ -10,11 +10,15 @@
 #include "scenes/hud/GameServicesButtonsBuilder.h"
 #include "scenes/hud/HudClearance.h"
 #include "scenes/hud/LevelHudBuilder.h"
+#include "scenes/stations/AnvilBuilder.h"
+#include "scenes/stations/ChoppingBlockBuilder.h"
+#include "scenes/stations/FurnaceBuilder.h"
 #include "scenes/stations/SceneLifeBuilder.h"
 #include "scenes/stations/ShopFloorBuilder.h"
 #include "scenes/stations/StreetBuilder.h"
 #include "scenes/windows/DeleteConfirmationBuilder.h"
 #include "scenes/windows/InventoryWindowBuilder.h"
+#include "scenes/windows/MaterialPanelBuilder.h"
 #include "scenes/windows/NotificationBoxBuilder.h"
 #include "scenes/windows/OptionsWindowBuilder.h"
 #include "scenes/windows/OverlayBuilder.h"
@@ -41,6 +45,14 @@ void GameSceneBuilder::Build(Scene& scene) const {
   // The windows come first: the dialogs and the notification box show in front of them.
   SkillWindowBuilder(values_.skills, texts).Build(ui, windows, hud, game);
   QuestWindowBuilder().Build(ui, windows, hud, game);
+  const auto forge = MaterialPanelBuilder(values_.forge.warningColor).Build(ui, windows, game);
+  FurnaceBuilder(values_.forge, texts).Build(ui, game, *forge.panel);
+  AnvilBuilder(values_.forge, texts)
+      .Build(ui, game, *forge.panel, forge.resultWindow, forge.resultSlots[0],
+             forge.resultSlots[1]);
+  ChoppingBlockBuilder(values_.forge, texts)
+      .Build(ui, game, *forge.panel, forge.resultWindow, forge.resultSlots[0],
+             forge.resultSlots[1]);
   DeleteConfirmationBuilder().Build(ui, windows, game);
   NotificationBoxBuilder().Build(ui, windows, game);
   VendorBuilder(values_.vendor).Build(ui, windows, game, inventory);

@@ -14,22 +14,25 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   Result<OrderValues> orders = OrderValues::Read(contentDir);
   Result<ShopListValues> shopList = ShopListValues::Read(contentDir);
   Result<LifeValues> life = LifeValues::Read(contentDir);
+  Result<ForgeValues> forge = ForgeValues::Read(contentDir);
   if (!shop || !inventory || !vendor || !level || !skills || !street || !orders || !shopList ||
-      !life) {
+      !life || !forge) {
     std::string problems;
     for (const Status* status :
          {&shop.status(), &inventory.status(), &vendor.status(), &level.status(), &skills.status(),
-          &street.status(), &orders.status(), &shopList.status(), &life.status()}) {
+          &street.status(), &orders.status(), &shopList.status(), &life.status(),
+          &forge.status()}) {
       if (status->ok()) continue;
       if (!problems.empty()) problems += '\n';
       problems += status->message();
     }
     return Result<SceneValues>::Error(problems);
   }
-  return SceneValues{
-      std::move(shop).value(),   std::move(inventory).value(), std::move(vendor).value(),
-      std::move(level).value(),  std::move(skills).value(),    std::move(street).value(),
-      std::move(orders).value(), std::move(shopList).value(),  std::move(life).value()};
+  return SceneValues{std::move(shop).value(),   std::move(inventory).value(),
+                     std::move(vendor).value(), std::move(level).value(),
+                     std::move(skills).value(), std::move(street).value(),
+                     std::move(orders).value(), std::move(shopList).value(),
+                     std::move(life).value(),   std::move(forge).value()};
 }
 
 }  // namespace anvil

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/storage/Result.h"
+#include "scenes/values/ForgeValues.h"
 #include "scenes/values/InventoryValues.h"
 #include "scenes/values/LevelValues.h"
 #include "scenes/values/LifeValues.h"
@@ -18,8 +19,9 @@ namespace anvil {
 // Every feature's scene values, each read from its own file under content/scene/: the shop
 // floor (shop.json), the inventory grid (inventory.json), the vendor (vendor.json), the smith's
 // level (level.json), skills (skills.json), the street (street.json), the orders
-// (orders.json), the vendor's price list (shoplist.json) and the stations' little life
-// (life.json). The session loads them once and hands them to the game scene's builders.
+// (orders.json), the vendor's price list (shoplist.json), the stations' little life
+// (life.json) and the furnace, anvil and chopping block (forge.json). The session loads them
+// once and hands them to the game scene's builders.
 struct SceneValues {
   ShopFloorValues shop;
   InventoryValues inventory;
@@ -30,6 +32,7 @@ struct SceneValues {
   OrderValues orders;
   ShopListValues shopList;
   LifeValues life;
+  ForgeValues forge;
 
   // Reads every file; when any has problems, the error lists the problems of all of them, one
   // a line, each naming the file, the entry and what is wrong.
