@@ -182,6 +182,7 @@ void Axe::CheckMaterial() {
   whichItem = which;
   isOnMaterial = true;
   if (gameManager->window_Inventory) gameManager->window_Inventory->Hide();
+  ShowHint();
 }
 
 void Axe::GetStart(MA_Item* tree) {
@@ -308,15 +309,8 @@ void Axe::Give(MA_Item* item, int amount) const {
 }
 
 void Axe::ShowResult(MA_Item* first, int firstAmount, MA_Item* second, int secondAmount) {
-  if (resultPanel) resultPanel->Show();
-  if (resultSlot_1) {
-    SetShown(&resultSlot_1->gameObject(), true);
-    resultSlot_1->Assign(first, firstAmount);
-  }
-  if (resultSlot_2) {
-    SetShown(&resultSlot_2->gameObject(), second != nullptr);
-    if (second) resultSlot_2->Assign(second, secondAmount);
-  }
+  SelectMaterialPanel::ShowResults(resultPanel, resultSlot_1, first, firstAmount, resultSlot_2,
+                                   second, secondAmount);
 }
 
 void Axe::Initialize() {

@@ -86,6 +86,7 @@ void Hammer::ShowParts(int ingot) {
                                                                     : ItemDatabase::Instance();
   for (std::size_t i = 0; i < btn.size(); ++i) {
     SetShown(btn[i], parts[i] != 0);
+    if (slider[i]) SetShown(&slider[i]->gameObject(), parts[i] != 0);
     const MA_Item* part = database && parts[i] != 0 ? database->GetByItemID(parts[i]) : nullptr;
     if (partIcon[i]) partIcon[i]->sprite = part ? part->itemIcon : std::string{};
     if (partName[i]) partName[i]->SetTextKey(part ? part->itemName : std::string{});
@@ -206,9 +207,8 @@ void Hammer::GetTheFormed() {
   SetShown(formedObj[static_cast<std::size_t>(selectNum)], false);
   SetShown(getButton, false);
   Initialize();
-  if (resultPanel) resultPanel->Show();
-  if (resultSlot[0]) resultSlot[0]->Assign(resultItem, 1);
-  if (resultSlot[1]) SetShown(&resultSlot[1]->gameObject(), false);
+  SelectMaterialPanel::ShowResults(resultPanel, resultSlot[0], resultItem, 1, resultSlot[1],
+                                   nullptr, 0);
   if (gameManager->materialInfo) gameManager->materialInfo->RefreshAmount();
   if (gameManager->services.audio) gameManager->services.audio->Play(kCompleteSound);
   tutorial.Reach(gameManager, 33);

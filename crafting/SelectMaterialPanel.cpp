@@ -61,6 +61,25 @@ bool SelectMaterialPanel::ReturnGoods() {
   return true;
 }
 
+void SelectMaterialPanel::ShowResults(UIWindow* window, ItemSlotManager* first, MA_Item* firstItem,
+                                      int firstAmount, ItemSlotManager* second, MA_Item* secondItem,
+                                      int secondAmount) {
+  if (window) window->Show();
+  const bool two = second && secondItem;
+  if (first) {
+    first->gameObject().SetActive(true);
+    first->Assign(firstItem, firstAmount);
+    // One slot stands in the middle; two stand side by side.
+    const float pitch = first->transform().size.x + 40.0f;
+    first->transform().localPosition.x = two ? -pitch * 0.5f : 0.0f;
+    if (second) second->transform().localPosition.x = pitch * 0.5f;
+  }
+  if (second) {
+    second->gameObject().SetActive(two);
+    if (two) second->Assign(secondItem, secondAmount);
+  }
+}
+
 void SelectMaterialPanel::SetMaterialItem(ItemSlotManager* source) { source_ = source; }
 
 void SelectMaterialPanel::ChooseMultiMaterial() {

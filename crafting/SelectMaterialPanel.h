@@ -15,6 +15,7 @@ class Image;
 class ItemSlotManager;
 class Text;
 class UIWindow;
+struct MA_Item;
 
 // The material panel the furnace, the anvil and the chopping block share: a window with one
 // item slot, a header the opener writes and the opener's own confirm button (melt, hammer or
@@ -53,6 +54,11 @@ class SelectMaterialPanel : public Component, public MaterialSlotHandler {
   // Puts the slot's goods back into the inventory; false (goods kept in the slot, the player
   // told the inventory is full) when there is no room for them.
   bool ReturnGoods();
+
+  // The result window the stations share: up to two goods, each in its slot, centred.
+  static void ShowResults(UIWindow* window, ItemSlotManager* first, MA_Item* firstItem,
+                          int firstAmount, ItemSlotManager* second, MA_Item* secondItem,
+                          int secondAmount);
 
   // Where the slot hands a dropped stack (the item slot calls these).
   void SetMaterialItem(ItemSlotManager* source) override;

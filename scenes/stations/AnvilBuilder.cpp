@@ -19,18 +19,18 @@ namespace {
 
 // The anvil's face and horn in the station's picture.
 constexpr Rect kAnvilRect{420.0f, 380.0f, 400.0f, 150.0f};
-// The shapes fill two columns at the left of the anvil.
-constexpr float kShapesLeft = 24.0f;
-constexpr float kShapesTop = 176.0f;
-constexpr float kCellWidth = 200.0f;
-constexpr float kCellHeight = 124.0f;
+// The shapes fill two columns right of the anvil, the hammer and Cancel under them.
+constexpr float kShapesLeft = 836.0f;
+constexpr float kShapesTop = 178.0f;
+constexpr float kCellWidth = 170.0f;
+constexpr float kCellHeight = 98.0f;
 constexpr float kCellGap = 10.0f;
-constexpr float kButtonHeight = 84.0f;
-constexpr float kBarHeight = 30.0f;
-constexpr float kIconSize = 60.0f;
-constexpr UiFactory::TextLook kPartName{15, UiFactory::kLabel, TextAnchor::MiddleLeft, true};
-constexpr Rect kHammerRect{880.0f, 400.0f, 230.0f, 84.0f};
-constexpr Rect kCancelRect{880.0f, 500.0f, 230.0f, 64.0f};
+constexpr float kButtonHeight = 64.0f;
+constexpr float kBarHeight = 26.0f;
+constexpr float kIconSize = 46.0f;
+constexpr UiFactory::TextLook kPartName{14, UiFactory::kLabel, TextAnchor::MiddleLeft, true};
+constexpr Rect kHammerRect{876.0f, 478.0f, 270.0f, 76.0f};
+constexpr Rect kCancelRect{916.0f, 562.0f, 190.0f, 56.0f};
 constexpr Rect kGetRect{520.0f, 190.0f, 240.0f, 76.0f};
 
 }  // namespace
@@ -93,12 +93,12 @@ void AnvilBuilder::Build(UiFactory& ui, GameManager& game, SelectMaterialPanel& 
     highlight->raycastTarget = false;
     highlight->color.a = 0.0f;
     Image* icon = ui.MakeImage(
-        "PartIcon", cell, {12.0f, (kButtonHeight - kIconSize) * 0.5f, kIconSize, kIconSize}, {});
+        "PartIcon", cell, {10.0f, (kButtonHeight - kIconSize) * 0.5f, kIconSize, kIconSize}, {});
     icon->raycastTarget = false;
     icon->preserveAspect = true;
     Text* name = ui.MakeLabel(
         "PartName", cell,
-        {kIconSize + 18.0f, 4.0f, kCellWidth - kIconSize - 26.0f, kButtonHeight - 8.0f}, kPartName);
+        {kIconSize + 14.0f, 2.0f, kCellWidth - kIconSize - 20.0f, kButtonHeight - 8.0f}, kPartName);
     hammer->btn[i] = cell;
     hammer->btnImage[i] = highlight;
     hammer->partIcon[i] = icon;

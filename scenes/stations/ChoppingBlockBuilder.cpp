@@ -19,12 +19,12 @@ namespace {
 
 // The block's top and trunk in the station's picture.
 constexpr Rect kBlockRect{500.0f, 440.0f, 280.0f, 180.0f};
-// The marker's bar over the block, and the axe button right of it.
-constexpr Rect kBarRect{340.0f, 220.0f, 600.0f, 44.0f};
+// The marker's bar over the block, and the axe button under it.
+constexpr Rect kBarRect{340.0f, 196.0f, 600.0f, 44.0f};
 constexpr float kMarkerWidth = 24.0f;
 constexpr float kMarkerHeight = 64.0f;
 constexpr Color kZoneColor{0.35f, 0.85f, 0.35f, 0.55f};
-constexpr Rect kAxeButtonRect{840.0f, 580.0f, 220.0f, 76.0f};
+constexpr Rect kAxeButtonRect{530.0f, 256.0f, 220.0f, 64.0f};
 constexpr Rect kWordRect{490.0f, 330.0f, 300.0f, 56.0f};
 constexpr UiFactory::TextLook kWord{40, Color::White(), TextAnchor::MiddleCenter, true};
 // The axe's angle at a hit and at a miss, as painted.

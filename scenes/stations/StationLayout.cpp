@@ -14,9 +14,9 @@ namespace anvil {
 
 namespace {
 
-constexpr Rect kHintRect{290.0f, 112.0f, 700.0f, 46.0f};
+constexpr Rect kHintRect{270.0f, 110.0f, 740.0f, 56.0f};
 constexpr Color kHintBack{0.1f, 0.06f, 0.03f, 0.72f};
-constexpr UiFactory::TextLook kHintLook{22, UiFactory::kLabel, TextAnchor::MiddleCenter, true};
+constexpr UiFactory::TextLook kHintLook{20, UiFactory::kLabel, TextAnchor::MiddleCenter, true};
 
 }  // namespace
 

@@ -19,6 +19,7 @@ constexpr Rect kPanelRect{120.0f, 150.0f, 400.0f, 380.0f};
 constexpr Rect kResultRect{390.0f, 170.0f, 500.0f, 360.0f};
 constexpr float kFrameBorder = 40.0f;
 constexpr float kSlotSize = 96.0f;
+constexpr UiFactory::TextLook kHeader{24, UiFactory::kInk, TextAnchor::MiddleCenter, true};
 constexpr UiFactory::TextLook kLine{18, UiFactory::kInk, TextAnchor::MiddleCenter, false};
 constexpr Rect kConfirmRect{100.0f, 286.0f, 200.0f, 60.0f};
 
@@ -36,8 +37,10 @@ MaterialPanelBuilder::Built MaterialPanelBuilder::Build(UiFactory& ui, GameObjec
   UIWindow* window = ui.MakeWindow(kWindow, windows, kPanelRect, {}, kClose, kFrameBorder);
   GameObject* object = &window->gameObject();
   panel->selectMatPanel = window;
-  if (GameObject* title = object->FindChild("Title"))
-    panel->headerText = title->GetComponent<Text>();
+  // The opener's header is longer than a title: it gets a line of its own that may wrap.
+  if (GameObject* title = object->FindChild("Title")) title->SetActive(false);
+  panel->headerText =
+      ui.MakeLabel("Header", object, {36.0f, 26.0f, kPanelRect.width - 100.0f, 64.0f}, kHeader);
   if (GameObject* frame = object->FindChild("Frame"))
     panel->panelImage = frame->GetComponent<Image>();
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "crafting/Hammer.h"
 #include "options/OptionManager.h"
@@ -81,6 +82,18 @@ TEST_F(AnvilTest, AnIngotShowsItsShapesAndBecomesTheChosenPart) {
   EXPECT_EQ(InRecord(337), 1);
   EXPECT_EQ(InRecord(kSteelIngot), 1);
   EXPECT_EQ(InGrids(337), 1);
+}
+
+TEST_F(AnvilTest, TheTutorialHearsTheIngotLaidAndThePartTaken) {
+  StartWithIngots(kIronIngot, 1);
+  std::vector<int> lines;
+  game().isOnTutorial = true;
+  TheHammer().tutorial.reached = [&lines](int line) { lines.push_back(line); };
+  LayIngot();
+  Click(Anvil::ShapeButton(0));
+  HammerUntilFormed();
+  Click(Anvil::kGetButton);
+  EXPECT_EQ(lines, (std::vector<int>{31, 33}));
 }
 
 TEST_F(AnvilTest, TheHammeringSkillShortensTheBar) {

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "crafting/Axe.h"
 #include "scenes/stations/ChoppingBlockBuilder.h"
@@ -77,6 +78,16 @@ TEST_F(ChoppingBlockTest, TheSwingsDecideBetweenWoodAndBranches) {
     EXPECT_EQ(InRecord(Axe::kBranches), c.branches);
     StopGame();
   }
+}
+
+TEST_F(ChoppingBlockTest, TheTutorialHearsTheLogLaidAndTheWoodGiven) {
+  StartWithLogs(1);
+  std::vector<int> lines;
+  game().isOnTutorial = true;
+  TheAxe().tutorial.reached = [&lines](int line) { lines.push_back(line); };
+  PutLogOn();
+  SwingWhen(true);
+  EXPECT_EQ(lines, (std::vector<int>{36, 37}));
 }
 
 TEST_F(ChoppingBlockTest, AtTheSkillsLimitTheMarkerStandsInTheCentre) {

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "crafting/Forge_Blow.h"
 #include "crafting/Forge_Pot.h"
@@ -85,6 +86,22 @@ TEST_F(FurnaceTest, MeltingOreGivesOneIngotPerPieceAndTheRecordKeepsIt) {
   EXPECT_EQ(InRecord(kOre), 4);
   EXPECT_EQ(InGrids(kIngot), 1);
   EXPECT_EQ(InGrids(kOre), 4);
+}
+
+TEST_F(FurnaceTest, TheTutorialHearsTheMeltTheFullHeatAndTheIngotsOnlyWhileOnATutorial) {
+  for (const bool onTutorial : {false, true}) {
+    SCOPED_TRACE(onTutorial);
+    StartWithOre(1);
+    std::vector<int> lines;
+    game().isOnTutorial = onTutorial;
+    Blow().tutorial.reached = [&lines](int line) { lines.push_back(line); };
+    PutOreInAndMelt();
+    HeatUp();
+    PourAndTake();
+    const std::vector<int> heard = onTutorial ? std::vector<int>{27, 28, 29} : std::vector<int>{};
+    EXPECT_EQ(lines, heard);
+    StopGame();
+  }
 }
 
 TEST_F(FurnaceTest, AStackGoesInWholeThroughTheAmountChooserOnlyWithTheSkill) {
