@@ -47,6 +47,29 @@ void Forge_Blow::Awake() {
   ShowHint();
 }
 
+void Forge_Blow::Update(float /*deltaTime*/) {
+  // Ore in a furnace whose fire is out goes back when the smith walks away: nothing melted.
+  if (isReady && !done && slider && slider->value() <= 0.0f && gameManager && station >= 0 &&
+      gameManager->positionNum != station) {
+    GiveOreBack();
+  }
+}
+
+void Forge_Blow::GiveOreBack() {
+  ItemDatabase* database =
+      gameManager->itemDatabase ? gameManager->itemDatabase : ItemDatabase::Instance();
+  MA_Item* ore = database ? database->GetByItemID(materialNum) : nullptr;
+  if (!ore || (!gameManager->CheckInventoryEmpty() && !gameManager->CheckStock(ore))) return;
+  gameManager->AddItem(ore, materialAmount, 0, true, 0);
+  isReady = false;
+  materialAmount = 0;
+  if (_Pot) _Pot->isReady = false;
+  Initialize();
+  SetInteractable(thisButton, false);
+  SetInteractable(forgePotButton, true);
+  ShowHint();
+}
+
 HeatRule Forge_Blow::Rule() const {
   HeatRule rule{touchPoint, dropPoint, limitSlideValue, 1.0f};
   if (slider) rule.maxHeat = slider->maxValue();

@@ -57,7 +57,8 @@ class Forge_Blow : public Component {
   Button* forgePotButton = nullptr;
   GameObject* liquid = nullptr;
   ParticleHandle* fireEffect = nullptr;
-  Text* hintText = nullptr;           // the line that says what to do next
+  Text* hintText = nullptr;  // the line that says what to do next
+  int station = -1;  // the furnace's camera station: leaving a cold furnace gives its ore back
   SpriteRenderer* bellows = nullptr;  // the painted bellows, pressed for a moment by each tap
   std::string bellowsPressed;         // its picture while pressed
   float pressTime = 0.15f;
@@ -88,10 +89,12 @@ class Forge_Blow : public Component {
 
  protected:
   void Awake() override;
+  void Update(float deltaTime) override;
 
  private:
   Routine SlowDownValue();
   void GetIngot();
+  void GiveOreBack();
   void ScaleFire(float heat) const;
   void PressBellows();
   float SkillBonus() const;

@@ -136,6 +136,7 @@ void FurnaceBuilder::Build(UiFactory& ui, GameManager& game, SelectMaterialPanel
   auto* keys = scene.CreateObject("FurnaceKeys")->AddComponent<StationControls>();
   keys->gameManager = &game;
   keys->station = layout.StationIndex(kStation);
+  blow->station = keys->station;
   keys->view = controls;
   keys->actions = {bellowsButton, potButton, mouldButton};
 }

@@ -285,6 +285,27 @@ TEST_F(FurnaceTest, GoodsLeftInTheSlotGoBackWhenThePanelCloses) {
   }
 }
 
+TEST_F(FurnaceTest, WalkingAwayFromAColdFurnaceGivesTheOreBackAndAHotOneKeepsIt) {
+  StartWithOre(3);
+  PutOreInAndMelt();
+  Click(HudBuilder::kRightButton);
+  EXPECT_FALSE(Blow().isReady);
+  EXPECT_EQ(InRecord(kOre), 3);
+  EXPECT_EQ(InGrids(kOre), 3);
+
+  GoTo(Furnace::kStation);
+  PutOreInAndMelt();
+  HeatUp(3.0f);
+  Click(HudBuilder::kRightButton);
+  EXPECT_TRUE(Blow().isReady) << "the ore melts on while the fire burns";
+  EXPECT_EQ(InRecord(kOre), 2);
+  // Left to go out, the fire gives its ore back.
+  Run(30.0f);
+  EXPECT_FALSE(Blow().isReady);
+  EXPECT_EQ(InRecord(kOre), 3);
+  EXPECT_EQ(InGrids(kOre), 3);
+}
+
 TEST_F(FurnaceTest, IngotsWaitInTheMouldWhileTheInventoryIsFull) {
   PlayerData stored;
   stored.item.emplace_back(kOre, 1, 0, 0, 100);
