@@ -16,6 +16,7 @@
 #include "scenes/stations/SceneLifeBuilder.h"
 #include "scenes/stations/ShopFloorBuilder.h"
 #include "scenes/stations/StreetBuilder.h"
+#include "scenes/stations/WorkstationBuilder.h"
 #include "scenes/windows/DeleteConfirmationBuilder.h"
 #include "scenes/windows/InventoryWindowBuilder.h"
 #include "scenes/windows/MaterialPanelBuilder.h"
@@ -45,6 +46,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   // The windows come first: the dialogs and the notification box show in front of them.
   SkillWindowBuilder(values_.skills, texts).Build(ui, windows, hud, game);
   QuestWindowBuilder().Build(ui, windows, hud, game);
+  WorkstationBuilder(values_.workstation, values_.shop).Build(ui, windows, game);
   const auto forge = MaterialPanelBuilder(values_.forge.warningColor).Build(ui, windows, game);
   FurnaceBuilder(values_.forge, texts).Build(ui, game, *forge.panel);
   AnvilBuilder(values_.forge, texts)

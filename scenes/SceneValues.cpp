@@ -1,5 +1,6 @@
 #include "scenes/SceneValues.h"
 
+#include <algorithm>
 #include <string>
 
 namespace anvil {
@@ -15,24 +16,33 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   Result<ShopListValues> shopList = ShopListValues::Read(contentDir);
   Result<LifeValues> life = LifeValues::Read(contentDir);
   Result<ForgeValues> forge = ForgeValues::Read(contentDir);
-  if (!shop || !inventory || !vendor || !level || !skills || !street || !orders || !shopList ||
-      !life || !forge) {
-    std::string problems;
-    for (const Status* status :
-         {&shop.status(), &inventory.status(), &vendor.status(), &level.status(), &skills.status(),
-          &street.status(), &orders.status(), &shopList.status(), &life.status(),
-          &forge.status()}) {
-      if (status->ok()) continue;
-      if (!problems.empty()) problems += '\n';
-      problems += status->message();
-    }
-    return Result<SceneValues>::Error(problems);
+  Result<WorkstationValues> workstation = WorkstationValues::Read(contentDir);
+  std::string problems;
+  for (const Status* status :
+       {&shop.status(), &inventory.status(), &vendor.status(), &level.status(), &skills.status(),
+        &street.status(), &orders.status(), &shopList.status(), &life.status(),
+        &workstation.status()}) {
+    if (status->ok()) continue;
+    if (!problems.empty()) problems += '\n';
+    problems += status->message();
   }
-  return SceneValues{std::move(shop).value(),   std::move(inventory).value(),
-                     std::move(vendor).value(), std::move(level).value(),
-                     std::move(skills).value(), std::move(street).value(),
-                     std::move(orders).value(), std::move(shopList).value(),
-                     std::move(life).value(),   std::move(forge).value()};
+  // The workstation stands at a station of the shop floor.
+  if (shop && workstation) {
+    const auto& stations = shop.value().stations;
+    const std::string& station = workstation.value().station;
+    if (std::none_of(stations.begin(), stations.end(),
+                     [&station](const ShopFloorValues::Station& s) { return s.name == station; })) {
+      if (!problems.empty()) problems += '\n';
+      problems +=
+          "scene/workstation.json: /station: \"" + station + "\" is no station of scene/shop.json";
+    }
+  }
+  if (!problems.empty()) return Result<SceneValues>::Error(problems);
+  return SceneValues{
+      std::move(shop).value(),   std::move(inventory).value(),  std::move(vendor).value(),
+      std::move(level).value(),  std::move(skills).value(),     std::move(street).value(),
+      std::move(orders).value(), std::move(shopList).value(),   std::move(life).value(),
+      std::move(forge).value(),  std::move(workstation).value()};
 }
 
 }  // namespace anvil

@@ -13,6 +13,7 @@
 #include "scenes/values/SkillValues.h"
 #include "scenes/values/StreetValues.h"
 #include "scenes/values/VendorValues.h"
+#include "scenes/values/WorkstationValues.h"
 
 namespace anvil {
 
@@ -20,8 +21,8 @@ namespace anvil {
 // floor (shop.json), the inventory grid (inventory.json), the vendor (vendor.json), the smith's
 // level (level.json), skills (skills.json), the street (street.json), the orders
 // (orders.json), the vendor's price list (shoplist.json), the stations' little life
-// (life.json) and the furnace, anvil and chopping block (forge.json). The session loads them
-// once and hands them to the game scene's builders.
+// (life.json), the furnace, anvil and chopping block (forge.json) and the workstation
+// (workstation.json). The session loads them once and hands them to the game scene's builders.
 struct SceneValues {
   ShopFloorValues shop;
   InventoryValues inventory;
@@ -33,6 +34,7 @@ struct SceneValues {
   ShopListValues shopList;
   LifeValues life;
   ForgeValues forge;
+  WorkstationValues workstation;
 
   // Reads every file; when any has problems, the error lists the problems of all of them, one
   // a line, each naming the file, the entry and what is wrong.

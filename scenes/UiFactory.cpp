@@ -212,6 +212,41 @@ UIWindow* UiFactory::MakeWindow(const std::string& name, GameObject* canvas, con
   return window;
 }
 
+UiFactory::AmountChooser UiFactory::MakeAmountChooser(GameObject* parent,
+                                                      const ChooserLayout& layout) {
+  constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
+  constexpr TextLook kCaption{18, kInk, TextAnchor::MiddleCenter, true};
+  constexpr TextLook kAmount{28, kInk, TextAnchor::MiddleCenter, true};
+  constexpr TextLook kTotal{20, kInk, TextAnchor::MiddleCenter, false};
+  constexpr Image::SliceBorder kBorder{40.0f, 40.0f, 40.0f, 40.0f};
+  const std::string& name = layout.name;
+  const float width = layout.panel.width;
+  AmountChooser chooser;
+  chooser.panel = &MakeImage(name, parent, layout.area, {}, kShade)->gameObject();
+  GameObject* panel =
+      &MakeSlicedImage("Panel", chooser.panel, layout.panel, "art/ui/window_panel", kBorder)
+           ->gameObject();
+  MakeLabel("Caption", panel, {40.0f, 28.0f, width - 80.0f, 32.0f}, kCaption, layout.captionKey);
+  chooser.slider = MakeSlider(ChooserPart(name, kChooserSlider), panel,
+                              {60.0f, 76.0f, width - 120.0f, 22.0f}, 1.0f);
+  MakeTextButton(ChooserPart(name, kChooserMinus), panel, {60.0f, 112.0f, 56.0f, 48.0f},
+                 "UI_Vendor_Minus", layout.minus);
+  chooser.amount = MakeLabel(ChooserPart(name, kChooserAmount), panel,
+                             {124.0f, 112.0f, width - 248.0f, 48.0f}, kAmount);
+  chooser.amount->SetText("1");
+  MakeTextButton(ChooserPart(name, kChooserPlus), panel, {width - 116.0f, 112.0f, 56.0f, 48.0f},
+                 "UI_Vendor_Plus", layout.plus);
+  chooser.total = MakeLabel("Total", panel, {40.0f, 164.0f, width - 80.0f, 28.0f}, kTotal);
+  MakeTextButton(ChooserPart(name, kChooserConfirm), panel, {60.0f, 200.0f, 150.0f, 46.0f},
+                 layout.confirmKey, layout.confirm);
+  Button* cancel =
+      MakeTextButton(ChooserPart(name, kChooserCancel), panel,
+                     {width - 210.0f, 200.0f, 150.0f, 46.0f}, layout.cancelKey, layout.cancel);
+  if (layout.closesOnBack) chooser.panel->AddComponent<BackAction>()->button = cancel;
+  chooser.panel->SetActive(false);
+  return chooser;
+}
+
 UiFactory::Dialog UiFactory::MakeDialog(GameObject* canvas, const DialogLayout& layout) {
   Dialog dialog;
   dialog.object = MakeObject(layout.name, canvas, layout.rect);

@@ -117,6 +117,39 @@ class UiFactory {
     GameObject* lockedHint = nullptr;
   };
 
+  // An amount chooser: a shade over `area` (so nothing behind it takes clicks) holding a panel
+  // with a caption, the slider, - and + around the chosen amount, a line under it (a total, a
+  // name) and the confirm and cancel buttons. Its parts are named ChooserPart(name, role). The
+  // vendor's buy and sell choosers and the workstation's material chooser are made with it.
+  struct ChooserLayout {
+    std::string name;
+    Rect area;   // in the parent
+    Rect panel;  // in the area
+    std::string captionKey;
+    std::string confirmKey;
+    std::string cancelKey;
+    std::function<void()> minus;
+    std::function<void()> plus;
+    std::function<void()> confirm;
+    std::function<void()> cancel;
+    bool closesOnBack = false;  // the back key presses cancel
+  };
+  struct AmountChooser {
+    GameObject* panel = nullptr;  // the shade; shown and hidden as the chooser
+    Slider* slider = nullptr;
+    Text* amount = nullptr;
+    Text* total = nullptr;
+  };
+  static std::string ChooserPart(const std::string& chooser, const char* role) {
+    return chooser + "_" + role;
+  }
+  static constexpr const char* kChooserSlider = "Slider";
+  static constexpr const char* kChooserMinus = "Minus";
+  static constexpr const char* kChooserPlus = "Plus";
+  static constexpr const char* kChooserConfirm = "Confirm";
+  static constexpr const char* kChooserCancel = "Cancel";
+  static constexpr const char* kChooserAmount = "Amount";
+
   // Canvases and plain objects.
   GameObject* MakeCanvas(const std::string& name, int sortOrder, Localization* localization);
   GameObject* MakeObject(const std::string& name, GameObject* parent, const Rect& rect);
@@ -162,6 +195,9 @@ class UiFactory {
   // left as far as the value goes. It takes no pointer.
   Slider* MakeBar(const std::string& name, GameObject* parent, const Rect& rect,
                   const std::string& fillSprite);
+
+  // An amount chooser, hidden.
+  AmountChooser MakeAmountChooser(GameObject* parent, const ChooserLayout& layout);
 
   // Tabs: a strip holding them, where one tab is on at a time, and a tab of the strip with its
   // translated label. A tab that is on lights up and its label turns dark on it, the most

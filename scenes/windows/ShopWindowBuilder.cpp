@@ -29,10 +29,7 @@ constexpr UiFactory::TextLook kCellPrice{14, UiFactory::kInk, TextAnchor::Middle
 constexpr UiFactory::TextLook kSalePrice{18, UiFactory::kInk, TextAnchor::MiddleLeft, true};
 constexpr float kCellPricePitch = 46.0f;
 constexpr UiFactory::TextLook kCaption{18, UiFactory::kInk, TextAnchor::MiddleCenter, true};
-constexpr UiFactory::TextLook kChooserAmount{28, UiFactory::kInk, TextAnchor::MiddleCenter, true};
-constexpr UiFactory::TextLook kChooserTotal{20, UiFactory::kInk, TextAnchor::MiddleCenter, false};
 constexpr UiFactory::TextLook kRunePrice{20, UiFactory::kLabel, TextAnchor::MiddleLeft, true};
-constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
 
 // A store product: its id, what the vendor starts it with, and whether it is gold or runes.
 struct Product {
@@ -87,51 +84,23 @@ void WriteSmaller(Button* button, int fontSize = kBarLabelSize) {
   }
 }
 
-// One amount chooser: a modal panel over the window with a caption, the slider, - and + around
-// the chosen amount, a line for the total and the confirm and cancel buttons.
-struct Chooser {
-  GameObject* panel = nullptr;
-  Slider* slider = nullptr;
-  Text* amount = nullptr;
-  Text* total = nullptr;
-};
-
-Chooser MakeChooser(UiFactory& ui, GameObject* window, const char* name,
-                    const std::string& captionKey, const std::string& confirmKey,
-                    std::function<void()> minus, std::function<void()> plus,
-                    std::function<void()> confirm, std::function<void()> cancel) {
-  Chooser chooser;
-  // The shade over the whole window keeps the rest of the shop from taking clicks.
-  chooser.panel =
-      &ui.MakeImage(name, window,
-                    {0.0f, 0.0f, ShopWindowBuilder::kWidth, ShopWindowBuilder::kHeight}, {}, kShade)
-           ->gameObject();
-  constexpr Rect kPanel{86.0f, 200.0f, 440.0f, 268.0f};
-  GameObject* panel =
-      &ui.MakeSlicedImage("Panel", chooser.panel, kPanel, "art/ui/window_panel", kPanelBorder)
-           ->gameObject();
-  ui.MakeLabel("Caption", panel, {40.0f, 28.0f, kPanel.width - 80.0f, 32.0f}, kCaption, captionKey);
-  chooser.slider =
-      ui.MakeSlider(ShopWindowBuilder::ChooserPart(name, ShopWindowBuilder::kChooserSlider), panel,
-                    {60.0f, 76.0f, kPanel.width - 120.0f, 22.0f}, 1.0f);
-  ui.MakeTextButton(ShopWindowBuilder::ChooserPart(name, ShopWindowBuilder::kChooserMinus), panel,
-                    {60.0f, 112.0f, 56.0f, 48.0f}, "UI_Vendor_Minus", std::move(minus));
-  chooser.amount =
-      ui.MakeLabel(ShopWindowBuilder::ChooserPart(name, ShopWindowBuilder::kChooserAmount), panel,
-                   {124.0f, 112.0f, kPanel.width - 248.0f, 48.0f}, kChooserAmount);
-  chooser.amount->SetText("1");
-  ui.MakeTextButton(ShopWindowBuilder::ChooserPart(name, ShopWindowBuilder::kChooserPlus), panel,
-                    {kPanel.width - 116.0f, 112.0f, 56.0f, 48.0f}, "UI_Vendor_Plus",
-                    std::move(plus));
-  chooser.total =
-      ui.MakeLabel("Total", panel, {40.0f, 164.0f, kPanel.width - 80.0f, 28.0f}, kChooserTotal);
-  ui.MakeTextButton(ShopWindowBuilder::ChooserPart(name, ShopWindowBuilder::kChooserConfirm), panel,
-                    {60.0f, 200.0f, 150.0f, 46.0f}, confirmKey, std::move(confirm));
-  ui.MakeTextButton(ShopWindowBuilder::ChooserPart(name, ShopWindowBuilder::kChooserCancel), panel,
-                    {kPanel.width - 210.0f, 200.0f, 150.0f, 46.0f}, "UI_Vendor_Cancel",
-                    std::move(cancel));
-  chooser.panel->SetActive(false);
-  return chooser;
+// One amount chooser: a modal panel over the whole window.
+UiFactory::AmountChooser MakeChooser(UiFactory& ui, GameObject* window, const char* name,
+                                     const std::string& captionKey, const std::string& confirmKey,
+                                     std::function<void()> minus, std::function<void()> plus,
+                                     std::function<void()> confirm, std::function<void()> cancel) {
+  UiFactory::ChooserLayout layout;
+  layout.name = name;
+  layout.area = {0.0f, 0.0f, ShopWindowBuilder::kWidth, ShopWindowBuilder::kHeight};
+  layout.panel = {86.0f, 200.0f, 440.0f, 268.0f};
+  layout.captionKey = captionKey;
+  layout.confirmKey = confirmKey;
+  layout.cancelKey = "UI_Vendor_Cancel";
+  layout.minus = std::move(minus);
+  layout.plus = std::move(plus);
+  layout.confirm = std::move(confirm);
+  layout.cancel = std::move(cancel);
+  return ui.MakeAmountChooser(window, layout);
 }
 
 }  // namespace
@@ -202,7 +171,7 @@ void ShopWindowBuilder::BuildList(UiFactory& ui, GameObject* window, VendorManag
 
   WriteSmaller(ui.MakeTextButton(kBuyButton, window, {40.0f, kBottomTop, 160.0f, 52.0f},
                                  "UI_Vendor_Buy", [&vendor] { vendor.BuyButton(); }));
-  const Chooser buy = MakeChooser(
+  const UiFactory::AmountChooser buy = MakeChooser(
       ui, window, kBuyChooser, "UI_Vendor_BuyAmount", "UI_Vendor_Buy",
       [&vendor] { vendor.Purchase_Minus(); }, [&vendor] { vendor.Purchase_Plus(); },
       [&vendor] { vendor.BuyMultiItem(); }, [&vendor] { vendor.CancelButton(); });
@@ -243,7 +212,7 @@ void ShopWindowBuilder::BuildSelling(UiFactory& ui, GameObject* window,
   WriteSmaller(ui.MakeTextButton(kCancelSellButton, window,
                                  {kLeft + 104.0f, kBottomTop + 90.0f, 100.0f, 44.0f},
                                  "UI_Vendor_Cancel", [&vendor] { vendor.CancelSell(); }));
-  const Chooser sell = MakeChooser(
+  const UiFactory::AmountChooser sell = MakeChooser(
       ui, window, kSellChooser, "UI_Vendor_SellAmount", "UI_Vendor_Confirm",
       [&vendor] { vendor.Sell_Minus(); }, [&vendor] { vendor.Sell_Plus(); },
       [&vendor] { vendor.MultiSellCheck(); }, [&vendor] { vendor.CancelMultiSell(); });

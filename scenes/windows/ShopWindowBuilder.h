@@ -34,14 +34,14 @@ class ShopWindowBuilder {
   static constexpr const char* kSellChooser = "SellChooser";
   // Inside each chooser: its part of a role is named ChooserPart(chooser, role).
   static std::string ChooserPart(const std::string& chooser, const char* role) {
-    return chooser + "_" + role;
+    return UiFactory::ChooserPart(chooser, role);
   }
-  static constexpr const char* kChooserSlider = "Slider";
-  static constexpr const char* kChooserMinus = "Minus";
-  static constexpr const char* kChooserPlus = "Plus";
-  static constexpr const char* kChooserConfirm = "Confirm";
-  static constexpr const char* kChooserCancel = "Cancel";
-  static constexpr const char* kChooserAmount = "Amount";
+  static constexpr const char* kChooserSlider = UiFactory::kChooserSlider;
+  static constexpr const char* kChooserMinus = UiFactory::kChooserMinus;
+  static constexpr const char* kChooserPlus = UiFactory::kChooserPlus;
+  static constexpr const char* kChooserConfirm = UiFactory::kChooserConfirm;
+  static constexpr const char* kChooserCancel = UiFactory::kChooserCancel;
+  static constexpr const char* kChooserAmount = UiFactory::kChooserAmount;
   // The grid purchases and the store.
   static constexpr const char* kBagMoneyButton2 = "Button_BagMoney_2";
   static constexpr const char* kBagMoneyButton3 = "Button_BagMoney_3";

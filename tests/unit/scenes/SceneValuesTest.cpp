@@ -22,7 +22,8 @@ class SceneContentCopy {
   SceneContentCopy() {
     for (const char* file :
          {"scene/shop.json", "scene/inventory.json", "scene/level.json", "scene/skills.json",
-          "scene/orders.json", "scene/shoplist.json", "scene/life.json", "art/art.json"}) {
+          "scene/orders.json", "scene/shoplist.json", "scene/life.json", "scene/vendor.json",
+          "scene/workstation.json", "art/art.json"}) {
       std::filesystem::create_directories((dir_.Path() / file).parent_path());
       std::filesystem::copy_file(std::filesystem::path(ANVILHEART_DEFAULT_CONTENT_DIR) / file,
                                  dir_.Path() / file);
@@ -185,6 +186,21 @@ const BrokenValuesCase kBrokenValues[] = {
        c.Edit("scene/life.json", [](Json& life) { life["pieces"][0]["size"] = {60, 0}; });
      },
      "scene/life.json: /pieces/0/size: must be wider and taller than nothing"},
+    {"WorkstationAtNoStation",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/workstation.json", [](Json& values) { values["station"] = "Cellar"; });
+     },
+     "scene/workstation.json: /station: \"Cellar\" is no station of scene/shop.json"},
+    {"MakingBackwards",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/workstation.json", [](Json& values) { values["making"]["loadingTime"] = -1; });
+     },
+     "scene/workstation.json: /making/loadingTime: must be"},
+    {"ARecipeListWithoutSlots",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/workstation.json", [](Json& values) { values["listSlots"] = 0; });
+     },
+     "scene/workstation.json: /listSlots: must be a whole number from 1 to 60, not 0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenSceneValues, ::testing::ValuesIn(kBrokenValues),

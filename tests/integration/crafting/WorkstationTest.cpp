@@ -1,0 +1,251 @@
+#include <algorithm>
+
+#include "items/ItemDatabase.h"
+#include "items/catalogue/MA_Item.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Slider.h"
+#include "tests/integration/crafting/WorkstationFixture.h"
+
+namespace anvil {
+namespace {
+
+// The workstation played through the real game scene: picking a kind and a recipe, reading
+// the held and needed counts, making a piece through the making screen, the count of made
+// pieces and its achievements, the amount chooser of a material slot, and what a restart keeps.
+class WorkstationTest : public WorkstationFixture {};
+
+TEST_F(WorkstationTest, ARecipeShowsItsMaterialsHeldAndNeededAndItsValue) {
+  OpenWorkstationWith(RecordWith(3, 0));
+  EXPECT_EQ(workstation().listAmount, 0) << "nothing listed before a kind is picked";
+  EXPECT_TRUE(Shown(Built::kHint));
+
+  PickKind(1);  // swords
+  ASSERT_GT(workstation().listAmount, 0);
+  EXPECT_EQ(TextOf(Built::kKindName), localization.Translate("UI_Workstation_Kind_1"));
+  for (int i = 0; i < workstation().listAmount; ++i) {
+    const MA_Item* recipe = workstation().itemSlot[static_cast<std::size_t>(i)]->GetInfo();
+    ASSERT_NE(recipe, nullptr);
+    EXPECT_EQ(recipe->EquipType, EquipmentType::Weapon_Sword);
+    EXPECT_LE(recipe->smithLevel, 1);
+    EXPECT_TRUE(Shown(Built::kRecipeSlot + std::to_string(i)));
+  }
+  EXPECT_FALSE(Shown(Built::kRecipeSlot + std::to_string(workstation().listAmount)));
+
+  PickRecipe(0);
+  ASSERT_EQ(workstation().itemSlot[0]->GetInfo()->ID, kShortsword);
+  EXPECT_EQ(TextOf(Built::kRecipeName), localization.Translate("copper shortsword"));
+  EXPECT_EQ(RowText(1, "Name"), localization.Translate("copper ingot"));
+  EXPECT_EQ(RowText(1, "Have"), "3");
+  EXPECT_EQ(RowText(1, "Need"), "2");
+  EXPECT_EQ(RowText(2, "Name"), localization.Translate("leather straps"));
+  EXPECT_EQ(RowText(2, "Have"), "0");
+  EXPECT_EQ(RowText(2, "Need"), "1");
+  EXPECT_FALSE(Shown(Built::kMaterialRow + std::string("3"))) << "the recipe has two lines";
+  // Sell value 125 with the order's 30 % mark-up: 162 bronze.
+  EXPECT_EQ(workstation().bronze->text(), "162");
+  EXPECT_EQ(workstation().silver->text(), "0");
+
+  // Short of straps: the smith is told, nothing is taken and the work view stays.
+  Click(Built::kMakeButton);
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_EQ(NoticeText(), TextString::Shared(localization).Deficient_Material);
+  EXPECT_EQ(RecordAmount(kCopperIngot), 3);
+  EXPECT_TRUE(Shown(Built::kWorkView));
+  EXPECT_FALSE(Shown(Built::kResultView));
+}
+
+TEST_F(WorkstationTest, MakingTakesTheMaterialsAndGivesAGradedPieceThatARestartKeeps) {
+  preferences.SetInt(Workstation::kRewardAdsKey, 0);
+  OpenWorkstationWith(RecordWith(5, 2));
+  PickKind(1);
+  PickRecipe(0);
+  PressKey(KeyCode::Space);  // Make
+
+  // The materials left the grids, the record and the held list at once.
+  EXPECT_EQ(RecordAmount(kCopperIngot), 3);
+  EXPECT_EQ(RecordAmount(kLeatherStraps), 1);
+  EXPECT_EQ(ItemDatabase::Instance()->GetAmountItem("copper ingot"), 3);
+  EXPECT_EQ(game().CheckStockAmount(Item(kCopperIngot)), 3);
+  EXPECT_EQ(GridAmount(kCopperIngot), 3);
+  EXPECT_EQ(GridAmount(kLeatherStraps), 1);
+  // "RewardAds" at 0: an ad, and the count starts again.
+  EXPECT_EQ(preferences.GetInt(Workstation::kRewardAdsKey), game().adsInterval);
+
+  // The making screen: the tools swing and the text gains dots.
+  ASSERT_TRUE(Shown(Built::kMakingScreen));
+  EXPECT_FALSE(Shown(Built::kResultContent));
+  EXPECT_FALSE(Shown(Built::kWorkView));
+  const std::string making = localization.Translate("UI_Workstation_Making");
+  EXPECT_EQ(TextOf(Built::kMakingText), making + ".");
+  Run(0.5f);
+  EXPECT_EQ(TextOf(Built::kMakingText), making + "..");
+  EXPECT_TRUE(audio.IsPlaying("Making_Sound"));
+  Run(3.2f);
+  EXPECT_FALSE(Shown(Built::kMakingScreen));
+  ASSERT_TRUE(Shown(Built::kResultContent));
+  EXPECT_FALSE(audio.IsPlaying("Making_Sound"));
+  EXPECT_EQ(audio.PlayCount("Make_Success"), 1);
+
+  // The result names the grade; the piece is in the inventory and the record with it.
+  const std::string letter = TextOf(Built::kGradeLetter);
+  ASSERT_EQ(letter.size(), 1u);
+  ASSERT_NE(std::string_view("CBAS").find(letter), std::string_view::npos) << letter;
+  const int grade = static_cast<int>(std::string_view("CBAS").find(letter));
+  EXPECT_EQ(TextOf(Built::kGradeReward), localization.Translate("UI_Workstation_Reward_" + letter));
+  EXPECT_EQ(workstation().resultSlot->GetInfo()->ID, kShortsword);
+  ItemSlotManager* piece = SlotOfPiece(kShortsword);
+  ASSERT_NE(piece, nullptr);
+  EXPECT_EQ(piece->grade, grade);
+  EXPECT_EQ(RecordPieces(kShortsword, grade), 1);
+  EXPECT_EQ(record().productionNum, 1);
+
+  // Enter closes the result; the work view shows the counts left.
+  PressKey(KeyCode::Return);
+  EXPECT_TRUE(Shown(Built::kWorkView));
+  EXPECT_FALSE(Shown(Built::kResultView));
+  EXPECT_EQ(RowText(1, "Have"), "3");
+  PressKey(KeyCode::Space);  // a second piece
+  EXPECT_EQ(preferences.GetInt(Workstation::kRewardAdsKey), game().adsInterval - 1);
+  Run(4.0f);
+
+  const std::vector<int> grades = PieceGrades(kShortsword);
+  ASSERT_EQ(grades.size(), 2u);
+
+  game().Save();
+  Run(0.5f);
+  StopGame();
+  StartGame();
+  EXPECT_EQ(record().productionNum, 2);
+  EXPECT_EQ(RecordAmount(kShortsword), 2);
+  EXPECT_EQ(PieceGrades(kShortsword), grades) << "each piece keeps its grade";
+  EXPECT_EQ(RecordPieces(kShortsword, grade), std::count(grades.begin(), grades.end(), grade));
+  EXPECT_EQ(RecordAmount(kCopperIngot), 1);
+  EXPECT_EQ(GridAmount(kCopperIngot), 1);
+}
+
+TEST_F(WorkstationTest, AKindWithoutRecipesLeavesNothingToMakeFromTheListBefore) {
+  OpenWorkstationWith(RecordWith(4, 2));
+  PickKind(1);
+  ASSERT_GT(workstation().listAmount, 0);
+  // A kind the shop has no recipes for empties the list; what the hidden slots held is gone.
+  workstation().SelectType(10);
+  workstation().SelectItem(true);
+  EXPECT_EQ(workstation().listAmount, 0);
+  EXPECT_EQ(workstation().itemSlot[0]->GetInfo(), nullptr);
+  EXPECT_EQ(TextOf(Built::kRecipeName), "");
+  EXPECT_FALSE(Shown(Built::kMaterialRow + std::string("1")));
+  Click(Built::kMakeButton);
+  EXPECT_TRUE(Shown(Built::kWorkView)) << "nothing is made";
+  EXPECT_EQ(RecordAmount(kCopperIngot), 4);
+  EXPECT_EQ(RecordAmount(kShortsword), 0);
+  EXPECT_EQ(record().productionNum, 0);
+}
+
+TEST_F(WorkstationTest, APieceIsCountedWhenItIsAddedAndTheFiftiethUnlocksTheFirstAchievement) {
+  PlayerData stored = RecordWith(10, 4);
+  stored.productionNum = 49;
+  OpenWorkstationWith(stored);
+  PickKind(1);
+  PickRecipe(0);
+  Click(Built::kMakeButton);
+  // Closed with Escape while the tools still swing: the piece is made and counted all the same.
+  PressKey(KeyCode::Escape);
+  Run(0.5f);
+  EXPECT_FALSE(WorkstationOpen());
+  EXPECT_EQ(record().productionNum, 50);
+  EXPECT_EQ(RecordAmount(kShortsword), 1);
+  const std::vector<std::string> first = {"초보자 대장장이"};
+  EXPECT_EQ(gameServices.UnlockedAchievements(), first);
+  Run(4.0f);
+  EXPECT_EQ(record().productionNum, 50) << "counted once";
+
+  // Opened again, the work view shows; the 51st piece unlocks nothing more.
+  Click(Built::kOpenButton);
+  Run(0.3f);
+  ASSERT_TRUE(Shown(Built::kWorkView));
+  EXPECT_FALSE(Shown(Built::kResultView));
+  Click(Built::kMakeButton);
+  Run(4.0f);
+  EXPECT_EQ(record().productionNum, 51);
+  EXPECT_EQ(gameServices.UnlockedAchievements(), first);
+}
+
+TEST_F(WorkstationTest, AnUncommonPieceReportsItsMakingQuest) {
+  // Iron knight's sword (Uncommon, level 7): iron blade, iron hilt, venom sac.
+  constexpr int kKnightsSword = 105;
+  PlayerData stored;
+  stored.level = 7;
+  stored.skillSet[2] = 3;  // at its limit: Uncommon recipes open
+  stored.item.emplace_back(320, 1, 0, 0, 100);
+  stored.item.emplace_back(325, 1, 0, 0, 101);
+  stored.item.emplace_back(29, 1, 0, 0, 102);
+  OpenWorkstationWith(stored);
+  ASSERT_FALSE(game().QuestAchieved(0));
+  PickKind(1);
+  int slot = -1;
+  for (int i = 0; i < workstation().listAmount; ++i) {
+    if (workstation().itemSlot[static_cast<std::size_t>(i)]->GetInfo()->ID == kKnightsSword)
+      slot = i;
+  }
+  ASSERT_GE(slot, 0) << "the Uncommon sword is listed once skill 2 is at its limit";
+  PickRecipe(slot);
+  Click(Built::kMakeButton);
+  EXPECT_EQ(RecordAmount(kKnightsSword), 1);
+  EXPECT_TRUE(game().QuestAchieved(0)) << "the Uncommon making quest";
+  for (const int other : {1, 2, 3}) EXPECT_FALSE(game().QuestAchieved(other)) << other;
+}
+
+TEST_F(WorkstationTest, AStackDroppedOnAMaterialSlotIsChosenFromUpToTheSkill) {
+  PlayerData stored;
+  stored.skillSet[Workstation::kMultiMaterialSkill] = 3;
+  stored.item.emplace_back(19, 7, 0, 0, 100);  // 7 iron ore
+  StartWith(&stored);
+  // A station's material slot, beside the inventory, taking materials through the workstation.
+  UiFactory ui(scene());
+  ItemSlotManager* melt = ui.MakeItemSlot("MeltSlot", &Object(GameSceneBuilder::kWindowCanvas),
+                                          {40.0f, 300.0f, 76.0f, 76.0f});
+  workstation().AttachMaterialSlot(melt);
+  Run(0.1f);
+  ItemSlotManager& ore = Slot(1, 0);
+  ASSERT_EQ(ore.item_Amount, 7);
+
+  Drag(ore, *melt);
+  ASSERT_TRUE(Shown(Built::kChooser));
+  Slider& slider = *Object(UiFactory::ChooserPart(Built::kChooser, UiFactory::kChooserSlider))
+                        .GetComponent<Slider>();
+  EXPECT_EQ(slider.value(), 1.0f);
+  EXPECT_EQ(slider.maxValue(), 3.0f) << "the smaller of the stack and skill 3";
+  const std::string minus = UiFactory::ChooserPart(Built::kChooser, UiFactory::kChooserMinus);
+  const std::string plus = UiFactory::ChooserPart(Built::kChooser, UiFactory::kChooserPlus);
+  const std::string amount = UiFactory::ChooserPart(Built::kChooser, UiFactory::kChooserAmount);
+  Click(minus);
+  EXPECT_EQ(TextOf(amount), "1");
+  for (int i = 0; i < 5; ++i) Click(plus);
+  EXPECT_EQ(TextOf(amount), "3");
+  Click(minus);
+  EXPECT_EQ(TextOf(amount), "2");
+  Click(UiFactory::ChooserPart(Built::kChooser, UiFactory::kChooserConfirm));
+
+  EXPECT_FALSE(Shown(Built::kChooser));
+  EXPECT_EQ(melt->GetInfo()->ID, 19);
+  EXPECT_EQ(melt->item_Amount, 2);
+  EXPECT_EQ(GridAmount(19), 5) << "two left the grids";
+  EXPECT_EQ(RecordAmount(19), 7) << "the record changes when the batch is used";
+
+  // Cancel puts what the slot holds back into the grids.
+  workstation().Cancel_ReturnBack();
+  EXPECT_FALSE(melt->IsAssigned());
+  EXPECT_EQ(GridAmount(19), 7);
+
+  // Cancelling the chooser (here with Escape) takes nothing.
+  Drag(Slot(1, 0), *melt);
+  ASSERT_TRUE(Shown(Built::kChooser));
+  PressKey(KeyCode::Escape);
+  EXPECT_FALSE(Shown(Built::kChooser));
+  EXPECT_FALSE(melt->IsAssigned());
+  EXPECT_EQ(GridAmount(19), 7);
+  EXPECT_TRUE(game().window_Inventory->IsVisible()) << "Escape closed the chooser only";
+}
+
+}  // namespace
+}  // namespace anvil
