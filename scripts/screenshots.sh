@@ -3,7 +3,7 @@
 # of the inventory with an item's tooltip open, a hovered slot and a locked tab, of the
 # windows and questions (the throw-away question, the options opened over a tooltip, the
 # inventory with the gear beside it, the quit question over an open window), and a tour of the
-# vendor, from a showcase
+# vendor and of the workstation, from a showcase
 # saved game.
 # Usage: scripts/screenshots.sh [OUT_DIR] [LANG]   (default: screenshots/, en)
 set -euo pipefail

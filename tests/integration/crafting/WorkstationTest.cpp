@@ -1,9 +1,13 @@
 #include <algorithm>
 
 #include "items/ItemDatabase.h"
+#include "items/MaterialInfoManager.h"
 #include "items/catalogue/MA_Item.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Slider.h"
+#include "scenes/features/VendorBuilder.h"
+#include "scenes/windows/ShopWindowBuilder.h"
+#include "shop/VendorManager.h"
 #include "tests/integration/crafting/WorkstationFixture.h"
 
 namespace anvil {
@@ -121,6 +125,62 @@ TEST_F(WorkstationTest, MakingTakesTheMaterialsAndGivesAGradedPieceThatARestartK
   EXPECT_EQ(RecordPieces(kShortsword, grade), std::count(grades.begin(), grades.end(), grade));
   EXPECT_EQ(RecordAmount(kCopperIngot), 1);
   EXPECT_EQ(GridAmount(kCopperIngot), 1);
+}
+
+TEST_F(WorkstationTest, ANewSmithMakesAPieceFromVendorMaterialsWorthMoreThanTheyCost) {
+  StartGame();
+  TextString::Shared(localization).SetString();
+  VendorManager& vendor = *game().vendorManager;
+  const auto buy = [&](int id, int amount) {
+    const auto at = std::find_if(vendor.items.begin(), vendor.items.end(),
+                                 [id](const MA_Item* item) { return item->ID == id; });
+    ASSERT_NE(at, vendor.items.end()) << "the vendor sells " << id;
+    Click("VendorSlot_" + std::to_string(at - vendor.items.begin()));
+    Click(ShopWindowBuilder::kBuyButton);
+    for (int i = 1; i < amount; ++i) {
+      Click(UiFactory::ChooserPart(ShopWindowBuilder::kBuyChooser, UiFactory::kChooserPlus));
+    }
+    Click(UiFactory::ChooserPart(ShopWindowBuilder::kBuyChooser, UiFactory::kChooserConfirm));
+  };
+  Click(VendorBuilder::kShopButton);
+  Run(0.3f);
+  const int money = record().money;
+  buy(kCopperIngot, 2);
+  buy(kLeatherStraps, 1);
+  const int cost = money - record().money;
+  ASSERT_GT(cost, 0);
+  PressKey(KeyCode::Escape);
+  PressKey(KeyCode::Escape);
+  Run(0.5f);
+  ASSERT_FALSE(game().window_Shop->IsVisible());
+
+  // The order material panel, shown over the counter, goes when a piece is made.
+  UiFactory ui(scene());
+  GameObject* panel = ui.MakeObject("MaterialPanel", &Object(GameSceneBuilder::kWindowCanvas),
+                                    {900.0f, 200.0f, 200.0f, 120.0f});
+  game().materialInfo = panel->AddComponent<MaterialInfoManager>();
+  Run(0.1f);
+  ASSERT_TRUE(game().materialInfo->IsShown());
+
+  Click(HudBuilder::kLeftButton);
+  Run(1.0f);
+  Click(Built::kOpenButton);
+  Run(0.3f);
+  PickKind(1);
+  PickRecipe(0);
+  EXPECT_EQ(RowText(1, "Have"), "2");
+  EXPECT_EQ(RowText(2, "Have"), "1");
+  Click(Built::kMakeButton);
+  EXPECT_FALSE(game().materialInfo->IsShown());
+  EXPECT_EQ(GridAmount(kCopperIngot) + GridAmount(kLeatherStraps), 0);
+  EXPECT_EQ(RecordAmount(kCopperIngot) + RecordAmount(kLeatherStraps), 0);
+  EXPECT_EQ(ItemDatabase::Instance()->GetAmountItem("copper ingot"), 0);
+  EXPECT_EQ(RecordAmount(kShortsword), 1);
+  EXPECT_NE(SlotOfPiece(kShortsword), nullptr);
+  // Its order value beats what the materials cost.
+  EXPECT_GT(
+      std::stoi(workstation().bronze->text()) + 1000 * std::stoi(workstation().silver->text()),
+      cost);
 }
 
 TEST_F(WorkstationTest, AKindWithoutRecipesLeavesNothingToMakeFromTheListBefore) {
