@@ -56,6 +56,12 @@ TEST_F(WorkstationTest, ARecipeShowsItsMaterialsHeldAndNeededAndItsValue) {
   EXPECT_EQ(RecordAmount(kCopperIngot), 3);
   EXPECT_TRUE(Shown(Built::kWorkView));
   EXPECT_FALSE(Shown(Built::kResultView));
+
+  // Walking back to the counters closes the workstation; its button stays at its station.
+  Click(HudBuilder::kHomeButton);
+  Run(1.0f);
+  EXPECT_FALSE(WorkstationOpen());
+  EXPECT_FALSE(Shown(Built::kOpenButton));
 }
 
 TEST_F(WorkstationTest, MakingTakesTheMaterialsAndGivesAGradedPieceThatARestartKeeps) {
@@ -212,6 +218,7 @@ TEST_F(WorkstationTest, APieceIsCountedWhenItIsAddedAndTheFiftiethUnlocksTheFirs
   PressKey(KeyCode::Escape);
   Run(0.5f);
   EXPECT_FALSE(WorkstationOpen());
+  EXPECT_FALSE(audio.IsPlaying("Making_Sound"));
   EXPECT_EQ(record().productionNum, 50);
   EXPECT_EQ(RecordAmount(kShortsword), 1);
   const std::vector<std::string> first = {"초보자 대장장이"};
