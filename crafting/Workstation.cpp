@@ -11,6 +11,7 @@
 #include "crafting/GradeRoll.h"
 #include "crafting/LoadingImage.h"
 #include "crafting/RecipeBook.h"
+#include "items/Assign.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemSlotManager.h"
 #include "items/MaterialInfoManager.h"
@@ -209,10 +210,28 @@ void Workstation::MarkSelected(int slot) const {
 
 // ---- making ------------------------------------------------------------------------------
 
+int Workstation::GridCount(const std::string& material) const {
+  GameManager* game = Game();
+  int total = 0;
+  for (int grid = 1; game && grid <= kInventoryGrids; ++grid) {
+    const Assign* slots = game->Grid(grid);
+    if (!slots) continue;
+    for (const ItemSlotManager* slot : slots->slots) {
+      const MA_Item* shown = slot ? slot->GetInfo() : nullptr;
+      if (shown && shown->itemName == material && shown->IsMaterial()) total += slot->item_Amount;
+    }
+  }
+  return total;
+}
+
 bool Workstation::MaterialsHeld(const MA_Item& item) const {
   for (int line = 1; line <= 3; ++line) {
     const int amount = item.itemStats.MaterialAmount(line);
-    if (amount != 0 && HeldCount(item.itemStats.MaterialName(line)) < amount) return false;
+    if (amount == 0) continue;
+    const std::string& name = item.itemStats.MaterialName(line);
+    // Pieces waiting in another station's slot are still held but no longer in the grids;
+    // only what the grids hold can be taken.
+    if (HeldCount(name) < amount || GridCount(name) < amount) return false;
   }
   return true;
 }

@@ -135,6 +135,7 @@ class Workstation : public Component, public MaterialSlotHandler {
   Localization* Texts() const;
   std::string Translate(const std::string& key) const;
   int HeldCount(const std::string& material) const;
+  int GridCount(const std::string& material) const;
   void PutOnItemList(MA_ItemList& list, int type);
   void LoadOrderInfo(ItemSlotManager* slot);
   void ClearInfo();

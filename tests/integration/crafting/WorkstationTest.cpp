@@ -207,6 +207,37 @@ TEST_F(WorkstationTest, AKindWithoutRecipesLeavesNothingToMakeFromTheListBefore)
   EXPECT_EQ(record().productionNum, 0);
 }
 
+TEST_F(WorkstationTest, MaterialsWaitingInAStationsSlotAreNotMadeIntoAPiece) {
+  const PlayerData stored = RecordWith(2, 1);
+  StartWith(&stored);  // the inventory is open
+  // One of the two ingots goes to a station's material slot: it leaves the grids only.
+  UiFactory ui(scene());
+  ItemSlotManager* station = ui.MakeItemSlot(
+      "StationSlot", &Object(GameSceneBuilder::kWindowCanvas), {40.0f, 200.0f, 76.0f, 76.0f});
+  workstation().AttachMaterialSlot(station);
+  Run(0.1f);
+  Drag(Slot(1, 0), *station);
+  ASSERT_EQ(station->item_Amount, 1);
+  ASSERT_EQ(GridAmount(kCopperIngot), 1);
+  ASSERT_EQ(RecordAmount(kCopperIngot), 2);
+  PressKey(KeyCode::Escape);
+  Run(0.3f);
+  ASSERT_FALSE(game().window_Inventory->IsVisible());
+  Click(HudBuilder::kLeftButton);
+  Run(1.0f);
+  Click(Built::kOpenButton);
+  Run(0.3f);
+
+  PickKind(1);
+  PickRecipe(0);
+  Click(Built::kMakeButton);
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_EQ(NoticeText(), TextString::Shared(localization).Deficient_Material);
+  EXPECT_EQ(RecordAmount(kCopperIngot), 2);
+  EXPECT_EQ(GridAmount(kCopperIngot), 1);
+  EXPECT_EQ(RecordAmount(kShortsword), 0);
+}
+
 TEST_F(WorkstationTest, APieceIsCountedWhenItIsAddedAndTheFiftiethUnlocksTheFirstAchievement) {
   PlayerData stored = RecordWith(10, 4);
   stored.productionNum = 49;
