@@ -42,11 +42,11 @@ void GameSceneBuilder::Build(Scene& scene) const {
   LevelHudBuilder(values_.level).Build(ui, hud, game);
   StreetBuilder(values_.street).Build(ui, game);
   GameObject* windows = ui.MakeCanvas(kWindowCanvas, CanvasOrder::kWindows, texts);
+  WorkstationBuilder(values_.workstation, values_.shop).Build(ui, windows, game);
   const auto inventory = InventoryWindowBuilder(values_.inventory).Build(ui, windows, game);
   // The windows come first: the dialogs and the notification box show in front of them.
   SkillWindowBuilder(values_.skills, texts).Build(ui, windows, hud, game);
   QuestWindowBuilder().Build(ui, windows, hud, game);
-  WorkstationBuilder(values_.workstation, values_.shop).Build(ui, windows, game);
   const auto forge = MaterialPanelBuilder(values_.forge.warningColor).Build(ui, windows, game);
   FurnaceBuilder(values_.forge, texts).Build(ui, game, *forge.panel);
   AnvilBuilder(values_.forge, texts)

@@ -20,7 +20,7 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   std::string problems;
   for (const Status* status :
        {&shop.status(), &inventory.status(), &vendor.status(), &level.status(), &skills.status(),
-        &street.status(), &orders.status(), &shopList.status(), &life.status(),
+        &street.status(), &orders.status(), &shopList.status(), &life.status(), &forge.status(),
         &workstation.status()}) {
     if (status->ok()) continue;
     if (!problems.empty()) problems += '\n';

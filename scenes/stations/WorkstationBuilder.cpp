@@ -21,6 +21,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIWindow.h"
+#include "scenes/CanvasOrder.h"
 #include "scenes/hud/HudBuilder.h"
 
 namespace anvil {
@@ -110,7 +111,7 @@ Workstation& WorkstationBuilder::Build(UiFactory& ui, GameObject* windows,
   BuildList(ui, work, *workstation);
   BuildInfo(ui, work, *workstation);
   BuildResult(ui, window, *workstation);
-  BuildChooser(ui, windows, *workstation);
+  BuildChooser(ui, *workstation);
 
   // Closing the window mid-making leaves the piece made (it was added at once) and shows the
   // work view next time; opening it shows the held counts as they are now.
@@ -312,8 +313,7 @@ void WorkstationBuilder::BuildResult(UiFactory& ui, GameObject* window,
   result->SetActive(false);
 }
 
-void WorkstationBuilder::BuildChooser(UiFactory& ui, GameObject* windows,
-                                      Workstation& workstation) const {
+void WorkstationBuilder::BuildChooser(UiFactory& ui, Workstation& workstation) const {
   UiFactory::ChooserLayout layout;
   layout.name = kChooser;
   layout.area = {0.0f, 0.0f, 1280.0f, 720.0f};
@@ -326,7 +326,10 @@ void WorkstationBuilder::BuildChooser(UiFactory& ui, GameObject* windows,
   layout.confirm = [&workstation] { workstation.ConfirmAmount(); };
   layout.cancel = [&workstation] { workstation.Cancel_ReturnBack(); };
   layout.closesOnBack = true;
-  const UiFactory::AmountChooser chooser = ui.MakeAmountChooser(windows, layout);
+  // Its own canvas keeps it in front of every window, whichever was built first.
+  GameObject* canvas = ui.MakeCanvas(kChooserCanvas, CanvasOrder::kChoosers,
+                                     workstation.gameManager->services.localization);
+  const UiFactory::AmountChooser chooser = ui.MakeAmountChooser(canvas, layout);
   chooser.slider->onValueChanged.AddListener(
       [&workstation](float value) { workstation.ChooseAmount(static_cast<int>(value)); });
   workstation.choosePanel = chooser.panel;

@@ -17,7 +17,9 @@ class Workstation;
 // (the kind buttons, the recipe list, the selected recipe's materials and value, Make and a line
 // saying what to do) and the result view (the making screen, then the piece with its light,
 // grade badge and reward line); and the amount chooser for a stack dropped on a station's
-// material slot, in front of the windows. Seats the Workstation on the game manager.
+// material slot, on a canvas of its own in front of the windows. Runs before the inventory
+// window's builder, so an inventory opened at the workstation shows in front of it. Seats the
+// Workstation on the game manager.
 class WorkstationBuilder {
  public:
   WorkstationBuilder(const WorkstationValues& values, const ShopFloorValues& shop)
@@ -49,6 +51,7 @@ class WorkstationBuilder {
   static constexpr const char* kGradeReward = "GradeReward";
   static constexpr const char* kResultClose = "Button_ResultClose";
   static constexpr const char* kChooser = "MaterialChooser";
+  static constexpr const char* kChooserCanvas = "ChooserCanvas";
 
   static constexpr float kWidth = 1080.0f;
   static constexpr float kHeight = 516.0f;
@@ -58,7 +61,7 @@ class WorkstationBuilder {
   void BuildList(UiFactory& ui, GameObject* view, Workstation& workstation) const;
   void BuildInfo(UiFactory& ui, GameObject* view, Workstation& workstation) const;
   void BuildResult(UiFactory& ui, GameObject* window, Workstation& workstation) const;
-  void BuildChooser(UiFactory& ui, GameObject* windows, Workstation& workstation) const;
+  void BuildChooser(UiFactory& ui, Workstation& workstation) const;
   int StationIndex() const;
 
   const WorkstationValues& values_;

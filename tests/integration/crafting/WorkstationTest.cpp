@@ -49,6 +49,17 @@ TEST_F(WorkstationTest, ARecipeShowsItsMaterialsHeldAndNeededAndItsValue) {
   EXPECT_EQ(workstation().bronze->text(), "162");
   EXPECT_EQ(workstation().silver->text(), "0");
 
+  // The bag opened at the workstation shows in front of it; Escape closes the bag first.
+  Click(GameSceneBuilder::kInventoryButton);
+  Run(0.3f);
+  ASSERT_TRUE(game().window_Inventory->IsVisible());
+  Click(Slot(1, 0).gameObject().name);
+  EXPECT_TRUE(Slot(1, 0).m_onToolTip) << "the click reached the bag's slot";
+  PressKey(KeyCode::Escape);
+  Run(0.3f);
+  EXPECT_FALSE(game().window_Inventory->IsVisible());
+  EXPECT_TRUE(WorkstationOpen());
+
   // Short of straps: the smith is told, nothing is taken and the work view stays.
   Click(Built::kMakeButton);
   EXPECT_TRUE(NoticeShown());
