@@ -54,6 +54,7 @@ void Workstation::Awake() {
 void Workstation::OnEnable() { shownFrame_ = engine().frameCount(); }
 
 void Workstation::Update(float /*deltaTime*/) {
+  ShowHeldCounts();
   if (engine().frameCount() == shownFrame_) return;
   const Input& keys = engine().input();
   if (!keys.GetKeyDown(KeyCode::Space) && !keys.GetKeyDown(KeyCode::Return)) return;
@@ -200,6 +201,22 @@ void Workstation::LoadOrderInfo(ItemSlotManager* slot) {
   if (glod) glod->SetText(std::to_string(currency.gold));
   if (silver) silver->SetText(std::to_string(currency.silver));
   if (bronze) bronze->SetText(std::to_string(currency.bronze));
+}
+
+void Workstation::ShowHeldCounts() const {
+  // Goods bought, sold or thrown away while the workstation is open change what it shows.
+  if (!work_window || !work_window->activeInHierarchy() || selectSlotNum < 0 ||
+      selectSlotNum >= listAmount || static_cast<std::size_t>(selectSlotNum) >= itemSlot.size()) {
+    return;
+  }
+  const MA_Item* item = itemSlot[static_cast<std::size_t>(selectSlotNum)]->GetInfo();
+  if (!item) return;
+  for (int line = 1; line <= 3; ++line) {
+    Text* have = material_Have[static_cast<std::size_t>(line - 1)];
+    if (!have || item->itemStats.MaterialAmount(line) == 0) continue;
+    const std::string held = std::to_string(HeldCount(item->itemStats.MaterialName(line)));
+    if (have->text() != held) have->SetText(held);
+  }
 }
 
 void Workstation::MarkSelected(int slot) const {

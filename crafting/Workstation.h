@@ -140,6 +140,7 @@ class Workstation : public Component, public MaterialSlotHandler {
   void LoadOrderInfo(ItemSlotManager* slot);
   void ClearInfo();
   void MarkSelected(int slot) const;
+  void ShowHeldCounts() const;
   bool MaterialsHeld(const MA_Item& item) const;
   void TakeMaterials(const MA_Item& item) const;
   int GetItemWithGrade();  // the grade rolled

@@ -163,9 +163,6 @@ TEST_F(WorkstationTest, ANewSmithMakesAPieceFromVendorMaterialsWorthMoreThanThey
   Run(0.3f);
   const int money = record().money;
   buy(kCopperIngot, 2);
-  buy(kLeatherStraps, 1);
-  const int cost = money - record().money;
-  ASSERT_GT(cost, 0);
   PressKey(KeyCode::Escape);
   PressKey(KeyCode::Escape);
   Run(0.5f);
@@ -186,7 +183,19 @@ TEST_F(WorkstationTest, ANewSmithMakesAPieceFromVendorMaterialsWorthMoreThanThey
   PickKind(1);
   PickRecipe(0);
   EXPECT_EQ(RowText(1, "Have"), "2");
+  EXPECT_EQ(RowText(2, "Have"), "0");
+  // The straps bought with the workstation open show at once.
+  Click(VendorBuilder::kShopButton);
+  Run(0.3f);
+  buy(kLeatherStraps, 1);
   EXPECT_EQ(RowText(2, "Have"), "1");
+  PressKey(KeyCode::Escape);
+  PressKey(KeyCode::Escape);
+  Run(0.5f);
+  ASSERT_FALSE(game().window_Shop->IsVisible());
+  ASSERT_TRUE(WorkstationOpen());
+  const int cost = money - record().money;
+  ASSERT_GT(cost, 0);
   Click(Built::kMakeButton);
   EXPECT_FALSE(game().materialInfo->IsShown());
   EXPECT_EQ(GridAmount(kCopperIngot) + GridAmount(kLeatherStraps), 0);
