@@ -277,11 +277,14 @@ TEST_F(WorkstationTest, APieceIsCountedWhenItIsAddedAndTheFiftiethUnlocksTheFirs
   Run(4.0f);
   EXPECT_EQ(record().productionNum, 50) << "counted once";
 
-  // Opened again, the work view shows; the 51st piece unlocks nothing more.
-  Click(Built::kOpenButton);
+  // Opened again with Enter, the work view shows (the key makes nothing by itself); the 51st
+  // piece unlocks nothing more.
+  PressKey(KeyCode::Return);
   Run(0.3f);
+  ASSERT_TRUE(WorkstationOpen());
   ASSERT_TRUE(Shown(Built::kWorkView));
   EXPECT_FALSE(Shown(Built::kResultView));
+  EXPECT_EQ(record().productionNum, 50);
   Click(Built::kMakeButton);
   Run(4.0f);
   EXPECT_EQ(record().productionNum, 51);
