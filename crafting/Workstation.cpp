@@ -426,6 +426,12 @@ void Workstation::ChooseMultiMaterial() {
   ShowChooserValue();
 }
 
+void Workstation::ChooseMaterialFor(ItemSlotManager& source, ItemSlotManager& target) {
+  material_Item = &source;
+  material_ItemSlot = &target;
+  ChooseMultiMaterial();
+}
+
 void Workstation::ShowChooserValue() const {
   if (sliderCurrentText && chooseSlider) {
     sliderCurrentText->SetText(std::to_string(static_cast<int>(chooseSlider->value())));

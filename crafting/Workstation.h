@@ -117,6 +117,9 @@ class Workstation : public Component, public MaterialSlotHandler {
   // The amount chooser (the MaterialSlotHandler part is called by the slot's drop).
   void SetMaterialItem(ItemSlotManager* source) override { material_Item = source; }
   void ChooseMultiMaterial() override;
+  // The same chooser for another station's material slot: a stack from `source` dropped on
+  // `target` (the furnace's melt slot).
+  void ChooseMaterialFor(ItemSlotManager& source, ItemSlotManager& target);
   ItemSlotManager* MaterialItemSlot() override { return material_ItemSlot; }
   void Material_Plus();
   void Material_Minus();

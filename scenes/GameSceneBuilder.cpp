@@ -1,6 +1,8 @@
 #include "scenes/GameSceneBuilder.h"
 
 #include "core/GameManager.h"
+#include "crafting/SelectMaterialPanel.h"
+#include "crafting/Workstation.h"
 #include "platform/scene/Scene.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/GameManagerBuilder.h"
@@ -49,6 +51,12 @@ void GameSceneBuilder::Build(Scene& scene) const {
   QuestWindowBuilder().Build(ui, windows, hud, game);
   const auto forge = MaterialPanelBuilder(values_.forge.warningColor).Build(ui, windows, game);
   FurnaceBuilder(values_.forge, texts).Build(ui, game, *forge.panel);
+  // A stack dropped into the melt slot is counted out with the workstation's chooser.
+  if (Workstation* workstation = game.workstation) {
+    forge.panel->amountChooser = [workstation](ItemSlotManager& source, ItemSlotManager& target) {
+      workstation->ChooseMaterialFor(source, target);
+    };
+  }
   AnvilBuilder(values_.forge, texts)
       .Build(ui, game, *forge.panel, forge.resultWindow, forge.resultSlots[0],
              forge.resultSlots[1]);

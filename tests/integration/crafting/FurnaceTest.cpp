@@ -4,7 +4,10 @@
 #include "crafting/Forge_Blow.h"
 #include "crafting/Forge_Pot.h"
 #include "options/OptionManager.h"
+#include "platform/ui/Slider.h"
+#include "scenes/UiFactory.h"
 #include "scenes/stations/FurnaceBuilder.h"
+#include "scenes/stations/WorkstationBuilder.h"
 #include "tests/integration/crafting/ForgeFixture.h"
 
 namespace anvil {
@@ -104,36 +107,53 @@ TEST_F(FurnaceTest, TheTutorialHearsTheMeltTheFullHeatAndTheIngotsOnlyWhileOnATu
   }
 }
 
-TEST_F(FurnaceTest, AStackGoesInWholeThroughTheAmountChooserOnlyWithTheSkill) {
+TEST_F(FurnaceTest, AStackIsCountedOutWithTheWorkstationsChooserOnlyWithTheSkill) {
+  using Built = WorkstationBuilder;
+  const std::string chooser = Built::kChooser;
+  const auto part = [&chooser](const char* name) { return UiFactory::ChooserPart(chooser, name); };
   struct Case {
     const char* name;
     int amountSkill;
-    bool chooser;
+    int plusClicks;  // on the chooser, from its start at 1
+    bool confirm;
     int melted;
+    int chooserMaximum;  // 0: no chooser opens
   };
-  for (const Case& c :
-       {Case{"no skill, a chooser", 0, true, 1}, Case{"the skill, a chooser", 2, true, 5},
-        Case{"the skill, no chooser yet", 2, false, 1}}) {
+  for (const Case& c : {Case{"no skill: one piece, no chooser", 0, 0, true, 1, 0},
+                        Case{"skill 3: up to 3 of the 7", 3, 5, true, 3, 3},
+                        Case{"skill 2: two chosen", 2, 1, true, 2, 2},
+                        Case{"cancelled: nothing goes in", 3, 1, false, 0, 3}}) {
     SCOPED_TRACE(c.name);
-    StartWithOre(5, c.amountSkill);
-    int asked = 0;
-    if (c.chooser) {
-      // The workstation's chooser, taking the whole stack.
-      MaterialPanel().amountChooser = [&asked](ItemSlotManager& source, ItemSlotManager& target) {
-        ++asked;
-        target.Assign(source.GetInfo(), source.item_Amount);
-        source.Unassign();
-      };
+    StartWithOre(7, c.amountSkill);
+    Click(Furnace::kPotButton);
+    ASSERT_TRUE(PanelOpen());
+    Drag(Slot(1, 0), PanelSlot());
+    if (c.chooserMaximum == 0) {
+      EXPECT_FALSE(Shown(chooser));
+    } else {
+      ASSERT_TRUE(Shown(chooser));
+      const Slider& slider = *Object(part(UiFactory::kChooserSlider)).GetComponent<Slider>();
+      EXPECT_EQ(slider.maxValue(), static_cast<float>(c.chooserMaximum));
+      for (int i = 0; i < c.plusClicks; ++i) Click(part(UiFactory::kChooserPlus));
+      Click(part(c.confirm ? UiFactory::kChooserConfirm : UiFactory::kChooserCancel));
+      EXPECT_FALSE(Shown(chooser));
     }
-    PutOreInAndMelt();
-    EXPECT_EQ(asked, c.chooser && c.amountSkill >= 2 ? 1 : 0);
+    if (c.melted == 0) {
+      EXPECT_FALSE(PanelSlot().IsAssigned());
+      EXPECT_EQ(InGrids(kOre), 7);
+      EXPECT_EQ(InRecord(kOre), 7);
+      StopGame();
+      continue;
+    }
+    Click(Panel::kMeltButton);
+    ASSERT_TRUE(Blow().isReady);
     EXPECT_EQ(Blow().materialAmount, c.melted);
-    EXPECT_EQ(InRecord(kOre), 5 - c.melted);
+    EXPECT_EQ(InRecord(kOre), 7 - c.melted);
     HeatUp();
     PourAndTake();
     EXPECT_EQ(InRecord(kIngot), c.melted);
     EXPECT_EQ(InGrids(kIngot), c.melted);
-    EXPECT_EQ(InGrids(kOre), 5 - c.melted);
+    EXPECT_EQ(InGrids(kOre), 7 - c.melted);
     StopGame();
   }
 }
