@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/DataController.h"
+#include "core/GameManager.h"
+#include "core/save/PlayerDataSerializer.h"
+#include "items/ItemDatabase.h"
+#include "items/catalogue/MA_Item.h"
+#include "scenes/GameSession.h"
+#include "tools/sim/ReplayFile.h"
+#include "tools/sim/SimRun.h"
+
+namespace anvil {
+namespace {
+
+// Short autoplay runs of the real game scene: what fixes a run, the replay of a recorded run,
+// and the minute checks catching a state broken on purpose.
+class SimRunTest : public ::testing::Test {
+ protected:
+  static SimSettings Settings(std::uint32_t seed, double minutes) {
+    SimSettings settings;
+    settings.seed = seed;
+    settings.hours = minutes / 60.0;
+    settings.contentDir = ANVILHEART_DEFAULT_CONTENT_DIR;
+    settings.checkMemory = false;  // too short a run to say anything about memory
+    return settings;
+  }
+
+  static SimOutcome Played(SimRun& run) {
+    Result<SimOutcome> outcome = run.Play();
+    if (!outcome) throw std::runtime_error(outcome.status().message());
+    return std::move(outcome).value();
+  }
+};
+
+TEST_F(SimRunTest, TheSameSettingsEndWithTheSameRecordBytes) {
+  SimRun first(Settings(5, 4));
+  SimRun second(Settings(5, 4));
+  const SimOutcome a = Played(first);
+  const SimOutcome b = Played(second);
+  ASSERT_FALSE(a.failure) << *a.failure;
+  ASSERT_FALSE(b.failure) << *b.failure;
+  EXPECT_EQ(a.recordBytes, b.recordBytes);
+  EXPECT_EQ(a.replay.inputs, b.replay.inputs);
+  // The bot did play: it bought at the vendor, so the record is no fresh one.
+  EXPECT_FALSE(a.replay.inputs.empty());
+  ASSERT_EQ(a.balance.rows().size(), 4u) << "a row each game minute";
+  EXPECT_LT(a.balance.rows().back().money, 500) << "the starting money was spent";
+  EXPECT_GT(a.balance.rows().back().goodsHeld, 0);
+}
+
+TEST_F(SimRunTest, AReplayOfARecordedRunEndsAtItsRecord) {
+  SimRun recorded(Settings(9, 3));
+  const SimOutcome original = Played(recorded);
+  ASSERT_FALSE(original.failure) << *original.failure;
+  // Through the file's text, as --record writes it and --replay reads it.
+  Result<ReplayFile> file = ReplayFile::Parse(original.replay.ToText());
+  ASSERT_TRUE(file.ok()) << file.status().message();
+  EXPECT_EQ(file.value().inputs, original.replay.inputs);
+
+  SimRun replayed(Settings(1, 1));  // the file's own settings hold
+  Result<SimOutcome> again = replayed.Replay(file.value());
+  ASSERT_TRUE(again.ok()) << again.status().message();
+  EXPECT_FALSE(again.value().failure) << *again.value().failure;
+  EXPECT_EQ(again.value().recordBytes, original.recordBytes);
+  EXPECT_EQ(again.value().replay.inputs, original.replay.inputs);
+
+  // A replay missing one confirmed purchase ends elsewhere, and says so.
+  ReplayFile edited = file.value();
+  const auto confirm = std::find_if(edited.inputs.begin(), edited.inputs.end(), [](auto& input) {
+    return input.target == "BuyChooser_Confirm";
+  });
+  ASSERT_NE(confirm, edited.inputs.end());
+  edited.inputs.erase(confirm);
+  SimRun astray(Settings(1, 1));
+  Result<SimOutcome> other = astray.Replay(edited);
+  ASSERT_TRUE(other.ok()) << other.status().message();
+  ASSERT_TRUE(other.value().failure);
+  EXPECT_NE(other.value().failure->find("not at the recorded"), std::string::npos)
+      << *other.value().failure;
+}
+
+// From a record with money, skill points and an achieved quest, the bot buys both grids, spends
+// every point and claims the quest, all through the windows; the replay of that run, which
+// carries its starting record, ends where it did.
+TEST_F(SimRunTest, TheBotBuysGridsSpendsPointsAndClaimsQuestsThroughTheWindows) {
+  SimSettings settings = Settings(4, 6);
+  PlayerData start;
+  start.level = 3;
+  start.skillPoint = 2;
+  start.money = 200000;
+  settings.startRecord = start;
+  SimRun run(settings);
+  run.beforeCheck = [](GameSession&, std::int64_t minute) {
+    if (minute == 1) GameManager::Instance()->AchieveQuest(0);
+  };
+  const SimOutcome outcome = Played(run);
+  ASSERT_FALSE(outcome.failure) << *outcome.failure;
+  Result<PlayerData> end = PlayerDataSerializer::Deserialize(outcome.recordBytes);
+  ASSERT_TRUE(end.ok()) << end.status().message();
+  const PlayerData& record = end.value();
+  EXPECT_TRUE(record.purchase_Inventory1);
+  EXPECT_TRUE(record.purchase_Inventory2);
+  EXPECT_EQ(record.skillPoint, 0);
+  int spent = 0;
+  for (const int points : record.skillSet) spent += points;
+  EXPECT_EQ(spent, 2);
+  EXPECT_TRUE(record.quest[0]) << "the achieved quest is claimed";
+  EXPECT_LE(record.money, 200000 - 2 * 50000);
+  const auto clicked = [&](const std::string& widget) {
+    return std::any_of(outcome.replay.inputs.begin(), outcome.replay.inputs.end(),
+                       [&](const PlayerInputEvent& input) { return input.target == widget; });
+  };
+  EXPECT_TRUE(clicked("Button_Skill"));
+  EXPECT_TRUE(clicked("Button_Claim_0"));
+  EXPECT_TRUE(clicked("Button_BagMoney_2"));
+
+  Result<ReplayFile> file = ReplayFile::Parse(outcome.replay.ToText());
+  ASSERT_TRUE(file.ok()) << file.status().message();
+  ASSERT_TRUE(file.value().start);
+  EXPECT_EQ(*file.value().start, start);
+  SimRun replayed(Settings(1, 1));
+  replayed.beforeCheck = run.beforeCheck;  // the game reports the same quest at the same time
+  Result<SimOutcome> again = replayed.Replay(file.value());
+  ASSERT_TRUE(again.ok()) << again.status().message();
+  EXPECT_FALSE(again.value().failure) << *again.value().failure;
+  EXPECT_EQ(again.value().recordBytes, outcome.recordBytes);
+}
+
+TEST_F(SimRunTest, AReplayWhoseWidgetIsNotThereStopsWithItsGameTime) {
+  ReplayFile file;
+  file.seed = 2;
+  file.frames = 600;
+  file.recordDigest = 1;
+  file.recordSize = 1;
+  PlayerInputEvent click;
+  click.frame = 50;
+  click.target = "Button_NoSuchThing";
+  file.inputs.push_back(click);
+  SimRun run(Settings(2, 1));
+  Result<SimOutcome> outcome = run.Replay(file);
+  ASSERT_TRUE(outcome.ok()) << outcome.status().message();
+  ASSERT_TRUE(outcome.value().failure);
+  EXPECT_NE(outcome.value().failure->find("game time 0:00:05 (frame 50)"), std::string::npos)
+      << *outcome.value().failure;
+  EXPECT_NE(outcome.value().failure->find("Button_NoSuchThing"), std::string::npos);
+}
+
+TEST_F(SimRunTest, AHeldItemDroppedFromTheListIsCaughtWithItsGameTimeAndSeed) {
+  SimRun run(Settings(17, 6));
+  // Minute 4: the bot has bought its materials; one held entry goes missing behind the
+  // grids' and the record's backs.
+  run.beforeCheck = [](GameSession&, std::int64_t minute) {
+    if (minute != 4) return;
+    std::vector<MA_Item*>& held = ItemDatabase::Instance()->items;
+    ASSERT_FALSE(held.empty());
+    held.pop_back();
+  };
+  const SimOutcome outcome = Played(run);
+  ASSERT_TRUE(outcome.failure);
+  const std::string& failure = *outcome.failure;
+  EXPECT_NE(failure.find("at game time 0:04:00 (seed 17)"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("the grids, the record's item list and the held list agree"),
+            std::string::npos)
+      << failure;
+  EXPECT_EQ(outcome.balance.rows().size(), 4u) << "the run stopped at the broken minute";
+}
+
+TEST_F(SimRunTest, AMoneyCountOutOfRangeIsCaught) {
+  SimRun run(Settings(3, 3));
+  run.beforeCheck = [](GameSession& session, std::int64_t minute) {
+    if (minute == 2) session.dataController().playerData.money = -1;
+  };
+  const SimOutcome outcome = Played(run);
+  ASSERT_TRUE(outcome.failure);
+  EXPECT_NE(outcome.failure->find("at game time 0:02:00 (seed 3): money stays in"),
+            std::string::npos)
+      << *outcome.failure;
+}
+
+}  // namespace
+}  // namespace anvil

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "tools/sim/BotStrategy.h"
+#include "tools/sim/Hand.h"
+
+namespace anvil {
+
+class BotView;
+class PlayerInput;
+
+// The autoplay bot: a player who looks at the shop and gives one input at a time. Its
+// activities are strategies, asked in a fixed order of importance; the one that takes the turn
+// keeps it until it has nothing left to do (and has closed what it opened), so two activities
+// never fight over a window. Run by the sim every think step.
+class Bot {
+ public:
+  explicit Bot(Hand hand);
+
+  // Gives at most one input.
+  void Think(const BotView& view, PlayerInput& input);
+
+  Hand hand() const { return hand_; }
+  // The strategy that holds the turn, or none.
+  const BotStrategy* current() const { return current_; }
+
+ private:
+  Hand hand_;
+  std::vector<std::unique_ptr<BotStrategy>> strategies_;
+  BotStrategy* current_ = nullptr;
+};
+
+}  // namespace anvil

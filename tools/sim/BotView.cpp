@@ -1,0 +1,19 @@
+#include "tools/sim/BotView.h"
+
+#include "core/DataController.h"
+#include "core/GameManager.h"
+#include "platform/scene/GameObject.h"
+#include "scenes/GameSession.h"
+
+namespace anvil {
+
+GameManager& BotView::game() const { return *GameManager::Instance(); }
+
+const PlayerData& BotView::record() const { return session_.dataController().playerData; }
+
+bool BotView::Shown(const std::string& widget) const {
+  const GameObject* object = session_.gameScene().Find(widget);
+  return object && object->activeInHierarchy();
+}
+
+}  // namespace anvil

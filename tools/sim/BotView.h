@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "tools/sim/Hand.h"
+
+namespace anvil {
+
+class GameManager;
+class GameSession;
+struct PlayerData;
+
+// What the autoplay bot looks at before it acts, as a player looks at the screen: the game
+// (money, stock, which windows and buttons show), the game time and its own hand. The bot only
+// reads through it; it acts through PlayerInput.
+class BotView {
+ public:
+  BotView(GameSession& session, Hand hand) : session_(session), hand_(hand) {}
+
+  // The game as it stands.
+  GameManager& game() const;
+  const PlayerData& record() const;
+  // Whether a widget of that name is live on the screen.
+  bool Shown(const std::string& widget) const;
+
+  // Game seconds since the run started, and the bot's hand in the timing games.
+  double now() const { return now_; }
+  void SetNow(double seconds) { now_ = seconds; }
+  Hand hand() const { return hand_; }
+
+ private:
+  GameSession& session_;
+  Hand hand_;
+  double now_ = 0.0;
+};
+
+}  // namespace anvil

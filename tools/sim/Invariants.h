@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace anvil {
+
+class GameObject;
+class GameSession;
+
+// The rules that hold at every moment of a game, checked by the autoplay run once a game
+// minute: the inventory grids, the record's item list and the held list agree on every item;
+// every count is positive; money and runes stay in range; a counter marked taken has its buyer;
+// no walker stays on the street for ever; the routines, tweens, scene objects and pooled
+// walkers stay within bounds; the run's resident memory stays flat. Check names the first rule
+// broken.
+class Invariants {
+ public:
+  // Bounds.
+  static constexpr std::int64_t kMostMoney = 2'000'000'000;
+  static constexpr std::int64_t kMostRunes = 1'000'000;
+  static constexpr double kLongestVisitSeconds = 30.0 * 60.0;  // on the street, any walker
+  static constexpr std::size_t kMostRoutines = 1000;
+  static constexpr std::size_t kMostTweens = 1000;
+  static constexpr std::size_t kMostWalkers = 200;
+  // Scene objects may grow this far past the count at the first check.
+  static constexpr std::size_t kMostNewObjects = 500;
+  // Resident memory may grow this far past its size at the end of the first game hour.
+  static constexpr double kMemoryGrowth = 0.05;
+  static constexpr std::size_t kMemorySlackBytes = 16u << 20;
+
+  // The first rule broken at game second `now`, or none. Memory is left out when asked
+  // (sanitizer builds hold freed memory back for a while).
+  std::optional<std::string> Check(GameSession& session, double now);
+
+  bool checkMemory = true;
+
+  // The resident memory of this process in bytes (0 where it cannot be read).
+  static std::size_t ResidentBytes();
+
+ private:
+  std::optional<std::string> CheckItems() const;
+  std::optional<std::string> CheckRanges(GameSession& session) const;
+  std::optional<std::string> CheckCounters() const;
+  std::optional<std::string> CheckWalkers(GameSession& session, double now);
+  std::optional<std::string> CheckLeaks(GameSession& session);
+  std::optional<std::string> CheckMemory(double now);
+
+  std::map<const GameObject*, double> onStreetSince_;
+  std::optional<std::size_t> firstObjectCount_;
+  std::optional<std::size_t> memoryBaseline_;
+};
+
+}  // namespace anvil

@@ -1,0 +1,74 @@
+#include "tools/sim/PlayerInput.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/GameSession.h"
+
+namespace anvil {
+
+PlayerInput::PlayerInput(GameSession& session, const std::uint64_t& frame)
+    : session_(session), frame_(frame) {}
+
+GameObject* PlayerInput::Live(const std::string& widget) const {
+  GameObject* object = session_.gameScene().Find(widget);
+  return object && object->activeInHierarchy() ? object : nullptr;
+}
+
+bool PlayerInput::Click(const std::string& widget) {
+  GameObject* object = Live(widget);
+  EventSystem* dispatch = EventSystem::For(session_.gameScene());
+  if (!object || !dispatch) return false;
+  PlayerInputEvent event;
+  event.frame = frame_;
+  event.kind = PlayerInputEvent::Kind::kClick;
+  event.target = widget;
+  given_.push_back(std::move(event));
+  dispatch->Click(*object);
+  return true;
+}
+
+bool PlayerInput::Drag(const std::string& from, const std::string& onto) {
+  GameObject* start = Live(from);
+  GameObject* end = Live(onto);
+  EventSystem* dispatch = EventSystem::For(session_.gameScene());
+  if (!start || !end || !dispatch) return false;
+  PlayerInputEvent event;
+  event.frame = frame_;
+  event.kind = PlayerInputEvent::Kind::kDrag;
+  event.target = from;
+  event.onto = onto;
+  given_.push_back(std::move(event));
+  dispatch->DragTo(*start, *end);
+  return true;
+}
+
+void PlayerInput::Key(KeyCode key) {
+  PlayerInputEvent event;
+  event.frame = frame_;
+  event.kind = PlayerInputEvent::Kind::kKey;
+  event.key = key;
+  given_.push_back(std::move(event));
+  // A tap: down and up within the frame, as a quick press reads.
+  session_.engine().input().PressKey(key);
+  session_.engine().input().ReleaseKey(key);
+}
+
+Status PlayerInput::Play(const PlayerInputEvent& input) {
+  switch (input.kind) {
+    case PlayerInputEvent::Kind::kClick:
+      if (!Click(input.target))
+        return Status::Error("no live widget '" + input.target + "' to click");
+      break;
+    case PlayerInputEvent::Kind::kDrag:
+      if (!Drag(input.target, input.onto))
+        return Status::Error("no live widgets '" + input.target + "' and '" + input.onto +
+                             "' to drag between");
+      break;
+    case PlayerInputEvent::Kind::kKey:
+      Key(input.key);
+      break;
+  }
+  return Status::Ok();
+}
+
+}  // namespace anvil

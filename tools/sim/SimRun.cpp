@@ -1,0 +1,133 @@
+#include "tools/sim/SimRun.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "core/DataController.h"
+#include "core/save/PlayerDataSerializer.h"
+#include "scenes/GameSession.h"
+#include "tools/sim/Bot.h"
+#include "tools/sim/BotView.h"
+#include "tools/sim/Invariants.h"
+#include "tools/sim/PlayerInput.h"
+#include "tools/sim/SimPlatform.h"
+
+namespace anvil {
+
+SimRun::SimRun(SimSettings settings) : settings_(std::move(settings)) {}
+
+std::string SimRun::Clock(double seconds) {
+  const auto whole = static_cast<long long>(std::floor(seconds + 1e-6));
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
+  return text;
+}
+
+Result<SimOutcome> SimRun::Play() { return Loop(nullptr); }
+
+Result<SimOutcome> SimRun::Replay(const ReplayFile& file) {
+  settings_.seed = file.seed;
+  settings_.hand = file.hand;
+  settings_.step = file.step;
+  settings_.hours = static_cast<double>(file.frames) * file.step / 3600.0;
+  settings_.startRecord = file.start;
+  return Loop(&file);
+}
+
+Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
+  if (std::string problem = ReplayFile::StepProblem(settings_.step); !problem.empty())
+    return Result<SimOutcome>::Error(problem);
+  if (!(settings_.hours > 0.0))
+    return Result<SimOutcome>::Error("a run plays more than 0 game hours");
+  const double step = settings_.step;
+  const auto framesPerMinute = static_cast<std::uint64_t>(std::llround(60.0 / step));
+  const std::uint64_t frames =
+      replay ? replay->frames
+             : static_cast<std::uint64_t>(std::llround(settings_.hours * 3600.0 / step));
+  const auto thinkFrames = std::max<std::uint64_t>(
+      1, static_cast<std::uint64_t>(std::llround(settings_.thinkSeconds / step)));
+
+  SimPlatform platform(settings_.seed);
+  if (Status loaded = platform.Load(settings_.contentDir); !loaded)
+    return Result<SimOutcome>::Error(loaded.message());
+  if (settings_.startRecord)
+    platform.gameServices.SetSlotBytes(SimPlatform::kSlot,
+                                       PlayerDataSerializer::Serialize(*settings_.startRecord));
+  auto session = std::make_unique<GameSession>(platform.Services(), settings_.contentDir);
+  if (Status started = session->Start(); !started)
+    return Result<SimOutcome>::Error(started.message());
+
+  SimOutcome outcome;
+  std::uint64_t frame = 0;
+  PlayerInput input(*session, frame);
+  BotView view(*session, settings_.hand);
+  Bot bot(settings_.hand);
+  Invariants invariants;
+  invariants.checkMemory = settings_.checkMemory;
+  std::size_t nextInput = 0;
+  const auto frameDuration = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::duration<double>(step));
+
+  const auto wallStart = std::chrono::steady_clock::now();
+  for (; frame < frames && !outcome.failure; ++frame) {
+    view.SetNow(static_cast<double>(frame) * step);
+    if (replay) {
+      while (nextInput < replay->inputs.size() && replay->inputs[nextInput].frame == frame) {
+        const PlayerInputEvent& recorded = replay->inputs[nextInput++];
+        if (Status played = input.Play(recorded); !played) {
+          outcome.failure = "the replay went astray at game time " + Clock(view.now()) +
+                            " (frame " + std::to_string(frame) + "): " + played.message();
+          break;
+        }
+      }
+      if (outcome.failure) break;
+    } else if (frame % thinkFrames == 0) {
+      bot.Think(view, input);
+    }
+    session->Frame(static_cast<float>(step));
+    platform.clock.Advance(frameDuration);
+    if ((frame + 1) % framesPerMinute == 0) {
+      const auto minute = static_cast<std::int64_t>((frame + 1) / framesPerMinute);
+      if (beforeCheck) beforeCheck(*session, minute);
+      const PlayerData& record = session->dataController().playerData;
+      outcome.balance.Add(minute, record);
+      if (auto broken = invariants.Check(*session, static_cast<double>(minute) * 60.0)) {
+        outcome.failure = "invariant broken at game time " +
+                          Clock(static_cast<double>(minute) * 60.0) + " (seed " +
+                          std::to_string(settings_.seed) + "): " + *broken;
+      }
+    }
+  }
+  outcome.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  outcome.frames = frame;
+  outcome.gameSeconds = static_cast<double>(frame) * step;
+  outcome.recordBytes = PlayerDataSerializer::Serialize(session->dataController().playerData);
+
+  outcome.replay.seed = settings_.seed;
+  outcome.replay.hand = settings_.hand;
+  outcome.replay.step = step;
+  outcome.replay.frames = frames;
+  outcome.replay.start = settings_.startRecord;
+  outcome.replay.inputs = input.given();
+  outcome.replay.recordDigest = RecordDigest(outcome.recordBytes);
+  outcome.replay.recordSize = outcome.recordBytes.size();
+  if (replay && !outcome.failure &&
+      (outcome.replay.recordDigest != replay->recordDigest ||
+       outcome.replay.recordSize != replay->recordSize)) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "the replay ended at record %016llx (%zu bytes), not at the recorded %016llx "
+                  "(%zu bytes)",
+                  static_cast<unsigned long long>(outcome.replay.recordDigest),
+                  outcome.replay.recordSize, static_cast<unsigned long long>(replay->recordDigest),
+                  replay->recordSize);
+    outcome.failure = text;
+  }
+  session.reset();
+  return outcome;
+}
+
+}  // namespace anvil
