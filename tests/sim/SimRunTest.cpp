@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/DataController.h"
@@ -168,16 +169,31 @@ TEST_F(SimRunTest, AHeldItemDroppedFromTheListIsCaughtWithItsGameTimeAndSeed) {
   EXPECT_EQ(outcome.balance.rows().size(), 4u) << "the run stopped at the broken minute";
 }
 
-TEST_F(SimRunTest, AMoneyCountOutOfRangeIsCaught) {
-  SimRun run(Settings(3, 3));
-  run.beforeCheck = [](GameSession& session, std::int64_t minute) {
-    if (minute == 2) session.dataController().playerData.money = -1;
+// Each rule of the minute check, broken on purpose at minute 2, stops the run there.
+TEST_F(SimRunTest, EachBrokenRuleStopsTheRunWithItsGameTimeAndSeed) {
+  struct Case {
+    const char* rule;
+    std::function<void(GameSession&)> breakIt;
   };
-  const SimOutcome outcome = Played(run);
-  ASSERT_TRUE(outcome.failure);
-  EXPECT_NE(outcome.failure->find("at game time 0:02:00 (seed 3): money stays in"),
-            std::string::npos)
-      << *outcome.failure;
+  const Case cases[] = {
+      {"money stays in", [](GameSession& s) { s.dataController().playerData.money = -1; }},
+      {"runes stay in", [](GameSession& s) { s.dataController().playerData.runes = -5; }},
+      {"counts are positive: the record's item list",
+       [](GameSession& s) { s.dataController().playerData.item.emplace_back(19, 0, 0, 0); }},
+      {"a counter with no buyer is free: the right counter",
+       [](GameSession&) { GameManager::Instance()->customer_RightOn = true; }},
+  };
+  for (const Case& c : cases) {
+    SimRun run(Settings(3, 3));
+    run.beforeCheck = [&](GameSession& session, std::int64_t minute) {
+      if (minute == 2) c.breakIt(session);
+    };
+    const SimOutcome outcome = Played(run);
+    ASSERT_TRUE(outcome.failure) << c.rule;
+    const std::string expected = std::string("at game time 0:02:00 (seed 3): ") + c.rule;
+    EXPECT_NE(outcome.failure->find(expected), std::string::npos)
+        << "expected \"" << expected << "\", got \"" << *outcome.failure << "\"";
+  }
 }
 
 }  // namespace

@@ -123,10 +123,11 @@ std::optional<std::string> Invariants::CheckRanges(GameSession& session) const {
 
 std::optional<std::string> Invariants::CheckCounters() const {
   const GameManager* game = GameManager::Instance();
-  if (!game || !game->orderManager) return std::nullopt;
+  if (!game) return std::nullopt;
+  const OrderManager* orders = game->orderManager;
   const std::array<std::pair<bool, const GameObject*>, 2> sides{
-      std::pair{game->customer_LeftOn, game->orderManager->customer_Left},
-      std::pair{game->customer_RightOn, game->orderManager->customer_Right}};
+      std::pair{game->customer_LeftOn, orders ? orders->customer_Left : nullptr},
+      std::pair{game->customer_RightOn, orders ? orders->customer_Right : nullptr}};
   for (std::size_t side = 0; side < sides.size(); ++side) {
     const auto& [taken, buyer] = sides[side];
     if (taken && (!buyer || !buyer->activeInHierarchy()))
@@ -174,6 +175,7 @@ std::optional<std::string> Invariants::CheckLeaks(GameSession& session) {
 std::optional<std::string> Invariants::CheckMemory(double now) {
   const std::size_t resident = ResidentBytes();
   if (resident == 0) return std::nullopt;
+  lastResident_ = resident;
   if (now < 3600.0) return std::nullopt;  // the first hour settles the caches
   if (!memoryBaseline_) {
     memoryBaseline_ = resident;

@@ -30,7 +30,7 @@ class Invariants {
   static constexpr std::size_t kMostNewObjects = 500;
   // Resident memory may grow this far past its size at the end of the first game hour.
   static constexpr double kMemoryGrowth = 0.05;
-  static constexpr std::size_t kMemorySlackBytes = 16u << 20;
+  static constexpr std::size_t kMemorySlackBytes = 2u << 20;
 
   // The first rule broken at game second `now`, or none. Memory is left out when asked
   // (sanitizer builds hold freed memory back for a while).
@@ -38,8 +38,12 @@ class Invariants {
 
   bool checkMemory = true;
 
-  // The resident memory of this process in bytes (0 where it cannot be read).
+  // The resident memory of this process in bytes (0 where it cannot be read), and what the
+  // memory rule saw: the size at the end of the first game hour and at the last check (0
+  // until measured).
   static std::size_t ResidentBytes();
+  std::size_t residentFirstHour() const { return memoryBaseline_.value_or(0); }
+  std::size_t residentLast() const { return lastResident_; }
 
  private:
   std::optional<std::string> CheckItems() const;
@@ -52,6 +56,7 @@ class Invariants {
   std::map<const GameObject*, double> onStreetSince_;
   std::optional<std::size_t> firstObjectCount_;
   std::optional<std::size_t> memoryBaseline_;
+  std::size_t lastResident_ = 0;
 };
 
 }  // namespace anvil

@@ -103,6 +103,8 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   outcome.frames = frame;
+  outcome.residentFirstHour = invariants.residentFirstHour();
+  outcome.residentLast = invariants.residentLast();
   outcome.gameSeconds = static_cast<double>(frame) * step;
   outcome.recordBytes = PlayerDataSerializer::Serialize(session->dataController().playerData);
 

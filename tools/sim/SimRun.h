@@ -42,6 +42,10 @@ struct SimOutcome {
   std::uint64_t frames = 0;
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
+  // Resident memory at the end of the first game hour and at the last check (0 when the
+  // memory rule was left out or the run was shorter).
+  std::size_t residentFirstHour = 0;
+  std::size_t residentLast = 0;
 };
 
 // One autoplay run of the real game scene, headless and at a fixed frame step, as fast as the

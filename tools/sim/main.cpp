@@ -149,6 +149,11 @@ int main(int argc, char** argv) {
               anvil::SimRun::Clock(outcome.gameSeconds).c_str(), outcome.wallSeconds, speed,
               outcome.replay.inputs.size());
   std::printf("%s", outcome.balance.LevelTimes().c_str());
+  if (outcome.residentFirstHour > 0) {
+    std::printf("resident memory %.1f MiB after the first game hour, %.1f MiB at the end\n",
+                static_cast<double>(outcome.residentFirstHour) / (1 << 20),
+                static_cast<double>(outcome.residentLast) / (1 << 20));
+  }
   std::printf("record %016llx (%zu bytes)\n",
               static_cast<unsigned long long>(outcome.replay.recordDigest),
               outcome.replay.recordSize);
