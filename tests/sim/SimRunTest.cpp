@@ -10,6 +10,7 @@
 #include "items/ItemDatabase.h"
 #include "items/catalogue/MA_Item.h"
 #include "scenes/GameSession.h"
+#include "shop/OrderManager.h"
 #include "tools/sim/ReplayFile.h"
 #include "tools/sim/SimRun.h"
 
@@ -29,6 +30,11 @@ class SimRunTest : public ::testing::Test {
     return settings;
   }
 
+  static bool Clicked(const SimOutcome& outcome, const std::string& widget) {
+    return std::any_of(outcome.replay.inputs.begin(), outcome.replay.inputs.end(),
+                       [&](const PlayerInputEvent& input) { return input.target == widget; });
+  }
+
   static SimOutcome Played(SimRun& run) {
     Result<SimOutcome> outcome = run.Play();
     if (!outcome) throw std::runtime_error(outcome.status().message());
@@ -45,8 +51,10 @@ TEST_F(SimRunTest, TheSameSettingsEndWithTheSameRecordBytes) {
   ASSERT_FALSE(b.failure) << *b.failure;
   EXPECT_EQ(a.recordBytes, b.recordBytes);
   EXPECT_EQ(a.replay.inputs, b.replay.inputs);
-  // The bot did play: it bought at the vendor, so the record is no fresh one.
-  EXPECT_FALSE(a.replay.inputs.empty());
+  // The bot did play: it bought at the vendor, so the record is no fresh one, and it dealt
+  // with the buyers at the counters through their order window.
+  EXPECT_TRUE(Clicked(a, "BuyChooser_Confirm"));
+  EXPECT_TRUE(Clicked(a, "Button_RefuseOrder"));
   ASSERT_EQ(a.balance.rows().size(), 4u) << "a row each game minute";
   EXPECT_LT(a.balance.rows().back().money, 500) << "the starting money was spent";
   EXPECT_GT(a.balance.rows().back().goodsHeld, 0);
@@ -110,13 +118,9 @@ TEST_F(SimRunTest, TheBotBuysGridsSpendsPointsAndClaimsQuestsThroughTheWindows) 
   EXPECT_EQ(spent, 2);
   EXPECT_TRUE(record.quest[0]) << "the achieved quest is claimed";
   EXPECT_LE(record.money, 200000 - 2 * 50000);
-  const auto clicked = [&](const std::string& widget) {
-    return std::any_of(outcome.replay.inputs.begin(), outcome.replay.inputs.end(),
-                       [&](const PlayerInputEvent& input) { return input.target == widget; });
-  };
-  EXPECT_TRUE(clicked("Button_Skill"));
-  EXPECT_TRUE(clicked("Button_Claim_0"));
-  EXPECT_TRUE(clicked("Button_BagMoney_2"));
+  EXPECT_TRUE(Clicked(outcome, "Button_Skill"));
+  EXPECT_TRUE(Clicked(outcome, "Button_Claim_0"));
+  EXPECT_TRUE(Clicked(outcome, "Button_BagMoney_2"));
 
   Result<ReplayFile> file = ReplayFile::Parse(outcome.replay.ToText());
   ASSERT_TRUE(file.ok()) << file.status().message();
@@ -181,7 +185,10 @@ TEST_F(SimRunTest, EachBrokenRuleStopsTheRunWithItsGameTimeAndSeed) {
       {"counts are positive: the record's item list",
        [](GameSession& s) { s.dataController().playerData.item.emplace_back(19, 0, 0, 0); }},
       {"a counter with no buyer is free: the right counter",
-       [](GameSession&) { GameManager::Instance()->customer_RightOn = true; }},
+       [](GameSession&) {
+         GameManager::Instance()->customer_RightOn = true;
+         GameManager::Instance()->orderManager->customer_Right = nullptr;
+       }},
   };
   for (const Case& c : cases) {
     SimRun run(Settings(3, 3));

@@ -1,6 +1,7 @@
 #include "tools/sim/Bot.h"
 
 #include "tools/sim/GridStrategy.h"
+#include "tools/sim/OrderStrategy.h"
 #include "tools/sim/QuestStrategy.h"
 #include "tools/sim/SkillStrategy.h"
 #include "tools/sim/VendorStrategy.h"
@@ -8,10 +9,11 @@
 namespace anvil {
 
 Bot::Bot(Hand hand) : hand_(hand) {
-  // In order of importance. The shop loop takes the first places as it comes: a strategy for
-  // the orders (take or refuse a buyer's order, complete it, haggle), one for the workstation
-  // (make what an order needs), and one per timing game (melt, hammer, chop, grind, enchant),
-  // which strikes as often as hand() allows. Until then the smith lives on what it has.
+  // In order of importance: a buyer at a counter first, as its patience runs once its order is
+  // open. The rest of the shop loop takes the next places as it comes: one for the workstation
+  // (make what an order needs) and one per timing game (melt, hammer, chop, grind, enchant),
+  // which strikes as often as hand() allows.
+  strategies_.push_back(std::make_unique<OrderStrategy>());
   strategies_.push_back(std::make_unique<QuestStrategy>());
   strategies_.push_back(std::make_unique<SkillStrategy>());
   strategies_.push_back(std::make_unique<GridStrategy>());
