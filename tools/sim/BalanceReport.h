@@ -35,6 +35,8 @@ class BalanceReport {
   void Add(std::int64_t minute, const PlayerData& record);
 
   const std::vector<Row>& rows() const { return rows_; }
+  // About what keeping the rows costs in memory.
+  std::size_t keptBytes() const { return rows_.size() * sizeof(Row); }
 
   // The CSV text and the chart's SVG text, and each written to a file.
   std::string Csv() const;

@@ -46,13 +46,14 @@ std::string Minutes(double seconds) {
 
 }  // namespace
 
-std::optional<std::string> Invariants::Check(GameSession& session, double now) {
+std::optional<std::string> Invariants::Check(GameSession& session, double now,
+                                             std::size_t simBytes) {
   if (auto broken = CheckItems()) return broken;
   if (auto broken = CheckRanges(session)) return broken;
   if (auto broken = CheckCounters()) return broken;
   if (auto broken = CheckWalkers(session, now)) return broken;
   if (auto broken = CheckLeaks(session)) return broken;
-  if (checkMemory) return CheckMemory(now);
+  if (checkMemory) return CheckMemory(now, simBytes);
   return std::nullopt;
 }
 
@@ -172,9 +173,10 @@ std::optional<std::string> Invariants::CheckLeaks(GameSession& session) {
   return std::nullopt;
 }
 
-std::optional<std::string> Invariants::CheckMemory(double now) {
-  const std::size_t resident = ResidentBytes();
-  if (resident == 0) return std::nullopt;
+std::optional<std::string> Invariants::CheckMemory(double now, std::size_t simBytes) {
+  const std::size_t process = ResidentBytes();
+  if (process == 0) return std::nullopt;
+  const std::size_t resident = process > simBytes ? process - simBytes : 0;
   lastResident_ = resident;
   if (now < 3600.0) return std::nullopt;  // the first hour settles the caches
   if (!memoryBaseline_) {
@@ -184,8 +186,10 @@ std::optional<std::string> Invariants::CheckMemory(double now) {
   const double limit = static_cast<double>(*memoryBaseline_) * (1.0 + kMemoryGrowth) +
                        static_cast<double>(kMemorySlackBytes);
   if (static_cast<double>(resident) > limit)
-    return "resident memory stays flat: " + std::to_string(resident >> 20) + " MiB against " +
-           std::to_string(*memoryBaseline_ >> 20) + " MiB after the first game hour";
+    return "resident memory stays flat: the game holds " + std::to_string(resident >> 10) +
+           " KiB against " + std::to_string(*memoryBaseline_ >> 10) +
+           " KiB after the first game hour (the sim's own " + std::to_string(simBytes >> 10) +
+           " KiB left out)";
   return std::nullopt;
 }
 

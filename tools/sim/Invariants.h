@@ -32,15 +32,17 @@ class Invariants {
   static constexpr double kMemoryGrowth = 0.05;
   static constexpr std::size_t kMemorySlackBytes = 2u << 20;
 
-  // The first rule broken at game second `now`, or none. Memory is left out when asked
-  // (sanitizer builds hold freed memory back for a while).
-  std::optional<std::string> Check(GameSession& session, double now);
+  // The first rule broken at game second `now`, or none. The memory rule weighs the game's
+  // share: the process's resident memory less `simBytes`, what the sim itself keeps (its
+  // inputs and balance rows). It is left out when asked (sanitizer builds hold freed memory
+  // back for a while).
+  std::optional<std::string> Check(GameSession& session, double now, std::size_t simBytes = 0);
 
   bool checkMemory = true;
 
   // The resident memory of this process in bytes (0 where it cannot be read), and what the
-  // memory rule saw: the size at the end of the first game hour and at the last check (0
-  // until measured).
+  // memory rule saw of the game's share: at the end of the first game hour and at the last
+  // check (0 until measured).
   static std::size_t ResidentBytes();
   std::size_t residentFirstHour() const { return memoryBaseline_.value_or(0); }
   std::size_t residentLast() const { return lastResident_; }
@@ -51,7 +53,7 @@ class Invariants {
   std::optional<std::string> CheckCounters() const;
   std::optional<std::string> CheckWalkers(GameSession& session, double now);
   std::optional<std::string> CheckLeaks(GameSession& session);
-  std::optional<std::string> CheckMemory(double now);
+  std::optional<std::string> CheckMemory(double now, std::size_t simBytes);
 
   std::map<const GameObject*, double> onStreetSince_;
   std::optional<std::size_t> firstObjectCount_;

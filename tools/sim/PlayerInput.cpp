@@ -6,12 +6,28 @@
 
 namespace anvil {
 
-PlayerInput::PlayerInput(GameSession& session, const std::uint64_t& frame)
-    : session_(session), frame_(frame) {}
+PlayerInput::PlayerInput(GameSession& session, const std::uint64_t& frame, bool keep)
+    : session_(session), frame_(frame), keep_(keep) {}
 
 GameObject* PlayerInput::Live(const std::string& widget) const {
   GameObject* object = session_.gameScene().Find(widget);
   return object && object->activeInHierarchy() ? object : nullptr;
+}
+
+void PlayerInput::Keep(PlayerInputEvent event) {
+  ++count_;
+  if (!keep_) return;
+  // A name longer than the string's own room lives on the heap, with the allocator's header.
+  constexpr std::size_t kAllocatorHeader = 16;
+  for (const std::string* name : {&event.target, &event.onto}) {
+    if (name->capacity() > 15) nameBytes_ += name->capacity() + 1 + kAllocatorHeader;
+  }
+  given_.push_back(std::move(event));
+}
+
+std::size_t PlayerInput::keptBytes() const {
+  // The list's room past its last entry is never touched, so it is not resident.
+  return given_.size() * sizeof(PlayerInputEvent) + nameBytes_;
 }
 
 bool PlayerInput::Click(const std::string& widget) {
@@ -22,7 +38,7 @@ bool PlayerInput::Click(const std::string& widget) {
   event.frame = frame_;
   event.kind = PlayerInputEvent::Kind::kClick;
   event.target = widget;
-  given_.push_back(std::move(event));
+  Keep(std::move(event));
   dispatch->Click(*object);
   return true;
 }
@@ -37,7 +53,7 @@ bool PlayerInput::Drag(const std::string& from, const std::string& onto) {
   event.kind = PlayerInputEvent::Kind::kDrag;
   event.target = from;
   event.onto = onto;
-  given_.push_back(std::move(event));
+  Keep(std::move(event));
   dispatch->DragTo(*start, *end);
   return true;
 }
@@ -47,7 +63,7 @@ void PlayerInput::Key(KeyCode key) {
   event.frame = frame_;
   event.kind = PlayerInputEvent::Kind::kKey;
   event.key = key;
-  given_.push_back(std::move(event));
+  Keep(std::move(event));
   // A tap: down and up within the frame, as a quick press reads.
   session_.engine().input().PressKey(key);
   session_.engine().input().ReleaseKey(key);

@@ -19,7 +19,9 @@ class GameSession;
 // at, for the replay file. Used by the bot's strategies and by the replay.
 class PlayerInput {
  public:
-  PlayerInput(GameSession& session, const std::uint64_t& frame);
+  // `keep` false keeps only the count of inputs, so a long run without a replay file holds no
+  // more memory at its end than at its start.
+  PlayerInput(GameSession& session, const std::uint64_t& frame, bool keep = true);
 
   // Inputs; a click or drag on a widget that is not live gives nothing and returns false.
   bool Click(const std::string& widget);
@@ -29,15 +31,22 @@ class PlayerInput {
   // Plays a recorded input; an error names the widget that is not there.
   Status Play(const PlayerInputEvent& input);
 
-  // Every input given so far, in order.
+  // Every input given so far, in order, and about what keeping them costs in memory (the
+  // entries and the widget names they keep on the heap).
   const std::vector<PlayerInputEvent>& given() const { return given_; }
+  std::uint64_t count() const { return count_; }
+  std::size_t keptBytes() const;
 
  private:
   GameObject* Live(const std::string& widget) const;
+  void Keep(PlayerInputEvent event);
 
   GameSession& session_;
   const std::uint64_t& frame_;
   std::vector<PlayerInputEvent> given_;
+  std::size_t nameBytes_ = 0;
+  std::uint64_t count_ = 0;
+  bool keep_ = true;
 };
 
 }  // namespace anvil

@@ -19,11 +19,13 @@
 #include "platform/services/ServiceQueue.h"
 #include "platform/storage/Status.h"
 #include "tools/sim/SilentAudio.h"
+#include "tools/sim/SimGameServices.h"
 
 namespace anvil {
 
 // The services an autoplay run plays on: everything in memory and nothing from outside the
-// run, so the seed alone fixes what happens. Game services keep the saved-game slot in memory,
+// run, so the seed alone fixes what happens. Game services keep the saved-game slot in memory
+// and each leaderboard's best score,
 // the device clock moves with game time from a fixed date, the random source is seeded, no ad
 // ever loads (an ad would pause the game), the dialogs show in the scene. Made once per run by
 // the sim and outlives its game session.
@@ -42,7 +44,7 @@ class SimPlatform {
   MemoryPreferenceStore preferences;
   Localization localization;
   SilentAudio audio;
-  FakeGameServices gameServices;
+  SimGameServices gameServices;
   ServiceQueue completions;
   OverlayQueue overlays{completions};
   LocalNativeDialogs dialogs{overlays};

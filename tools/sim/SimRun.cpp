@@ -53,15 +53,15 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
   if (Status loaded = platform.Load(settings_.contentDir); !loaded)
     return Result<SimOutcome>::Error(loaded.message());
   if (settings_.startRecord)
-    platform.gameServices.SetSlotBytes(SimPlatform::kSlot,
-                                       PlayerDataSerializer::Serialize(*settings_.startRecord));
+    platform.gameServices.slots.SetSlotBytes(
+        SimPlatform::kSlot, PlayerDataSerializer::Serialize(*settings_.startRecord));
   auto session = std::make_unique<GameSession>(platform.Services(), settings_.contentDir);
   if (Status started = session->Start(); !started)
     return Result<SimOutcome>::Error(started.message());
 
   SimOutcome outcome;
   std::uint64_t frame = 0;
-  PlayerInput input(*session, frame);
+  PlayerInput input(*session, frame, settings_.keepInputs);
   BotView view(*session, settings_.hand);
   Bot bot(settings_.hand);
   Invariants invariants;
@@ -93,7 +93,8 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
       if (beforeCheck) beforeCheck(*session, minute);
       const PlayerData& record = session->dataController().playerData;
       outcome.balance.Add(minute, record);
-      if (auto broken = invariants.Check(*session, static_cast<double>(minute) * 60.0)) {
+      const std::size_t simBytes = input.keptBytes() + outcome.balance.keptBytes();
+      if (auto broken = invariants.Check(*session, static_cast<double>(minute) * 60.0, simBytes)) {
         outcome.failure = "invariant broken at game time " +
                           Clock(static_cast<double>(minute) * 60.0) + " (seed " +
                           std::to_string(settings_.seed) + "): " + *broken;
@@ -103,6 +104,7 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   outcome.frames = frame;
+  outcome.inputs = input.count();
   outcome.residentFirstHour = invariants.residentFirstHour();
   outcome.residentLast = invariants.residentLast();
   outcome.gameSeconds = static_cast<double>(frame) * step;

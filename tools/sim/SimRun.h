@@ -27,6 +27,8 @@ struct SimSettings {
   double thinkSeconds = 0.5;  // the bot gives at most one input this often
   std::filesystem::path contentDir;
   bool checkMemory = true;  // resident memory stays flat (off under the sanitizers)
+  // Whether the outcome keeps every input for a replay file (it counts them either way).
+  bool keepInputs = true;
   // The record the run starts from; a fresh one when none.
   std::optional<PlayerData> startRecord;
 };
@@ -40,6 +42,7 @@ struct SimOutcome {
   BalanceReport balance;
   std::optional<std::string> failure;
   std::uint64_t frames = 0;
+  std::uint64_t inputs = 0;
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
   // Resident memory at the end of the first game hour and at the last check (0 when the

@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
   settings.hours = hours;
   settings.step = step;
   settings.checkMemory = !noMemoryCheck;
+  // A run without a replay file to write keeps no inputs, so its memory is the game's.
+  settings.keepInputs = !recordFile.empty();
   {
     std::uint32_t seed = 0;
     const char* end = seedText.data() + seedText.size();
@@ -147,12 +149,14 @@ int main(int argc, char** argv) {
   const double speed = outcome.wallSeconds > 0 ? outcome.gameSeconds / outcome.wallSeconds : 0;
   std::printf("played %s of game time in %.2f s (%.0f game seconds a wall second), %zu inputs\n",
               anvil::SimRun::Clock(outcome.gameSeconds).c_str(), outcome.wallSeconds, speed,
-              outcome.replay.inputs.size());
+              static_cast<std::size_t>(outcome.inputs));
   std::printf("%s", outcome.balance.LevelTimes().c_str());
   if (outcome.residentFirstHour > 0) {
-    std::printf("resident memory %.1f MiB after the first game hour, %.1f MiB at the end\n",
-                static_cast<double>(outcome.residentFirstHour) / (1 << 20),
-                static_cast<double>(outcome.residentLast) / (1 << 20));
+    std::printf(
+        "the game's resident memory %.1f MiB after the first game hour, %.1f MiB at "
+        "the end\n",
+        static_cast<double>(outcome.residentFirstHour) / (1 << 20),
+        static_cast<double>(outcome.residentLast) / (1 << 20));
   }
   std::printf("record %016llx (%zu bytes)\n",
               static_cast<unsigned long long>(outcome.replay.recordDigest),
