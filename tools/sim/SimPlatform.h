@@ -25,10 +25,9 @@ namespace anvil {
 
 // The services an autoplay run plays on: everything in memory and nothing from outside the
 // run, so the seed alone fixes what happens. Game services keep the saved-game slot in memory
-// and each leaderboard's best score,
-// the device clock moves with game time from a fixed date, the random source is seeded, no ad
-// ever loads (an ad would pause the game), the dialogs show in the scene. Made once per run by
-// the sim and outlives its game session.
+// and each leaderboard's best score, the device clock moves with game time from a fixed date,
+// the random source is seeded, no ad ever loads (an ad would pause the game), the dialogs show
+// in the scene. Made once per run by the sim and outlives its game session.
 class SimPlatform {
  public:
   static constexpr const char* kSlot = "MY_SAVE_GAME";
