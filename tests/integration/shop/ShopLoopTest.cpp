@@ -1,0 +1,205 @@
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "items/catalogue/MA_Item.h"
+#include "scenes/stations/StreetBuilder.h"
+#include "shop/CustomerManager.h"
+#include "shop/NPCPool.h"
+#include "shop/WalkerEncoding.h"
+#include "shop/WalkerMotion.h"
+#include "tests/integration/shop/OrderFixture.h"
+
+namespace anvil {
+namespace {
+
+using Walk = WalkerEncoding;
+using Phase = WalkerMotion::Phase;
+
+// The shop as one game: the orders' start-up arrivals and next buyers come down the real
+// street, real walkers claim the counters, and the player deals with them through the customer
+// buttons and the order and completion windows, as nothing stands in for either side.
+class ShopLoopTest : public OrderFixture {
+ protected:
+  float Now() const { return session->engine().time(); }
+  static WalkerMotion& Motion(const GameObject& walker) {
+    return *walker.GetComponent<WalkerMotion>();
+  }
+
+  // Runs in tenth-of-a-second frames until the condition holds, at most `seconds`; whether it
+  // did.
+  bool RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (float waited = 0.0f; waited < seconds; waited += 0.1f) {
+      if (condition()) return true;
+      session->Run(0.1f, 0.05f);
+    }
+    return condition();
+  }
+
+  // The next buyer sent down the street that was not out before: waits for it at most
+  // `seconds` and returns it, or none.
+  GameObject* NextBuyerOut(float seconds) {
+    GameObject* found = nullptr;
+    RunUntil(
+        [&] {
+          for (WalkerMotion* motion :
+               Object(StreetBuilder::kWalkers).GetComponentsInChildren<WalkerMotion>()) {
+            GameObject& walker = motion->gameObject();
+            if (!walker.activeSelf() || walker.tag != Walk::kBuyer) continue;
+            if (seen_.insert(&walker).second) found = &walker;
+          }
+          return found != nullptr;
+        },
+        seconds);
+    return found;
+  }
+
+  // Waits until a walker other than `before` stands at the counter as its customer.
+  GameObject* NextCustomerAt(int side, const GameObject* before, float seconds) {
+    GameObject* const& customer = side == kLeft ? orders().customer_Left : orders().customer_Right;
+    const bool arrived = RunUntil(
+        [&] {
+          return customer && customer != before && Motion(*customer).phase() == Phase::kAtCounter;
+        },
+        seconds);
+    return arrived ? customer : nullptr;
+  }
+
+  // Whether the walker walked out through an exit and went back to its pool.
+  bool WalksOutAndIsPooled(const GameObject& walker) {
+    if (!RunUntil([&] { return !walker.activeSelf(); }, 30.0f)) return false;
+    return NPCPool::Instance()->IdleCount(walker.name) >= 1 && walker.tag == Walk::kUntagged;
+  }
+
+  // The longest a freed counter waits for its next buyer to stand at it: the drawn interval
+  // and the walk from the end of the street.
+  float NextBuyerWithin() const { return orders().customerMaxInterval + 15.0f; }
+
+ private:
+  std::set<const GameObject*> seen_;
+};
+
+TEST_F(ShopLoopTest, AFreshGameServesItsBuyersFromTheStreetToThePayment) {
+  // A new smith with a little reputation, so the penalties show.
+  PlayerData fresh;
+  fresh.reputation = 50;
+  StoreRecord(fresh);
+  StartGame(0.0f);
+  const float startedAt = Now();
+  TextString::Shared(localization).SetString();
+
+  // The start-up sequence: the first buyer from the right end after 10 s to
+  // customerMinInterval, the second from the left customerMaxInterval later.
+  GameObject* first = NextBuyerOut(orders().customerMinInterval + 1.0f);
+  ASSERT_NE(first, nullptr);
+  const float firstAt = Now() - startedAt;
+  EXPECT_GE(firstAt, 10.0f - 0.1f);
+  EXPECT_LE(firstAt, orders().customerMinInterval + 0.1f);
+  EXPECT_EQ(Motion(*first).direction(), -1) << "from the right end";
+
+  ASSERT_EQ(NextCustomerAt(kRight, nullptr, 15.0f), first) << "it claims the right counter";
+  EXPECT_TRUE(Shown(Ui::kCustomerRight));
+  EXPECT_FALSE(Shown(Ui::kCustomerLeft));
+  ASSERT_NE(orders().item_2, nullptr) << "it was given an order";
+
+  GameObject* second = NextBuyerOut(orders().customerMaxInterval + 1.0f);
+  ASSERT_NE(second, nullptr);
+  const float secondAt = Now() - startedAt;
+  EXPECT_NEAR(secondAt - firstAt, orders().customerMaxInterval, 0.15f);
+  EXPECT_EQ(Motion(*second).direction(), 1) << "from the left end";
+  ASSERT_EQ(NextCustomerAt(kLeft, nullptr, 15.0f), second);
+
+  // Both counters are busy at once, each buyer waiting at its own with its own order.
+  EXPECT_EQ(orders().customer_Right, first);
+  EXPECT_EQ(Motion(*first).phase(), Phase::kAtCounter);
+  EXPECT_TRUE(Shown(Ui::kCustomerLeft));
+  EXPECT_TRUE(Shown(Ui::kCustomerRight));
+  ASSERT_NE(orders().item_1, nullptr);
+  EXPECT_EQ(Reputation(), 50) << "orders never opened cost nothing";
+
+  // The right buyer is refused: the small penalty, and it walks out into its pool while the
+  // next buyer for that counter is on its way.
+  OpenCounter(kRight);
+  ASSERT_TRUE(Visible(Ui::kOrderWindow));
+  Click(Ui::kRefuseButton);
+  Run(0.3f);
+  EXPECT_EQ(Reputation(), 49);
+  EXPECT_FALSE(Visible(Ui::kOrderWindow));
+  EXPECT_TRUE(WalksOutAndIsPooled(*first));
+  EXPECT_EQ(orders().customer_Left, second) << "the left buyer is not disturbed";
+
+  // The left one is accepted.
+  AcceptAt(kLeft);
+  ASSERT_TRUE(orders().customer_Left_onWork);
+  EXPECT_TRUE(Shown(Ui::kLeftSign));
+  MA_Item* const ordered = orders().item_1;
+
+  // The next right buyer arrives, is shown its order and left waiting until it gives up: the
+  // small penalty again, the window goes with it, it walks out and the one after it comes.
+  GameObject* third = NextCustomerAt(kRight, first, NextBuyerWithin());
+  ASSERT_NE(third, nullptr);
+  OpenCounter(kRight);
+  ASSERT_TRUE(Visible(Ui::kOrderWindow));
+  Wait(static_cast<float>(orders().selectTimerValue) + 2.0f);
+  EXPECT_EQ(Reputation(), 48);
+  EXPECT_FALSE(Visible(Ui::kOrderWindow));
+  EXPECT_FALSE(game().customer_RightOn);
+  EXPECT_TRUE(WalksOutAndIsPooled(*third));
+  GameObject* fourth = NextCustomerAt(kRight, third, NextBuyerWithin());
+  ASSERT_NE(fourth, nullptr) << "a new buyer was scheduled and arrived";
+  EXPECT_TRUE(Shown(Ui::kCustomerRight));
+
+  // The left order is filled with a B piece from the inventory and paid by the design's
+  // formula: the sell value marked up, then the grade's 3 % on top, each step floored.
+  ASSERT_TRUE(orders().customer_Left_onWork) << "its patience has not run out meanwhile";
+  GivePiece(ordered->ID, 1);
+  OpenCounter(kLeft);
+  ASSERT_TRUE(Visible(Ui::kCompleteWindow));
+  const int price =
+      static_cast<int>(std::floor((1.0f + static_cast<float>(orders().rewardPercent) / 100.0f) *
+                                  static_cast<float>(ordered->sellValue)));
+  const int paid = price + static_cast<int>(std::floor(0.03f * static_cast<float>(price)));
+  const int before = Money();
+  Click(Ui::kCompleteButton);
+  Run(0.5f);
+  EXPECT_EQ(Money() - before, paid);
+  EXPECT_FALSE(game().CheckStock(ordered)) << "the piece is delivered";
+  EXPECT_EQ(second->GetComponent<Animator>()->TimesTriggered(Walk::kSuccess), 1);
+  EXPECT_TRUE(WalksOutAndIsPooled(*second));
+  EXPECT_EQ(orders().customer_Right, fourth) << "the right buyer still waits";
+}
+
+TEST_F(ShopLoopTest, ARestartWithBothCountersTakenStartsEmptyAndChargesNothing) {
+  StartShop(1, 0.0f, 50, 500);
+  GameObject* right = NextCustomerAt(kRight, nullptr, orders().customerMinInterval + 15.0f);
+  ASSERT_NE(right, nullptr);
+  AcceptAt(kRight);
+  GameObject* left = NextCustomerAt(kLeft, nullptr, orders().customerMaxInterval + 15.0f);
+  ASSERT_NE(left, nullptr);
+  OpenCounter(kLeft);  // its patience runs
+  ASSERT_TRUE(orders().customer_Right_onWork);
+  StopGame();
+
+  StartGame(0.5f);
+  EXPECT_FALSE(game().customer_LeftOn);
+  EXPECT_FALSE(game().customer_RightOn);
+  EXPECT_EQ(orders().customer_Left, nullptr);
+  EXPECT_EQ(orders().customer_Right, nullptr);
+  EXPECT_EQ(Object(StreetBuilder::kWalkers).GetComponentsInChildren<WalkerMotion>().size(), 0u)
+      << "no walker is out";
+  for (const char* hidden : {Ui::kLeftDisplay, Ui::kRightDisplay, Ui::kLeftSign, Ui::kRightSign,
+                             Ui::kCustomerLeft, Ui::kCustomerRight}) {
+    EXPECT_FALSE(Shown(hidden)) << hidden;
+  }
+  // The start-up buyers come again to the empty counters; the orders lost in the restart are
+  // charged nothing, then or later.
+  EXPECT_NE(NextCustomerAt(kRight, nullptr, orders().customerMinInterval + 15.0f), nullptr);
+  Wait(600.0f);
+  EXPECT_EQ(record().money, 500);
+  EXPECT_EQ(record().reputation, 50);
+  EXPECT_EQ(StoredRecord().reputation, 50);
+}
+
+}  // namespace
+}  // namespace anvil
