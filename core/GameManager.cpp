@@ -25,7 +25,9 @@
 #include "progression/LevelManager.h"
 #include "progression/QuestManager.h"
 #include "progression/SkillManager.h"
+#include "shop/OrderManager.h"
 #include "shop/VendorManager.h"
+#include "shop/WalkerEncoding.h"
 
 namespace anvil {
 
@@ -219,8 +221,15 @@ void GameManager::MoveCameraTo(int station, std::function<void()> onArrived) {
 }
 
 void GameManager::ShowWaitingCustomers() {
-  if (customerButton[0] && customer_LeftOn) customerButton[0]->SetActive(true);
-  if (customerButton[1] && customer_RightOn) customerButton[1]->SetActive(true);
+  // A buyer still walking up to its counter gets its button when it is greeted there.
+  const GameObject* left = orderManager ? orderManager->customer_Left : nullptr;
+  const GameObject* right = orderManager ? orderManager->customer_Right : nullptr;
+  if (customerButton[0] && customer_LeftOn && !WalkerEncoding::WalkingUp(left)) {
+    customerButton[0]->SetActive(true);
+  }
+  if (customerButton[1] && customer_RightOn && !WalkerEncoding::WalkingUp(right)) {
+    customerButton[1]->SetActive(true);
+  }
 }
 
 void GameManager::HideCustomerButtons() {

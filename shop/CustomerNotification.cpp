@@ -5,6 +5,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/physics/TriggerVolume.h"
 #include "platform/scene/GameObject.h"
+#include "shop/OrderManager.h"
 #include "shop/WalkerEncoding.h"
 
 namespace anvil {
@@ -21,10 +22,16 @@ void CustomerNotification::OnTriggerEnter(TriggerVolume& other) {
   if (animator) animator->SetTrigger(WalkerEncoding::kGreeting);
   if (!gameManager) return;
   if (gameManager->positionNum == 0) {
+    // A counter whose buyer still walks up gets its button when that buyer is greeted.
+    const OrderManager* orders = orderManager ? orderManager : gameManager->orderManager;
     const bool occupied[2] = {gameManager->customer_LeftOn, gameManager->customer_RightOn};
+    const GameObject* customers[2] = {orders ? orders->customer_Left : nullptr,
+                                      orders ? orders->customer_Right : nullptr};
     for (int side = 0; side < 2; ++side) {
       GameObject* button = gameManager->customerButton[static_cast<std::size_t>(side)];
-      if (occupied[side] && button) button->SetActive(true);
+      if (occupied[side] && button && !WalkerEncoding::WalkingUp(customers[side])) {
+        button->SetActive(true);
+      }
     }
   }
   if (AudioManager* audio = gameManager->services.audio) {

@@ -15,9 +15,9 @@ class OrderManager;
 // The greeting area at the counters, reached only by a buyer stepping up to one. A claimed
 // buyer who arrives is greeted: it is free on the walking layer again, the customer marker
 // blinks (unless it is blinking already), the buyer hears "Greeting", the counters' customer
-// buttons show for the occupied counters while the camera is at home, and the greeting sound
-// plays (a fanfare for a royal buyer). On the greeting area's object, with a trigger volume;
-// set up by the street's builder.
+// buttons show for the occupied counters whose buyers stand there while the camera is at home, and
+// the greeting sound plays (a fanfare for a royal buyer). On the greeting area's object, with a
+// trigger volume; set up by the street's builder.
 class CustomerNotification final : public Component {
  public:
   // Set in the scene.

@@ -28,6 +28,9 @@ struct WalkerEncoding {
 
   // Whether the walker is a buyer, ordinary or royal.
   static bool IsBuyer(const GameObject& walker);
+  // Whether a counter's buyer is still on its way up to the counter: claimed, not yet greeted.
+  // Its customer button waits until it stands there.
+  static bool WalkingUp(const GameObject* customer);
 };
 
 }  // namespace anvil

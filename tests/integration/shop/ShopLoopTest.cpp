@@ -170,6 +170,49 @@ TEST_F(ShopLoopTest, AFreshGameServesItsBuyersFromTheStreetToThePayment) {
   EXPECT_EQ(orders().customer_Right, fourth) << "the right buyer still waits";
 }
 
+TEST_F(ShopLoopTest, ACustomerButtonShowsOnlyOverItsBuyerStandingAtTheCounter) {
+  StartShop(1, 0.0f, 50);
+  orders().SpawnCustomer.Kill();  // the buyers below come when the test sends them
+  CustomerManager& street = *game().customerManager;
+  street.royalSpawnChance = 0.0f;
+  // A shown button has its buyer standing at that counter, right under it.
+  const auto buttonsOverTheirBuyers = [&] {
+    for (int side = kLeft; side <= kRight; ++side) {
+      if (!game().customerButton[static_cast<std::size_t>(side)]->activeSelf()) continue;
+      const GameObject* buyer = side == kLeft ? orders().customer_Left : orders().customer_Right;
+      if (!buyer) return false;
+      if (buyer->WorldPosition().x != Motion(*buyer).counterX[static_cast<std::size_t>(side)]) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const auto watch = [&](float seconds) {
+    for (float waited = 0.0f; waited < seconds; waited += 0.05f) {
+      session->Run(0.05f, 0.05f);
+      if (!buttonsOverTheirBuyers()) return false;
+    }
+    return true;
+  };
+
+  // The right buyer is greeted while the left one, claimed a moment later, still walks up.
+  street.SpawnBuyer(true, true);
+  EXPECT_TRUE(watch(1.0f));
+  street.SpawnBuyer(false, true);
+  EXPECT_TRUE(watch(8.0f));
+  EXPECT_TRUE(Shown(Ui::kCustomerLeft));
+  EXPECT_TRUE(Shown(Ui::kCustomerRight));
+
+  // Back home from another station while the next left buyer is still on its way.
+  OpenCounter(kLeft);
+  Click(Ui::kRefuseButton);
+  Click(GameSceneBuilder::kRightButton);
+  ASSERT_TRUE(RunUntil([&] { return orders().customer_Left != nullptr; }, NextBuyerWithin()));
+  Click(GameSceneBuilder::kHomeButton);
+  EXPECT_TRUE(watch(8.0f));
+  EXPECT_TRUE(Shown(Ui::kCustomerLeft)) << "shown once it stands there";
+}
+
 TEST_F(ShopLoopTest, ARestartWithBothCountersTakenStartsEmptyAndChargesNothing) {
   StartShop(1, 0.0f, 50, 500);
   GameObject* right = NextCustomerAt(kRight, nullptr, orders().customerMinInterval + 15.0f);
