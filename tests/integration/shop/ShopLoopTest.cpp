@@ -55,14 +55,12 @@ class ShopLoopTest : public OrderFixture {
     return found;
   }
 
-  // Waits until a walker other than `before` stands at the counter as its customer.
-  GameObject* NextCustomerAt(int side, const GameObject* before, float seconds) {
+  // Waits until a buyer stands at the counter as its customer (a freed counter's next one: a
+  // walker back from its pool may be the one that left).
+  GameObject* NextCustomerAt(int side, float seconds) {
     GameObject* const& customer = side == kLeft ? orders().customer_Left : orders().customer_Right;
     const bool arrived = RunUntil(
-        [&] {
-          return customer && customer != before && Motion(*customer).phase() == Phase::kAtCounter;
-        },
-        seconds);
+        [&] { return customer && Motion(*customer).phase() == Phase::kAtCounter; }, seconds);
     return arrived ? customer : nullptr;
   }
 
@@ -98,7 +96,7 @@ TEST_F(ShopLoopTest, AFreshGameServesItsBuyersFromTheStreetToThePayment) {
   EXPECT_LE(firstAt, orders().customerMinInterval + 0.1f);
   EXPECT_EQ(Motion(*first).direction(), -1) << "from the right end";
 
-  ASSERT_EQ(NextCustomerAt(kRight, nullptr, 15.0f), first) << "it claims the right counter";
+  ASSERT_EQ(NextCustomerAt(kRight, 15.0f), first) << "it claims the right counter";
   EXPECT_TRUE(Shown(Ui::kCustomerRight));
   EXPECT_FALSE(Shown(Ui::kCustomerLeft));
   ASSERT_NE(orders().item_2, nullptr) << "it was given an order";
@@ -108,7 +106,7 @@ TEST_F(ShopLoopTest, AFreshGameServesItsBuyersFromTheStreetToThePayment) {
   const float secondAt = Now() - startedAt;
   EXPECT_NEAR(secondAt - firstAt, orders().customerMaxInterval, 0.15f);
   EXPECT_EQ(Motion(*second).direction(), 1) << "from the left end";
-  ASSERT_EQ(NextCustomerAt(kLeft, nullptr, 15.0f), second);
+  ASSERT_EQ(NextCustomerAt(kLeft, 15.0f), second);
 
   // Both counters are busy at once, each buyer waiting at its own with its own order.
   EXPECT_EQ(orders().customer_Right, first);
@@ -137,7 +135,7 @@ TEST_F(ShopLoopTest, AFreshGameServesItsBuyersFromTheStreetToThePayment) {
 
   // The next right buyer arrives, is shown its order and left waiting until it gives up: the
   // small penalty again, the window goes with it, it walks out and the one after it comes.
-  GameObject* third = NextCustomerAt(kRight, first, NextBuyerWithin());
+  GameObject* third = NextCustomerAt(kRight, NextBuyerWithin());
   ASSERT_NE(third, nullptr);
   OpenCounter(kRight);
   ASSERT_TRUE(Visible(Ui::kOrderWindow));
@@ -146,7 +144,7 @@ TEST_F(ShopLoopTest, AFreshGameServesItsBuyersFromTheStreetToThePayment) {
   EXPECT_FALSE(Visible(Ui::kOrderWindow));
   EXPECT_FALSE(game().customer_RightOn);
   EXPECT_TRUE(WalksOutAndIsPooled(*third));
-  GameObject* fourth = NextCustomerAt(kRight, third, NextBuyerWithin());
+  GameObject* fourth = NextCustomerAt(kRight, NextBuyerWithin());
   ASSERT_NE(fourth, nullptr) << "a new buyer was scheduled and arrived";
   EXPECT_TRUE(Shown(Ui::kCustomerRight));
 
@@ -215,10 +213,10 @@ TEST_F(ShopLoopTest, ACustomerButtonShowsOnlyOverItsBuyerStandingAtTheCounter) {
 
 TEST_F(ShopLoopTest, ARestartWithBothCountersTakenStartsEmptyAndChargesNothing) {
   StartShop(1, 0.0f, 50, 500);
-  GameObject* right = NextCustomerAt(kRight, nullptr, orders().customerMinInterval + 15.0f);
+  GameObject* right = NextCustomerAt(kRight, orders().customerMinInterval + 15.0f);
   ASSERT_NE(right, nullptr);
   AcceptAt(kRight);
-  GameObject* left = NextCustomerAt(kLeft, nullptr, orders().customerMaxInterval + 15.0f);
+  GameObject* left = NextCustomerAt(kLeft, orders().customerMaxInterval + 15.0f);
   ASSERT_NE(left, nullptr);
   OpenCounter(kLeft);  // its patience runs
   ASSERT_TRUE(orders().customer_Right_onWork);
@@ -237,7 +235,7 @@ TEST_F(ShopLoopTest, ARestartWithBothCountersTakenStartsEmptyAndChargesNothing) 
   }
   // The start-up buyers come again to the empty counters; the orders lost in the restart are
   // charged nothing, then or later.
-  EXPECT_NE(NextCustomerAt(kRight, nullptr, orders().customerMinInterval + 15.0f), nullptr);
+  EXPECT_NE(NextCustomerAt(kRight, orders().customerMinInterval + 15.0f), nullptr);
   Wait(600.0f);
   EXPECT_EQ(record().money, 500);
   EXPECT_EQ(record().reputation, 50);
