@@ -3,10 +3,18 @@
 #include <set>
 #include <string>
 
+#include "crafting/Workstation.h"
+#include "items/ItemDatabase.h"
 #include "items/catalogue/MA_Item.h"
+#include "platform/engine/KeyCode.h"
+#include "scenes/features/VendorBuilder.h"
+#include "scenes/hud/HudBuilder.h"
 #include "scenes/stations/StreetBuilder.h"
+#include "scenes/stations/WorkstationBuilder.h"
+#include "scenes/windows/ShopWindowBuilder.h"
 #include "shop/CustomerManager.h"
 #include "shop/NPCPool.h"
+#include "shop/VendorManager.h"
 #include "shop/WalkerEncoding.h"
 #include "shop/WalkerMotion.h"
 #include "tests/integration/shop/OrderFixture.h"
@@ -62,6 +70,13 @@ class ShopLoopTest : public OrderFixture {
     const bool arrived = RunUntil(
         [&] { return customer && Motion(*customer).phase() == Phase::kAtCounter; }, seconds);
     return arrived ? customer : nullptr;
+  }
+
+  void PressKey(KeyCode key) {
+    session->engine().input().PressKey(key);
+    Run(0.05f);
+    session->engine().input().ReleaseKey(key);
+    Run(0.05f);
   }
 
   // Whether the walker walked out through an exit and went back to its pool.
@@ -209,6 +224,81 @@ TEST_F(ShopLoopTest, ACustomerButtonShowsOnlyOverItsBuyerStandingAtTheCounter) {
   Click(GameSceneBuilder::kHomeButton);
   EXPECT_TRUE(watch(8.0f));
   EXPECT_TRUE(Shown(Ui::kCustomerLeft)) << "shown once it stands there";
+}
+
+TEST_F(ShopLoopTest, ANewSmithsFirstOrderMadeFromVendorMaterialsPaysMoreThanTheyCost) {
+  StartGame(0.5f);  // a fresh record: level 1, no reputation, 500 bronze
+  TextString::Shared(localization).SetString();
+  const int startMoney = Money();
+  ASSERT_EQ(startMoney, 500);
+
+  // The first buyer walks up to the right counter; its order is taken.
+  ASSERT_NE(NextCustomerAt(kRight, orders().customerMinInterval + 15.0f), nullptr);
+  AcceptAt(kRight);
+  ASSERT_TRUE(orders().customer_Right_onWork);
+  const MA_Item& ordered = *orders().item_2;
+  ASSERT_EQ(ordered.Quality, ItemQuality::Poor);
+  SCOPED_TRACE(ordered.itemName);
+
+  // Its materials, bought at the vendor as the order window lists them.
+  Click(VendorBuilder::kShopButton);
+  Run(0.3f);
+  ASSERT_TRUE(game().window_Shop->IsVisible());
+  VendorManager& vendor = *game().vendorManager;
+  for (int row = 1; row <= 3; ++row) {
+    const int amount = ordered.itemStats.MaterialAmount(row);
+    if (amount <= 0) continue;
+    const std::string& name = ordered.itemStats.MaterialName(row);
+    const auto at = std::find_if(vendor.items.begin(), vendor.items.end(),
+                                 [&name](const MA_Item* item) { return item->itemName == name; });
+    ASSERT_NE(at, vendor.items.end()) << "the vendor sells " << name;
+    Click("VendorSlot_" + std::to_string(at - vendor.items.begin()));
+    Click(ShopWindowBuilder::kBuyButton);
+    for (int i = 1; i < amount; ++i) {
+      Click(UiFactory::ChooserPart(ShopWindowBuilder::kBuyChooser, UiFactory::kChooserPlus));
+    }
+    Click(UiFactory::ChooserPart(ShopWindowBuilder::kBuyChooser, UiFactory::kChooserConfirm));
+    ASSERT_EQ(ItemDatabase::Instance()->GetAmountItem(name), amount) << name;
+  }
+  const int cost = startMoney - Money();
+  ASSERT_GT(cost, 0);
+  PressKey(KeyCode::Escape);
+  PressKey(KeyCode::Escape);
+  Run(0.5f);
+  ASSERT_FALSE(game().window_Shop->IsVisible());
+
+  // At the workstation: the kind that lists the ordered piece, the piece, Make.
+  Click(HudBuilder::kLeftButton);
+  Run(1.0f);
+  Click(WorkstationBuilder::kOpenButton);
+  Run(0.3f);
+  Workstation& workstation = *game().workstation;
+  int listed = -1;
+  for (int kind = 1; kind <= 16 && listed < 0; ++kind) {
+    Click(WorkstationBuilder::kKindButton + std::to_string(kind));
+    for (int i = 0; i < workstation.listAmount; ++i) {
+      const MA_Item* recipe = workstation.itemSlot[static_cast<std::size_t>(i)]->GetInfo();
+      if (recipe && recipe->ID == ordered.ID) listed = i;
+    }
+  }
+  ASSERT_GE(listed, 0) << "a kind lists the ordered piece";
+  Click(WorkstationBuilder::kRecipeSlot + std::to_string(listed));
+  Click(WorkstationBuilder::kMakeButton);
+  Run(4.0f);
+  ASSERT_TRUE(game().CheckStock(&ordered)) << "the piece is made";
+  PressKey(KeyCode::Return);  // the result closes
+
+  // Back at the counters the piece is delivered and paid for.
+  Click(HudBuilder::kHomeButton);
+  Run(1.0f);
+  OpenCounter(kRight);
+  ASSERT_TRUE(Visible(Ui::kCompleteWindow));
+  const int before = Money();
+  Click(Ui::kCompleteButton);
+  Run(0.5f);
+  EXPECT_FALSE(game().CheckStock(&ordered)) << "delivered";
+  EXPECT_GT(Money() - before, cost) << "the payment beats what the materials cost";
+  EXPECT_GT(Money(), startMoney);
 }
 
 TEST_F(ShopLoopTest, ARestartWithBothCountersTakenStartsEmptyAndChargesNothing) {
