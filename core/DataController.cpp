@@ -420,4 +420,21 @@ bool DataController::DeletePiece(int ID, int grade, int enchant) {
   return true;
 }
 
+bool DataController::EnchantPiece(int ID, int grade, int enchant, int newEnchant) {
+  auto& entries = playerData.item;
+  const auto piece = std::find_if(entries.begin(), entries.end(), [&](const ItemList& entry) {
+    return entry.itemID == ID && entry.itemGrade == grade && entry.itemEnchant == enchant;
+  });
+  if (piece == entries.end()) return false;
+  if (piece->itemAmount > 1) {
+    // One of several alike pieces kept in one entry: that one gets an entry of its own.
+    --piece->itemAmount;
+    const int slotPosition = piece->slotPosition;
+    entries.emplace_back(ID, 1, grade, newEnchant, slotPosition);
+  } else {
+    piece->itemEnchant = newEnchant;
+  }
+  return true;
+}
+
 }  // namespace anvil

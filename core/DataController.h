@@ -85,6 +85,9 @@ class DataController : public Component, public SingleInstance<DataController> {
   // Removes the one entry of a single piece: its ID, grade and enchantment; false when the
   // record holds no such piece.
   bool DeletePiece(int ID, int grade, int enchant);
+  // Raises the enchantment of that one piece (its ID, grade and present enchantment) to
+  // `newEnchant`; false when the record holds no such piece.
+  bool EnchantPiece(int ID, int grade, int enchant, int newEnchant);
 
  protected:
   void Awake() override;

@@ -14,7 +14,9 @@
 #include "scenes/hud/LevelHudBuilder.h"
 #include "scenes/stations/AnvilBuilder.h"
 #include "scenes/stations/ChoppingBlockBuilder.h"
+#include "scenes/stations/EnchantingTableBuilder.h"
 #include "scenes/stations/FurnaceBuilder.h"
+#include "scenes/stations/GrindingWheelBuilder.h"
 #include "scenes/stations/SceneLifeBuilder.h"
 #include "scenes/stations/ShopFloorBuilder.h"
 #include "scenes/stations/StreetBuilder.h"
@@ -37,7 +39,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   UiFactory ui(scene);
   Localization* const texts = services_.localization;
   GameManager& game = GameManagerBuilder(services_, values_.shop).Build(scene);
-  ShopFloorBuilder(values_.shop, props_).Build(scene, game);
+  const ShopFloorBuilder::Built floor = ShopFloorBuilder(values_.shop, props_).Build(scene, game);
   SceneLifeBuilder(values_.life).Build(scene);
   GameObject* hud = HudBuilder(values_.shop, texts).Build(ui, game);
   GameServicesButtonsBuilder().Build(ui, game);
@@ -46,6 +48,8 @@ void GameSceneBuilder::Build(Scene& scene) const {
   GameObject* windows = ui.MakeCanvas(kWindowCanvas, CanvasOrder::kWindows, texts);
   WorkstationBuilder(values_.workstation, values_.shop).Build(ui, windows, game);
   const auto inventory = InventoryWindowBuilder(values_.inventory).Build(ui, windows, game);
+  GrindingWheelBuilder(values_.grinding, texts).Build(ui, floor, game);
+  EnchantingTableBuilder(values_.enchanting, texts).Build(ui, windows, floor, game);
   // The windows come first: the dialogs and the notification box show in front of them.
   SkillWindowBuilder(values_.skills, texts).Build(ui, windows, hud, game);
   QuestWindowBuilder().Build(ui, windows, hud, game);

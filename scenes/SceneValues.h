@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "platform/storage/Result.h"
+#include "scenes/values/EnchantingValues.h"
 #include "scenes/values/ForgeValues.h"
+#include "scenes/values/GrindingValues.h"
 #include "scenes/values/InventoryValues.h"
 #include "scenes/values/LevelValues.h"
 #include "scenes/values/LifeValues.h"
@@ -21,8 +23,9 @@ namespace anvil {
 // floor (shop.json), the inventory grid (inventory.json), the vendor (vendor.json), the smith's
 // level (level.json), skills (skills.json), the street (street.json), the orders
 // (orders.json), the vendor's price list (shoplist.json), the stations' little life
-// (life.json), the furnace, anvil and chopping block (forge.json) and the workstation
-// (workstation.json). The session loads them once and hands them to the game scene's builders.
+// (life.json), the furnace, anvil and chopping block (forge.json), the workstation
+// (workstation.json), the grinding wheel (grinding.json) and the enchanting table
+// (enchanting.json). The session loads them once and hands them to the game scene's builders.
 struct SceneValues {
   ShopFloorValues shop;
   InventoryValues inventory;
@@ -35,6 +38,8 @@ struct SceneValues {
   LifeValues life;
   ForgeValues forge;
   WorkstationValues workstation;
+  GrindingValues grinding;
+  EnchantingValues enchanting;
 
   // Reads every file; when any has problems, the error lists the problems of all of them, one
   // a line, each naming the file, the entry and what is wrong.

@@ -35,6 +35,9 @@ class Component {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // Whether it is live: OnEnable has run and OnDisable has not (while its scene loads, a
+  // component may be active and enabled and not yet live).
+  bool isLive() const { return live_; }
 
   // Resumable routines owned by this component. They stop when the component's object is
   // deactivated or destroyed; a stopped routine never resumes.

@@ -24,8 +24,9 @@ void Text::SetTextKey(std::string key) {
   Unsubscribe();
   key_ = std::move(key);
   Translate();
-  // A text set while its scene is still being built subscribes when it goes live.
-  if (isActiveAndEnabled() && scene().loaded()) Subscribe();
+  // A text set before it is live (its scene still being built or loading) subscribes when it
+  // goes live; one hidden before that never holds a subscription.
+  if (isLive()) Subscribe();
 }
 
 std::vector<TextRun> Text::Runs() const {

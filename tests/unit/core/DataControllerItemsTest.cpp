@@ -123,5 +123,34 @@ INSTANTIATE_TEST_SUITE_P(
                    {ItemList(101, 1, 0, 0), ItemList(101, 1, 2, 0), ItemList(101, 1, 1, 0)}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// Enchanting changes or destroys one piece: the entry of its own grade and level, never the
+// first entry of that item and grade.
+TEST_F(DataControllerItemsTest, APieceIsFoundByItsGradeAndItsEnchantment) {
+  controller->AddItem(sword, 1, 2, 0, 101);
+  controller->AddItem(sword, 1, 2, 5, 102);
+  controller->AddItem(sword, 1, 1, 5, 103);
+
+  EXPECT_TRUE(controller->EnchantPiece(101, 2, 5, 6));
+  EXPECT_EQ(entries()[0], ItemList(101, 1, 2, 0, 101));
+  EXPECT_EQ(entries()[1], ItemList(101, 1, 2, 6, 102));
+  EXPECT_EQ(entries()[2], ItemList(101, 1, 1, 5, 103));
+
+  EXPECT_TRUE(controller->DeletePiece(101, 1, 5));
+  ASSERT_EQ(entries().size(), 2u);
+  EXPECT_EQ(entries()[1], ItemList(101, 1, 2, 6, 102));
+
+  EXPECT_FALSE(controller->EnchantPiece(101, 2, 9, 10)) << "no piece at +9";
+  EXPECT_FALSE(controller->DeletePiece(101, 3, 0)) << "no piece of grade S";
+  EXPECT_EQ(entries().size(), 2u);
+}
+
+TEST_F(DataControllerItemsTest, EnchantingOneOfAlikePiecesKeptTogetherGivesItAnEntryOfItsOwn) {
+  controller->AddItem(sword, 2, 1, 3, 104);
+  EXPECT_TRUE(controller->EnchantPiece(101, 1, 3, 4));
+  ASSERT_EQ(entries().size(), 2u);
+  EXPECT_EQ(entries()[0], ItemList(101, 1, 1, 3, 104));
+  EXPECT_EQ(entries()[1], ItemList(101, 1, 1, 4, 104));
+}
+
 }  // namespace
 }  // namespace anvil

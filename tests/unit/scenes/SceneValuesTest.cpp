@@ -20,10 +20,10 @@ using Json = nlohmann::json;
 class SceneContentCopy {
  public:
   SceneContentCopy() {
-    for (const char* file :
-         {"scene/shop.json", "scene/inventory.json", "scene/level.json", "scene/skills.json",
-          "scene/orders.json", "scene/shoplist.json", "scene/life.json", "scene/vendor.json",
-          "scene/workstation.json", "art/art.json"}) {
+    for (const char* file : {"scene/shop.json", "scene/inventory.json", "scene/level.json",
+                             "scene/skills.json", "scene/orders.json", "scene/shoplist.json",
+                             "scene/life.json", "scene/vendor.json", "scene/workstation.json",
+                             "scene/grinding.json", "scene/enchanting.json", "art/art.json"}) {
       std::filesystem::create_directories((dir_.Path() / file).parent_path());
       std::filesystem::copy_file(std::filesystem::path(ANVILHEART_DEFAULT_CONTENT_DIR) / file,
                                  dir_.Path() / file);
@@ -201,6 +201,31 @@ const BrokenValuesCase kBrokenValues[] = {
        c.Edit("scene/workstation.json", [](Json& values) { values["listSlots"] = 0; });
      },
      "scene/workstation.json: /listSlots: must be a whole number from 1 to 60, not 0"},
+    {"GrindingWindowsOutOfOrder",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/grinding.json", [](Json& wheel) { wheel["windows"]["goodMax"] = 0.5; });
+     },
+     "scene/grinding.json: /windows: the bounds must rise from notBadMin"},
+    {"AnInstantSweep",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/grinding.json", [](Json& wheel) { wheel["sliderMoveTime"] = 0; });
+     },
+     "scene/grinding.json: /sliderMoveTime: must be a number from 0.5 to 10, not 0"},
+    {"ChancesForTwelveLevels",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/enchanting.json", [](Json& table) { table["chanceProbability"].erase(12); });
+     },
+     "scene/enchanting.json: /chanceProbability: must list 13 numbers, one per enchantment level"},
+    {"AChanceAboveCertain",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/enchanting.json", [](Json& table) { table["chanceProbability"][0] = 120; });
+     },
+     "scene/enchanting.json: /chanceProbability/0: must be a whole number from 0 to 100, not 120"},
+    {"AFreeAttempt",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/enchanting.json", [](Json& table) { table["scrollPrice"][4] = 0; });
+     },
+     "scene/enchanting.json: /scrollPrice/4: must be a whole number from 1 to 9999, not 0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenSceneValues, ::testing::ValuesIn(kBrokenValues),

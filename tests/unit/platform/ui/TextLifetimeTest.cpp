@@ -2,6 +2,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
@@ -22,6 +25,38 @@ TEST(TextLifetimeTest, TextsOfAnUnloadedSceneNoLongerFollowTheLanguage) {
     GameObject* window = scene.CreateObject("Window", canvas);
     window->CreateChild("Title")->AddComponent<Text>()->SetTextKey("UI_Title");
     window->SetActive(false);
+  });
+  engine.RegisterScene("Empty", [](Scene&) {});
+  engine.LoadSceneNow("Shop");
+  engine.LoadSceneNow("Empty");
+  EXPECT_EQ(localization.LanguageChanged().ListenerCount(), 0u);
+  localization.SetLanguage("de");  // would reach a destroyed text
+}
+
+// While the scene loads, a component woken before a text may give it a key and then a
+// component woken after it may hide the text's panel before the text itself goes live.
+TEST(TextLifetimeTest, ATextGivenAKeyWhileItsSceneLoadsAndHiddenAtOnceHoldsNoListener) {
+  Localization localization;
+  localization.SetTable("en", {{"UI_Hint", "Start the wheel"}});
+  localization.SetTable("de", {{"UI_Hint", "Starte das Rad"}});
+  localization.SetLanguage("en");
+  Engine engine;
+  struct KeyGiver : Component {
+    Text* text = nullptr;
+    void Awake() override { text->SetTextKey("UI_Hint"); }
+  };
+  struct PanelHider : Component {
+    GameObject* panel = nullptr;
+    void Awake() override { panel->SetActive(false); }
+  };
+  engine.RegisterScene("Shop", [&localization](Scene& scene) {
+    auto* giver = scene.CreateObject("Giver")->AddComponent<KeyGiver>();
+    GameObject* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>()->localization = &localization;
+    auto* hider = canvas->AddComponent<PanelHider>();
+    GameObject* panel = scene.CreateObject("Panel", canvas);
+    giver->text = panel->CreateChild("Hint")->AddComponent<Text>();
+    hider->panel = panel;
   });
   engine.RegisterScene("Empty", [](Scene&) {});
   engine.LoadSceneNow("Shop");
