@@ -97,7 +97,12 @@ SDL_Texture* TextureCache::Get(const std::string& resource, int pixelWidth, int 
 void TextureCache::Remember(const Key& key, Entry entry) {
   std::deque<Key>& sizes = sizesOf_[std::get<0>(key)];
   if (sizes.size() >= kSizesPerPicture) {
-    textures_.erase(sizes.front());
+    // The oldest size may still be drawn by this frame's commands: it goes when the frame is
+    // shown.
+    if (auto oldest = textures_.find(sizes.front()); oldest != textures_.end()) {
+      retired_.push_back(std::move(oldest->second));
+      textures_.erase(oldest);
+    }
     sizes.pop_front();
   }
   sizes.push_back(key);
@@ -161,6 +166,7 @@ TextureCache::Entry TextureCache::MakeTexture(SDL_Surface& surface) const {
 }
 
 void TextureCache::EndFrame() {
+  retired_.clear();
   if (rasterCache_) rasterCache_->Flush();
 }
 

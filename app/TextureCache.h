@@ -14,6 +14,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "app/RasterCache.h"
 #include "app/ResourceLocator.h"
@@ -106,7 +107,8 @@ class TextureCache {
   std::unique_ptr<RasterCache> rasterCache_;
   bool keepPixels_;
   std::unordered_map<Key, Entry, KeyHash, KeyEqual> textures_;
-  std::map<std::string, std::deque<Key>> sizesOf_;        // the SVG sizes kept, oldest first
+  std::map<std::string, std::deque<Key>> sizesOf_;  // the SVG sizes kept, oldest first
+  std::vector<Entry> retired_;  // sizes let go during this frame, freed once it is shown
   std::map<Fixed, SDL_Texture*, std::less<>> fixedSize_;  // PNGs and failures
   std::set<std::string> reported_;
   std::map<std::string, SDL_Point> naturalSizes_;

@@ -79,6 +79,23 @@ TEST_F(TextureCacheTest, APictureDrawnAtManySizesKeepsOnlyItsLatestFew) {
   EXPECT_EQ(SizeOf(cache->Get("art/pulse", 59, 59)).x, 59);
 }
 
+TEST_F(TextureCacheTest, SizesLetGoDuringAFrameAreStillDrawnByIt) {
+  // Embers drawn at more sizes in one frame than are kept: the frame's first commands still
+  // copy their pixels when the frame is shown.
+  content.Write("art/ember.svg", SolidSvg("ff8000"));
+  auto cache = std::make_unique<TextureCache>(window->sdlRenderer(),
+                                              ResourceLocator(content.Path()), nullptr, true);
+  renderer->BeginFrame(Color::Black());
+  for (int side = 100; side < 100 + 3 * static_cast<int>(TextureCache::kSizesPerPicture); ++side) {
+    renderer->DrawTexture(cache->Get("art/ember", side, side), {0, 0, side, side}, Color::White());
+  }
+  renderer->EndFrame();
+  cache->EndFrame();
+  const SurfacePtr frame = renderer->ReadPixels();
+  EXPECT_EQ(PixelAt(*frame, 50, 50), 0xFF8000u);
+  EXPECT_EQ(cache->entries(), TextureCache::kSizesPerPicture);
+}
+
 TEST_F(TextureCacheTest, TransparentPicturesAreNotMarkedOpaque) {
   content.Write("art/ring.svg", SolidSvg("0000ff", 10, true));
   auto cache = MakeCache(false);
