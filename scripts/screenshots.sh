@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game and renders, without a display, a screenshot of every station of the shop,
+# Builds the game and renders, without a display and always from the same random seed (so the
+# buyers and their orders are the same on every run), a screenshot of every station of the shop,
 # of the inventory with an item's tooltip open, a hovered slot and a locked tab, of the
 # windows and questions (the throw-away question, the options opened over a tooltip, the
 # inventory with the gear beside it, the quit question over an open window), and a tour of the
@@ -30,7 +31,7 @@ done
 for script in "${tours[@]}"; do
   tour=$(basename "$script" .script)
   sed "s|OUT|$out|g" "$script" > "$data/$tour.script"
-  SDL_AUDIODRIVER=dummy "$build/app/anvilheart" --headless --data-dir "$data" --lang "$lang" \
+  SDL_AUDIODRIVER=dummy "$build/app/anvilheart" --headless --seed 1 --data-dir "$data" --lang "$lang" \
     --script "$data/$tour.script"
 done
 echo "screenshots written to $out"
