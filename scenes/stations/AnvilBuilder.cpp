@@ -3,8 +3,6 @@
 #include "core/GameManager.h"
 #include "crafting/Hammer.h"
 #include "crafting/SelectMaterialPanel.h"
-#include "crafting/StationControls.h"
-#include "platform/animation/ParticleHandle.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -66,10 +64,7 @@ void AnvilBuilder::Build(UiFactory& ui, GameManager& game, SelectMaterialPanel& 
   // The hammer swings down from its raised angle to lie flat on the iron.
   hammer->hammerSetRot = {0.0f, 0.0f, 0.0f};
   if (hammer->hitIron) {
-    GameObject* sparks = scene.CreateObject("SparkEffect", view);
-    sparks->transform.localPosition = hammer->hitIron->transform.localPosition;
-    sparks->transform.size = {160.0f, 120.0f};
-    hammer->sparkEffect = sparks->AddComponent<ParticleHandle>("sparks", 0.6f);
+    hammer->sparkEffect = layout.EffectAt(view, "SparkEffect", *hammer->hitIron, "sparks", 0.6f);
   }
 
   GameObject* controls = layout.Controls(kControls);
@@ -129,12 +124,8 @@ void AnvilBuilder::Build(UiFactory& ui, GameManager& game, SelectMaterialPanel& 
     }
   }
 
-  auto* keys = scene.CreateObject("AnvilKeys")->AddComponent<StationControls>();
-  keys->gameManager = &game;
-  keys->station = layout.StationIndex(kStation);
-  hammer->station = keys->station;
-  keys->view = controls;
-  keys->actions = {get, hammerButton, anvilButton};
+  hammer->station =
+      layout.StationKeys("AnvilKeys", kStation, controls, {get, hammerButton, anvilButton});
 }
 
 }  // namespace anvil

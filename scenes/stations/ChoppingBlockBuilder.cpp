@@ -3,8 +3,6 @@
 #include "core/GameManager.h"
 #include "crafting/Axe.h"
 #include "crafting/SelectMaterialPanel.h"
-#include "crafting/StationControls.h"
-#include "platform/animation/ParticleHandle.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -65,12 +63,7 @@ void ChoppingBlockBuilder::Build(UiFactory& ui, GameManager& game, SelectMateria
   axe->log = layout.Prop(kStation, "chopping_log");
   axe->logHalf_1 = layout.Prop(kStation, "chopping_log_half_left");
   axe->logHalf_2 = layout.Prop(kStation, "chopping_log_half_right");
-  if (axe->log) {
-    GameObject* chips = scene.CreateObject("ChipEffect", view);
-    chips->transform.localPosition = axe->log->transform.localPosition;
-    chips->transform.size = {160.0f, 120.0f};
-    axe->impactEffect = chips->AddComponent<ParticleHandle>("chips", 0.8f);
-  }
+  if (axe->log) axe->impactEffect = layout.EffectAt(view, "ChipEffect", *axe->log, "chips", 0.8f);
 
   GameObject* controls = layout.Controls(kControls);
   axe->hintText = layout.HintLine(controls);
@@ -113,12 +106,7 @@ void ChoppingBlockBuilder::Build(UiFactory& ui, GameManager& game, SelectMateria
     }
   }
 
-  auto* keys = scene.CreateObject("ChoppingKeys")->AddComponent<StationControls>();
-  keys->gameManager = &game;
-  keys->station = layout.StationIndex(kStation);
-  axe->station = keys->station;
-  keys->view = controls;
-  keys->actions = {swing, blockButton};
+  axe->station = layout.StationKeys("ChoppingKeys", kStation, controls, {swing, blockButton});
 }
 
 }  // namespace anvil

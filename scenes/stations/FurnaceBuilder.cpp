@@ -4,7 +4,6 @@
 #include "crafting/Forge_Blow.h"
 #include "crafting/Forge_Pot.h"
 #include "crafting/SelectMaterialPanel.h"
-#include "crafting/StationControls.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleHandle.h"
 #include "platform/scene/GameObject.h"
@@ -133,12 +132,8 @@ void FurnaceBuilder::Build(UiFactory& ui, GameManager& game, SelectMaterialPanel
     }
   }
 
-  auto* keys = scene.CreateObject("FurnaceKeys")->AddComponent<StationControls>();
-  keys->gameManager = &game;
-  keys->station = layout.StationIndex(kStation);
-  blow->station = keys->station;
-  keys->view = controls;
-  keys->actions = {bellowsButton, potButton, mouldButton};
+  blow->station = layout.StationKeys("FurnaceKeys", kStation, controls,
+                                     {bellowsButton, potButton, mouldButton});
 }
 
 }  // namespace anvil

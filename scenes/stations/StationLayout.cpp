@@ -1,6 +1,8 @@
 #include "scenes/stations/StationLayout.h"
 
 #include "core/GameManager.h"
+#include "crafting/StationControls.h"
+#include "platform/animation/ParticleHandle.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -73,6 +75,25 @@ Text* StationLayout::HintLine(GameObject* controls) const {
   Text* line = ui_.MakeLabel("Hint", &back->gameObject(),
                              {12.0f, 0.0f, kHintRect.width - 24.0f, kHintRect.height}, kHintLook);
   return line;
+}
+
+ParticleHandle* StationLayout::EffectAt(GameObject* view, const std::string& name,
+                                        const GameObject& prop, const std::string& particle,
+                                        float duration) const {
+  GameObject* effect = game_.scene().CreateObject(name, view);
+  effect->transform.localPosition = prop.transform.localPosition;
+  effect->transform.size = {160.0f, 120.0f};
+  return effect->AddComponent<ParticleHandle>(particle, duration);
+}
+
+int StationLayout::StationKeys(const std::string& name, const std::string& station,
+                               GameObject* controls, std::vector<Button*> actions) const {
+  auto* keys = game_.scene().CreateObject(name)->AddComponent<StationControls>();
+  keys->gameManager = &game_;
+  keys->station = StationIndex(station);
+  keys->view = controls;
+  keys->actions = std::move(actions);
+  return keys->station;
 }
 
 }  // namespace anvil

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/math/Rect.h"
 #include "scenes/UiFactory.h"
@@ -11,6 +12,7 @@ class Button;
 class GameManager;
 class GameObject;
 class Localization;
+class ParticleHandle;
 class Text;
 
 // What the stations' mini-game builders share: the canvas their controls sit on (over the
@@ -39,6 +41,14 @@ class StationLayout {
   Button* HitButton(const std::string& name, GameObject* parent, const Rect& rect) const;
   // The line at the top of a station that says what to do.
   Text* HintLine(GameObject* controls) const;
+  // A particle effect in `view` standing where `prop` stands (sparks on the iron, chips on the
+  // log), played for `duration` seconds.
+  ParticleHandle* EffectAt(GameObject* view, const std::string& name, const GameObject& prop,
+                           const std::string& particle, float duration) const;
+  // The station's keys: its controls show only at `station`, and Space presses the first of
+  // `actions` that can be pressed. Returns the station's index.
+  int StationKeys(const std::string& name, const std::string& station, GameObject* controls,
+                  std::vector<Button*> actions) const;
 
   static constexpr const char* kCanvas = "StationCanvas";
 
