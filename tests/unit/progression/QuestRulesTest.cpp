@@ -41,7 +41,9 @@ TEST(QuestRulesTest, RewardsAndTheSlotsTheyNeed) {
     for (std::size_t i = 0; i < 3; ++i) {
       const Item& item = reward.items[i];
       EXPECT_EQ(item.id, c.items[i].first) << "quest " << c.quest << " item " << i;
-      if (item.id != kNone) EXPECT_EQ(item.amount, c.items[i].second) << "quest " << c.quest;
+      if (item.id != kNone) {
+        EXPECT_EQ(item.amount, c.items[i].second) << "quest " << c.quest;
+      }
     }
     EXPECT_EQ(reward.slotsNeeded, c.slots) << "quest " << c.quest;
   }
