@@ -5,6 +5,7 @@
 
 #include "tools/sim/BotStrategy.h"
 #include "tools/sim/Hand.h"
+#include "tools/sim/MaterialNeeds.h"
 
 namespace anvil {
 
@@ -25,9 +26,12 @@ class Bot {
   Hand hand() const { return hand_; }
   // The strategy that holds the turn, or none.
   const BotStrategy* current() const { return current_; }
+  // What the orders need made at the stations; strategies share it through their constructors.
+  const MaterialNeeds& needs() const { return needs_; }
 
  private:
   Hand hand_;
+  MaterialNeeds needs_;
   std::vector<std::unique_ptr<BotStrategy>> strategies_;
   BotStrategy* current_ = nullptr;
 };
