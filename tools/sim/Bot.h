@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "tools/sim/BotStrategy.h"
 #include "tools/sim/Hand.h"
+#include "tools/sim/HandTiming.h"
 #include "tools/sim/MaterialNeeds.h"
 
 namespace anvil {
@@ -18,19 +21,27 @@ class PlayerInput;
 // never fight over a window. Run by the sim every think step.
 class Bot {
  public:
-  explicit Bot(Hand hand);
+  // `seed` seeds the hand's timing (the run's seed), so a run is fixed by its settings.
+  explicit Bot(Hand hand, std::uint32_t seed = 1);
 
   // Gives at most one input.
   void Think(const BotView& view, PlayerInput& input);
+  // Whether the strategy holding the turn watches a timing game and wants to think every
+  // frame rather than at the usual pace.
+  bool WatchesEveryFrame() const { return current_ && current_->WatchesEveryFrame(); }
 
   Hand hand() const { return hand_; }
   // The strategy that holds the turn, or none.
   const BotStrategy* current() const { return current_; }
+  // The strategy of that name, or none.
+  BotStrategy* strategy(std::string_view name) const;
   // What the orders need made at the stations; strategies share it through their constructors.
   const MaterialNeeds& needs() const { return needs_; }
+  MaterialNeeds& needs() { return needs_; }
 
  private:
   Hand hand_;
+  HandTiming timing_;
   MaterialNeeds needs_;
   std::vector<std::unique_ptr<BotStrategy>> strategies_;
   BotStrategy* current_ = nullptr;

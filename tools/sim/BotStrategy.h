@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "tools/sim/StrikeTally.h"
+
 namespace anvil {
 
 class BotView;
@@ -18,8 +20,15 @@ class BotStrategy {
   virtual std::string_view name() const = 0;
   // Whether it has something to do now (a window of its own still open counts).
   virtual bool Wants(const BotView& view) = 0;
-  // Gives the next single input towards it.
+  // Gives the next single input towards it (none while it only watches a timing game).
   virtual void Act(const BotView& view, PlayerInput& input) = 0;
+
+  // Whether, while it holds the turn, the bot looks at the game every frame rather than at its
+  // usual pace: a timing game under way (a marker sweeping, the hammer swinging, the bellows'
+  // beat) is struck on the frame the hand chooses.
+  virtual bool WatchesEveryFrame() const { return false; }
+  // How its timing game went so far (nothing for the activities without one).
+  virtual StrikeTally tally() const { return {}; }
 };
 
 }  // namespace anvil

@@ -11,9 +11,13 @@ GameManager& BotView::game() const { return *GameManager::Instance(); }
 
 const PlayerData& BotView::record() const { return session_.dataController().playerData; }
 
-bool BotView::Shown(const std::string& widget) const {
-  const GameObject* object = session_.gameScene().Find(widget);
-  return object && object->activeInHierarchy();
+bool BotView::Shown(const std::string& widget) const { return Live(widget) != nullptr; }
+
+GameObject* BotView::Live(const std::string& widget) const {
+  GameObject* object = session_.gameScene().Find(widget);
+  return object && object->activeInHierarchy() ? object : nullptr;
 }
+
+Scene& BotView::scene() const { return session_.gameScene(); }
 
 }  // namespace anvil

@@ -7,7 +7,9 @@
 namespace anvil {
 
 class GameManager;
+class GameObject;
 class GameSession;
+class Scene;
 struct PlayerData;
 
 // What the autoplay bot looks at before it acts, as a player looks at the screen: the game
@@ -20,8 +22,12 @@ class BotView {
   // The game as it stands.
   GameManager& game() const;
   const PlayerData& record() const;
-  // Whether a widget of that name is live on the screen.
+  // Whether a widget of that name is live on the screen, and the widget itself (none when it
+  // is not live).
   bool Shown(const std::string& widget) const;
+  GameObject* Live(const std::string& widget) const;
+  // The game scene, where the stations' games are found as the player sees them.
+  Scene& scene() const;
 
   // Game seconds since the run started, and the bot's hand in the timing games.
   double now() const { return now_; }

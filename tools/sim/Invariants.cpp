@@ -10,11 +10,13 @@
 #include "core/DataController.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
+#include "crafting/SelectMaterialPanel.h"
 #include "items/Assign.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemSlotManager.h"
 #include "items/catalogue/MA_Item.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "scenes/GameSession.h"
 #include "shop/NPCPool.h"
 #include "shop/OrderManager.h"
@@ -48,7 +50,7 @@ std::string Minutes(double seconds) {
 
 std::optional<std::string> Invariants::Check(GameSession& session, double now,
                                              std::size_t simBytes) {
-  if (auto broken = CheckItems()) return broken;
+  if (auto broken = CheckItems(session)) return broken;
   if (auto broken = CheckRanges(session)) return broken;
   if (auto broken = CheckCounters()) return broken;
   if (auto broken = CheckWalkers(session, now)) return broken;
@@ -57,7 +59,7 @@ std::optional<std::string> Invariants::Check(GameSession& session, double now,
   return std::nullopt;
 }
 
-std::optional<std::string> Invariants::CheckItems() const {
+std::optional<std::string> Invariants::CheckItems(GameSession& session) const {
   const GameManager* game = GameManager::Instance();
   const ItemDatabase* database = ItemDatabase::Instance();
   if (!game || !game->dataController || !database) return "the game has no item database";
@@ -76,6 +78,10 @@ std::optional<std::string> Invariants::CheckItems() const {
       grids[item->ID] += slot->item_Amount;
     }
   }
+  // Goods dropped into the material panel have left the grid but not the record.
+  const auto* panel = session.gameScene().FindObjectOfType<SelectMaterialPanel>();
+  if (const ItemSlotManager* slot = panel ? panel->itemSlot : nullptr; slot && slot->GetInfo())
+    grids[slot->GetInfo()->ID] += slot->item_Amount;
   for (const ItemList& entry : game->dataController->playerData.item) {
     if (entry.itemAmount <= 0)
       return "counts are positive: the record's item list holds item " +

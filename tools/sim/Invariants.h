@@ -12,7 +12,9 @@ class GameObject;
 class GameSession;
 
 // The rules that hold at every moment of a game, checked by the autoplay run once a game
-// minute: the inventory grids, the record's item list and the held list agree on every item;
+// minute: the inventory grids (with the goods dropped into the stations' material panel, which
+// stay in the record until the station takes them), the record's item list and the held list
+// agree on every item;
 // every count is positive; money and runes stay in range; a counter marked taken has its buyer;
 // no walker stays on the street for ever; the routines, tweens, scene objects and pooled
 // walkers stay within bounds; the run's resident memory stays flat. Check names the first rule
@@ -48,7 +50,7 @@ class Invariants {
   std::size_t residentLast() const { return lastResident_; }
 
  private:
-  std::optional<std::string> CheckItems() const;
+  std::optional<std::string> CheckItems(GameSession& session) const;
   std::optional<std::string> CheckRanges(GameSession& session) const;
   std::optional<std::string> CheckCounters() const;
   std::optional<std::string> CheckWalkers(GameSession& session, double now);

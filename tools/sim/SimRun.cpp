@@ -63,7 +63,8 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
   std::uint64_t frame = 0;
   PlayerInput input(*session, frame, settings_.keepInputs);
   BotView view(*session, settings_.hand);
-  Bot bot(settings_.hand);
+  Bot bot(settings_.hand, settings_.seed);
+  if (atStart) atStart(bot);
   Invariants invariants;
   invariants.checkMemory = settings_.checkMemory;
   std::size_t nextInput = 0;
@@ -83,7 +84,7 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
         }
       }
       if (outcome.failure) break;
-    } else if (frame % thinkFrames == 0) {
+    } else if (frame % thinkFrames == 0 || bot.WatchesEveryFrame()) {
       bot.Think(view, input);
     }
     session->Frame(static_cast<float>(step));
@@ -101,6 +102,7 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
       }
     }
   }
+  if (atEnd) atEnd(bot);
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   outcome.frames = frame;

@@ -15,6 +15,7 @@
 
 namespace anvil {
 
+class Bot;
 class GameSession;
 
 // What fixes an autoplay run: the seed, the bot's hand, the frame step, the length, and the
@@ -68,6 +69,10 @@ class SimRun {
   // Called before each game minute's check with the minute: a test's way to break the game's
   // state on purpose and see the check catch it.
   std::function<void(GameSession&, std::int64_t minute)> beforeCheck;
+  // Called with the bot before its first thought and after its last: a test's way to plant
+  // what the bot wants made and to read how its strategies did.
+  std::function<void(Bot&)> atStart;
+  std::function<void(const Bot&)> atEnd;
 
   // A game time as "H:MM:SS".
   static std::string Clock(double seconds);

@@ -1,0 +1,38 @@
+#include "tools/sim/StationWalk.h"
+
+#include "core/GameManager.h"
+#include "platform/scene/GameObject.h"
+#include "scenes/hud/HudBuilder.h"
+#include "tools/sim/BotView.h"
+#include "tools/sim/PlayerInput.h"
+
+namespace anvil {
+
+int StationWalk::IndexOf(const BotView& view, const std::string& station) {
+  const std::string marker = "CameraPosition_" + station;
+  const std::vector<GameObject*>& positions = view.game().cameraPosition;
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    if (positions[i] && positions[i]->name == marker) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool StationWalk::At(const BotView& view, int station) {
+  return view.game().positionNum == station;
+}
+
+bool StationWalk::StepTo(const BotView& view, PlayerInput& input, int station) {
+  const int stations = static_cast<int>(view.game().cameraPosition.size());
+  if (station < 0 || station >= stations || At(view, station)) return false;
+  const int ahead = (station - view.game().positionNum + stations) % stations;
+  input.Click(ahead <= stations - ahead ? HudBuilder::kRightButton : HudBuilder::kLeftButton);
+  return true;
+}
+
+bool StationWalk::StepHome(const BotView& view, PlayerInput& input) {
+  if (At(view, 0)) return false;
+  input.Click(HudBuilder::kHomeButton);
+  return true;
+}
+
+}  // namespace anvil
