@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/save/PlayerDataSerializer.h"
+#include "scenes/windows/MaterialPanelBuilder.h"
 #include "tools/sim/Bot.h"
 #include "tools/sim/BotStrategy.h"
 #include "tools/sim/GrindingStrategy.h"
@@ -51,6 +53,11 @@ class StationStrategiesTest : public ::testing::Test {
     return record;
   }
 
+  static PlayerData WithAmountSkill(PlayerData record) {
+    record.skillSet[3] = 3;
+    return record;
+  }
+
   static int CountIn(const PlayerData& record, int id) {
     int count = 0;
     for (const ItemList& entry : record.item) {
@@ -80,7 +87,9 @@ TEST_F(StationStrategiesTest, AWantPlantedAtEachStationEndsHeldInTheRecord) {
     Hand hand;
     PlayerData start;
     std::map<int, int> wants;
-    std::map<int, int> held;  // pieces of each id at the end
+    std::map<int, int> held;        // pieces of each id at the end
+    const char* pressed = nullptr;  // a button the bot pressed so many times on the way
+    int times = 0;
   };
   const Case cases[] = {
       // The ore is bought with the money the vendor's restock leaves, exactly as much as the
@@ -90,6 +99,14 @@ TEST_F(StationStrategiesTest, AWantPlantedAtEachStationEndsHeldInTheRecord) {
        Holding({}, 1000),
        {{kIronIngot, 2}},
        {{kIronIngot, 2}, {kIronOre, 0}}},
+      // With the amount skill three pieces go in as one batch, counted out on the chooser.
+      {"furnace: a batch of three",
+       Hand::kGood,
+       WithAmountSkill(Holding({{kIronOre, 5}})),
+       {{kIronIngot, 3}},
+       {{kIronIngot, 3}, {kIronOre, 2}},
+       MaterialPanelBuilder::kMeltButton,
+       1},
       // The anvil lacks the rod's ingot, so the furnace melts it first from the ore held.
       {"anvil: an iron rod, its ingot melted first",
        Hand::kPoor,
@@ -122,6 +139,13 @@ TEST_F(StationStrategiesTest, AWantPlantedAtEachStationEndsHeldInTheRecord) {
     const PlayerData end = EndRecord(outcome);
     for (const auto& [id, count] : c.held) EXPECT_EQ(CountIn(end, id), count) << "item " << id;
     EXPECT_TRUE(left.empty()) << "wants left: " << left.size();
+    if (c.pressed) {
+      EXPECT_EQ(
+          std::count_if(outcome.replay.inputs.begin(), outcome.replay.inputs.end(),
+                        [&c](const PlayerInputEvent& input) { return input.target == c.pressed; }),
+          c.times)
+          << c.pressed;
+    }
   }
 }
 
