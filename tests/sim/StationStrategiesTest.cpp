@@ -153,10 +153,7 @@ TEST_F(StationStrategiesTest, AWantPlantedAtEachStationEndsHeldInTheRecord) {
 // station: the marker struck in the best window (chopping block, grinding wheel), the hammer
 // blows that landed, and the melts per bellows tap. A perfect hand never misses a window.
 TEST_F(StationStrategiesTest, ThePerfectHandStrikesBestAndThePoorHandWorst) {
-  struct Rates {
-    std::map<std::string, StrikeTally> tally;
-  };
-  std::map<Hand, Rates> byHand;
+  std::map<Hand, std::map<std::string, StrikeTally>> byHand;
   for (const Hand hand : {Hand::kPerfect, Hand::kGood, Hand::kPoor}) {
     SCOPED_TRACE(HandName(hand));
     SimRun run(Settings(hand, 3, Holding({{kMapleTree, 6}, {kIronIngot, 3}, {kCopperOre, 3}})));
@@ -168,35 +165,31 @@ TEST_F(StationStrategiesTest, ThePerfectHandStrikesBestAndThePoorHandWorst) {
       wheel->firstSpin = 0.0;  // the wheel turns whenever the stations are done
       wheel->spinEvery = 5.0;
     };
-    Rates& rates = byHand[hand];
-    run.atEnd = [&rates](const Bot& bot) {
-      for (const char* station : {"furnace", "anvil", "chopping", "grinding"})
-        rates.tally[station] = bot.strategy(station)->tally();
-    };
     const SimOutcome outcome = Played(run);
     ASSERT_FALSE(outcome.failure) << *outcome.failure;
+    for (const auto& [station, tally] : outcome.strikes) byHand[hand][station] = tally;
     const PlayerData end = EndRecord(outcome);
     EXPECT_EQ(CountIn(end, kIronBlade), 3);
     EXPECT_EQ(CountIn(end, kCopperIngot), 3);
     EXPECT_EQ(CountIn(end, kMapleTree), 0);
   }
-  for (const auto& [hand, rates] : byHand) {
-    for (const auto& [station, tally] : rates.tally) {
+  for (const auto& [hand, stations] : byHand) {
+    for (const auto& [station, tally] : stations) {
       std::printf("%-8s %-9s %3d of %3d\n", std::string(HandName(hand)).c_str(), station.c_str(),
                   tally.successes, tally.strikes);
     }
   }
   for (const char* station : {"furnace", "anvil", "chopping", "grinding"}) {
     SCOPED_TRACE(station);
-    const StrikeTally perfect = byHand[Hand::kPerfect].tally[station];
-    const StrikeTally good = byHand[Hand::kGood].tally[station];
-    const StrikeTally poor = byHand[Hand::kPoor].tally[station];
+    const StrikeTally perfect = byHand[Hand::kPerfect][station];
+    const StrikeTally good = byHand[Hand::kGood][station];
+    const StrikeTally poor = byHand[Hand::kPoor][station];
     ASSERT_GE(poor.strikes, 6) << "too few strikes to say anything";
     EXPECT_GE(perfect.Rate(), good.Rate());
     EXPECT_GT(good.Rate(), poor.Rate());
   }
   for (const char* station : {"anvil", "chopping", "grinding"}) {
-    EXPECT_EQ(byHand[Hand::kPerfect].tally[station].Rate(), 1.0) << station;
+    EXPECT_EQ(byHand[Hand::kPerfect][station].Rate(), 1.0) << station;
   }
 }
 

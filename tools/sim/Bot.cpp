@@ -36,6 +36,14 @@ BotStrategy* Bot::strategy(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<std::pair<std::string, StrikeTally>> Bot::Strikes() const {
+  std::vector<std::pair<std::string, StrikeTally>> strikes;
+  for (const auto& each : strategies_) {
+    if (each->tally().strikes > 0) strikes.emplace_back(std::string(each->name()), each->tally());
+  }
+  return strikes;
+}
+
 void Bot::Think(const BotView& view, PlayerInput& input) {
   if (current_ && !current_->Wants(view)) current_ = nullptr;
   if (!current_) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tools/sim/BotStrategy.h"
@@ -35,6 +37,8 @@ class Bot {
   const BotStrategy* current() const { return current_; }
   // The strategy of that name, or none.
   BotStrategy* strategy(std::string_view name) const;
+  // The strategies that struck in a timing game, by name, with how their strikes went.
+  std::vector<std::pair<std::string, StrikeTally>> Strikes() const;
   // What the orders need made at the stations; strategies share it through their constructors.
   const MaterialNeeds& needs() const { return needs_; }
   MaterialNeeds& needs() { return needs_; }

@@ -103,6 +103,7 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
     }
   }
   if (atEnd) atEnd(bot);
+  if (!replay) outcome.strikes = bot.Strikes();
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   outcome.frames = frame;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/save/PlayerData.h"
@@ -12,6 +13,7 @@
 #include "tools/sim/BalanceReport.h"
 #include "tools/sim/Hand.h"
 #include "tools/sim/ReplayFile.h"
+#include "tools/sim/StrikeTally.h"
 
 namespace anvil {
 
@@ -42,6 +44,8 @@ struct SimOutcome {
   ReplayFile replay;
   BalanceReport balance;
   std::optional<std::string> failure;
+  // How the bot's strikes went in each timing game it played (none for a replay).
+  std::vector<std::pair<std::string, StrikeTally>> strikes;
   std::uint64_t frames = 0;
   std::uint64_t inputs = 0;
   double gameSeconds = 0.0;

@@ -151,6 +151,10 @@ int main(int argc, char** argv) {
               anvil::SimRun::Clock(outcome.gameSeconds).c_str(), outcome.wallSeconds, speed,
               static_cast<std::size_t>(outcome.inputs));
   std::printf("%s", outcome.balance.LevelTimes().c_str());
+  for (const auto& [game, tally] : outcome.strikes) {
+    std::printf("%s: %d of %d strikes did what they were aimed at (%.0f %%)\n", game.c_str(),
+                tally.successes, tally.strikes, tally.Rate() * 100.0);
+  }
   if (outcome.residentFirstHour > 0) {
     std::printf(
         "the game's resident memory %.1f MiB after the first game hour, %.1f MiB at "
