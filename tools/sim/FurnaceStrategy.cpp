@@ -55,7 +55,8 @@ int FurnaceStrategy::IngotsWanted(const BotView& view, int ingot) const {
   for (const int part : ShapeTable::PartsOf(ingot)) {
     if (part != 0) forParts += needs_.Wanted(part);
   }
-  return needs_.Wanted(ingot) + std::max(0, forParts - Have(view, ingot) - OnAnvil(view, ingot));
+  if (forParts > 0) forParts = std::max(0, forParts - Have(view, ingot) - OnAnvil(view, ingot));
+  return needs_.Wanted(ingot) + forParts;
 }
 
 FurnaceStrategy::Batch FurnaceStrategy::Next(const BotView& view) const {

@@ -26,8 +26,7 @@ bool GrindingStrategy::Busy(const BotView& view) const {
 }
 
 bool GrindingStrategy::HasWork(const BotView& view) const {
-  if (!WheelOf(view)) return false;
-  return view.now() >= (spun_ ? lastSpin_ + spinEvery : firstSpin);
+  return view.now() >= (spun_ ? lastSpin_ + spinEvery : firstSpin) && WheelOf(view);
 }
 
 void GrindingStrategy::Work(const BotView& view, PlayerInput& input) {
