@@ -26,7 +26,9 @@ Result<std::unique_ptr<FrontEnd>> FrontEnd::Start(const Options& options) {
   if (!fonts) return Outcome::FromStatus(fonts.status());
   front->fonts_ = std::move(fonts).value();
   SDL_Renderer* sdl = front->window_->sdlRenderer();
-  front->renderer_ = std::make_unique<Renderer>(sdl, front->window_->software());
+  front->renderer_ =
+      std::make_unique<Renderer>(sdl, front->window_->software() ? Renderer::Target::kWindowSurface
+                                                                 : Renderer::Target::kCanvas);
   front->textures_ = std::make_unique<TextureCache>(
       sdl, ResourceLocator(options.contentDir),
       options.pictureCacheDir ? std::make_unique<RasterCache>(*options.pictureCacheDir) : nullptr,

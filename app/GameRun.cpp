@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include "app/FramePacer.h"
 #include "app/FrontEnd.h"
@@ -30,7 +31,9 @@ int GameRun::Run(FrontEnd& front, const Plan& plan) {
   std::vector<std::filesystem::path> wanted;
   int remaining = RemainingFrames(plan);
   Clock::time_point last = Clock::now();
-  FramePacer pacer(front.window().RefreshRate(), last);
+  // A window drawn on the processor rests at a lower rate while the player does nothing.
+  FramePacer pacer(front.window().RefreshRate(), last, front.window().drawnOnProcessor());
+  std::uint64_t playerEvents = 0;
   while (!front.engine().quitRequested()) {
     if (!runner.finished()) {
       const ScriptRunner::Frame frame{
@@ -59,6 +62,10 @@ int GameRun::Run(FrontEnd& front, const Plan& plan) {
       spdlog::info("screenshot written to {}", file.string());
     }
     wanted.clear();
+    if (front.input().playerEvents() != playerEvents) {
+      playerEvents = front.input().playerEvents();
+      pacer.Woken(Clock::now());
+    }
     if (!plan.headless) pacer.SleepAfterFrame();
   }
   if (plan.screenshot) {

@@ -68,6 +68,21 @@ void InputTranslator::Handle(const SDL_Event& event, const Letterbox& letterbox)
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      ++playerEvents_;
+      break;
+    default:
+      break;
+  }
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       if (event.type == SDL_MOUSEBUTTONDOWN) {
         PointerDown(letterbox.WindowToLogical(Point(event.button.x, event.button.y)));
@@ -93,6 +108,10 @@ void InputTranslator::Handle(const SDL_Event& event, const Letterbox& letterbox)
       break;
     case SDL_WINDOWEVENT:
       Window(event.window);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      // The canvas the frames are kept in lost its pixels.
+      if (onWindowChanged) onWindowChanged();
       break;
     case SDL_QUIT:
       if (onCloseRequested) onCloseRequested();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -29,7 +30,8 @@ class InputTranslator {
   std::function<void()> onFocusLost;
   std::function<void()> onFocusGained;
   std::function<void()> onCloseRequested;
-  // The window was resized, shown again or uncovered: its pixels may need drawing anew.
+  // The window was resized, shown again or uncovered, or the renderer lost the pixels of its
+  // textures drawn into: the frame may need drawing anew.
   std::function<void()> onWindowChanged;
   // F11 or Alt+Enter: the window goes fullscreen or back.
   std::function<void()> onToggleFullscreen;
@@ -45,6 +47,8 @@ class InputTranslator {
 
   // Where the pointer last was, in logical coordinates.
   Vector2 pointer() const { return pointer_; }
+  // How many of the player's own events (mouse, wheel, touch, keys) have been handled.
+  std::uint64_t playerEvents() const { return playerEvents_; }
 
  private:
   void PointerDown(Vector2 logical);
@@ -58,6 +62,7 @@ class InputTranslator {
   Engine& engine_;
   Vector2 pointer_;
   std::optional<SDL_FingerID> finger_;
+  std::uint64_t playerEvents_ = 0;
 };
 
 }  // namespace anvil

@@ -4,6 +4,8 @@
 #include "app/PixelRects.h"
 #include "platform/math/Rounding.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,8 +54,11 @@ SDL_FRect Renderer::SnapToTexture(SDL_FRect out, SDL_Texture* texture, const Tex
   return {x, y, static_cast<float>(width), static_cast<float>(height)};
 }
 
-Renderer::Renderer(SDL_Renderer* renderer, bool keepsPixels)
-    : renderer_(renderer), keepsPixels_(keepsPixels), letterbox_(Letterbox::kLogicalSize) {}
+Renderer::Renderer(SDL_Renderer* renderer, Target target)
+    : renderer_(renderer),
+      keepsPixels_(target == Target::kWindowSurface),
+      canvasWanted_(target == Target::kCanvas),
+      letterbox_(Letterbox::kLogicalSize) {}
 
 void Renderer::BeginFrame(const Color& background) {
   int width = 0;
@@ -71,10 +76,11 @@ void Renderer::BeginFrame(const Color& background) {
 }
 
 void Renderer::EndFrame() {
+  // First, so that the old canvas of a resized output counts among this frame's freed textures.
+  bool intoCanvas = MakeCanvas();
   if (SdlDeleter::texturesFreed != texturesFreedAtLastFrame_) repaintAll_ = true;
   texturesFreedAtLastFrame_ = SdlDeleter::texturesFreed;
   repaint_ = {.whole = true, .commands = recorded_.size(), .rects = 1, .pixels = 0};
-  screen_ = DirectSurface();
   const std::vector<SDL_Rect>* changed = nullptr;
   if (!repaintAll_) {
     changed = &damage_.Between(lastFrame_, recorded_);
@@ -82,8 +88,23 @@ void Renderer::EndFrame() {
     // keeps no pixels repaints everything whenever anything changed.
     const long long picture = static_cast<long long>(outputSize_.x) * outputSize_.y;
     const long long area = FrameDamage::Area(*changed);
-    repaint_.whole = keepsPixels_ ? area * 2 > picture : area > 0;
+    repaint_.whole = keepsPixels_ || intoCanvas ? area * 2 > picture : area > 0;
+    if (!repaint_.whole && area == 0) {
+      // Nothing changed: the target is not even touched.
+      repaint_.rects = 0;
+      std::swap(lastFrame_, recorded_);
+      return;
+    }
   }
+  if (intoCanvas && SDL_SetRenderTarget(renderer_, canvas_.get()) != 0) {
+    spdlog::info("the renderer cannot paint into its canvas ({}); changed frames are painted whole",
+                 SDL_GetError());
+    canvas_.reset();
+    canvasWanted_ = false;
+    intoCanvas = false;
+    repaint_.whole = true;
+  }
+  screen_ = DirectSurface();
   if (repaint_.whole) {
     RepaintAll();
     repaint_.pixels = static_cast<long long>(outputSize_.x) * outputSize_.y;
@@ -94,9 +115,36 @@ void Renderer::EndFrame() {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (intoCanvas) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    // The back buffer holds nothing of the last frame shown: a frame shown is the whole canvas.
+    SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+  }
   screen_ = nullptr;
   repaintAll_ = false;
   std::swap(lastFrame_, recorded_);
+}
+
+bool Renderer::MakeCanvas() {
+  if (!canvasWanted_ || outputSize_.x <= 0 || outputSize_.y <= 0) return false;
+  if (canvas_ && canvasSize_.x == outputSize_.x && canvasSize_.y == outputSize_.y) return true;
+  canvas_.reset();
+  if (SDL_RenderTargetSupported(renderer_)) {
+    canvas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    outputSize_.x, outputSize_.y));
+  }
+  if (!canvas_) {
+    spdlog::info("the renderer keeps no canvas ({}); changed frames are painted whole",
+                 SDL_GetError());
+    canvasWanted_ = false;
+    return false;
+  }
+  // Copied pixel for pixel: the plainest copy there is, also for a processor drawing it.
+  SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
+  canvasSize_ = outputSize_;
+  repaintAll_ = true;
+  return true;
 }
 
 void Renderer::RepaintAll() {
@@ -345,12 +393,15 @@ SurfacePtr Renderer::ReadPixels() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // The canvas holds the last frame whether or not it was shown anew.
+  const bool fromCanvas = canvas_ && canvasSize_.x == width && canvasSize_.y == height &&
+                          SDL_SetRenderTarget(renderer_, canvas_.get()) == 0;
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) return surface;
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                           surface->pitch) != 0) {
-    return nullptr;
+  if (surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                      surface->pitch) != 0) {
+    surface.reset();
   }
+  if (fromCanvas) SDL_SetRenderTarget(renderer_, nullptr);
   return surface;
 }
 

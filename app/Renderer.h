@@ -22,18 +22,27 @@ namespace anvil {
 // through the letterbox of the current frame. The scene renderer and its drawers call it for
 // every rectangle, texture and clip; it knows nothing of widgets.
 //
-// A frame's drawing is recorded and run at EndFrame. A renderer that keeps its pixels between
-// frames (the software one: its target is the window's own surface) then repaints only where
-// this frame's commands differ from the last frame's, which is what makes a busy but mostly
-// still shop cheap to draw without a graphics card. Everything else (the first frame, a new
-// output size or background, a texture freed since the last frame, Invalidate) repaints all.
-// On any target, a frame whose commands are those of the frame before paints nothing and is not
-// presented, so a still screen costs no drawing at all.
+// A frame's drawing is recorded and run at EndFrame. A target that keeps its pixels between
+// frames (the software renderer's window surface, or the canvas an accelerated renderer paints
+// into) then repaints only where this frame's commands differ from the last frame's, which is
+// what makes a busy but mostly still shop cheap to draw without a graphics card: a walker
+// crossing the street repaints the walker's few bands, not the street. Everything else (the
+// first frame, a new output size or background, a texture freed since the last frame,
+// Invalidate) repaints all. On any target, a frame whose commands are those of the frame before
+// paints nothing and is not presented, so a still screen costs no drawing at all.
 class Renderer {
  public:
-  // `keepsPixels`: whether the target keeps the last frame's pixels, so that unchanged parts
-  // need no repaint.
-  explicit Renderer(SDL_Renderer* renderer, bool keepsPixels = false);
+  // Where a frame is painted, and so what is kept of it for the next one.
+  enum class Target {
+    kBackBuffer,     // the renderer's own back buffer, lost at each present: nothing is kept
+    kWindowSurface,  // the software renderer's window surface, kept as it is between frames
+    // A texture of the output's size that keeps the frame; it is copied whole to the back
+    // buffer of each frame shown. An accelerated renderer (OpenGL, also when a processor draws
+    // it) keeps its frames so; where the renderer has no render targets, the back buffer.
+    kCanvas,
+  };
+
+  Renderer(SDL_Renderer* renderer, Target target);
 
   // A frame: BeginFrame refits the letterbox to the output size and starts recording; EndFrame
   // paints what changed; Present shows.
@@ -42,8 +51,9 @@ class Renderer {
   void Present();
   // The next frame repaints everything (after the window's pixels may have been lost).
   void Invalidate() { repaintAll_ = true; }
-  // Whether the target keeps the last frame's pixels.
-  bool keepsPixels() const { return keepsPixels_; }
+  // Whether the target keeps the last frame's pixels (so that the drawn frame can be read back
+  // without painting it whole).
+  bool keepsPixels() const { return keepsPixels_ || canvas_ != nullptr; }
 
   // What the last EndFrame painted.
   struct Repaint {
@@ -123,9 +133,15 @@ class Renderer {
   void FillBackground(const SDL_Rect& rect);
   // The window's own surface, when this frame can copy kept pixels straight into it.
   SDL_Surface* DirectSurface() const;
+  // Makes the canvas, anew for a new output size; false (and the back buffer painted) where
+  // the renderer cannot draw into textures.
+  bool MakeCanvas();
 
   SDL_Renderer* renderer_;
-  bool keepsPixels_;
+  bool keepsPixels_;  // the window surface keeps the frames
+  bool canvasWanted_;
+  TexturePtr canvas_;
+  SDL_Point canvasSize_{0, 0};
   Letterbox letterbox_;
   std::vector<SDL_Rect> clips_;
   std::vector<DrawCommand> recorded_;

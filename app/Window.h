@@ -45,6 +45,9 @@ class Window {
   // What the renderer really is; software() when SDL draws it with its own software renderer.
   const RendererKind& rendererKind() const { return kind_; }
   bool software() const { return kind_.software; }
+  // Whether the processor draws the frames: SDL's software renderer or an OpenGL driver that
+  // runs on the processor (the player named it).
+  bool drawnOnProcessor() const { return kind_.software || kind_.softwareGl(); }
   // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
   int RefreshRate() const;
 

@@ -5,6 +5,9 @@
 # opens, named through SDL_RENDER_DRIVER so that the game keeps it. Each
 # run is measured with GNU time; prints the renderer the game reports, the frames drawn per
 # second, the CPU (100 % = one core) and the peak resident memory, next to the goals.
+# A window drawn on the processor rests at 30 frames a second while the player does nothing, so
+# each run is given SECONDS × 30 frames; a renderer on a graphics card draws them in about half
+# the time.
 # Usage: bench/pacing.sh BUILD_DIR [SECONDS]
 set -euo pipefail
 
@@ -13,7 +16,7 @@ seconds=${2:-20}
 game="$build/app/anvilheart"
 [[ -x $game ]] || { echo "pacing: $game is missing; build the target anvilheart first" >&2; exit 1; }
 [[ -x /usr/bin/time ]] || { echo "pacing: GNU time (/usr/bin/time) is needed" >&2; exit 1; }
-frames=$((seconds * 60))
+frames=$((seconds * 30))
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -35,11 +35,15 @@
 #include "platform/ui/TooltipBox.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/GameSession.h"
+#include "scenes/OverlayPresenter.h"
 
 namespace anvil {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The busiest frame may cost at most this many empty frames.
+constexpr double kBusiestRatioGoal = 1.5;
 
 // Seconds since this process started, from the kernel's record of its start (10 ms steps).
 double ProcessAgeSeconds() {
@@ -88,10 +92,33 @@ void FillTheStreet(Scene& scene) {
   StreetWalker::Place(scene, "royal", {500.0f, kFeet, 0.0f}, -120.0f);
 }
 
+// Answers what a fresh start asks over the shop (the rating question) with its second button,
+// "later", as a player who came to play does; the shop takes no click while it is asked.
+void AnswerTheStartQuestions(GameSession& session) {
+  EventSystem* input = EventSystem::Find(session.engine());
+  for (int asked = 0; asked < 4; ++asked) {
+    const auto* presenter = session.gameScene().FindObjectOfType<OverlayPresenter>();
+    GameObject* question = nullptr;
+    if (presenter) {
+      for (const auto& child : presenter->gameObject().children()) {
+        if (child->activeInHierarchy() && child->name.rfind("Overlay_", 0) == 0) {
+          question = child.get();
+        }
+      }
+    }
+    GameObject* panel = question ? question->FindChild("Panel") : nullptr;
+    GameObject* later = panel ? panel->FindChild("Button_1") : nullptr;
+    if (!later) return;
+    input->Click(*later);
+    session.Run(0.5f);
+  }
+}
+
 // Fills the shop the way a player sees it at its busiest: the street full of walkers, the
 // inventory open with goods in it, the tooltip of one of them shown.
 void MakeTheShopBusy(GameSession& session) {
   session.Run(20.0f);
+  AnswerTheStartQuestions(session);
   FillTheStreet(session.gameScene());
   EventSystem* input = EventSystem::Find(session.engine());
   if (GameObject* bag = session.gameScene().Find(GameSceneBuilder::kInventoryButton)) {
@@ -122,6 +149,13 @@ std::size_t CountWalkers(Scene& scene) {
   std::size_t walkers = 0;
   for (const char* tag : {"Buyer", "Royal"}) walkers += scene.FindAllWithTag(tag).size();
   return walkers;
+}
+
+bool InventoryOpen(Scene& scene) {
+  for (ItemSlotManager* slot : scene.root().GetComponentsInChildren<ItemSlotManager>()) {
+    if (slot->IsAssigned()) return true;
+  }
+  return false;
 }
 
 bool TooltipShown(Scene& scene) {
@@ -196,6 +230,14 @@ int Run() {
   const double firstFrame = ProcessAgeSeconds();
 
   MakeTheShopBusy(session);
+  // The figures are of the busiest scene or of nothing.
+  if (!InventoryOpen(session.gameScene()) || !TooltipShown(session.gameScene())) {
+    std::fprintf(stderr, "the busiest scene was not reached: the inventory is %s, the tooltip %s\n",
+                 InventoryOpen(session.gameScene()) ? "open" : "not open",
+                 TooltipShown(session.gameScene()) ? "shown" : "not shown");
+    std::filesystem::remove_all(folder);
+    return 1;
+  }
   for (int i = 0; i < 30; ++i) front.Frame(1.0f / 60.0f);
   // Ten seconds of play at 60 frames a second: the walkers step, turn and cycle their frames.
   long long repaintedPixels = 0;
@@ -238,7 +280,9 @@ int Run() {
   std::printf(
       "empty frame (clear + present):                              median %.3f ms, mean %.3f ms\n",
       empty.median, empty.mean);
-  std::printf("ratio busiest / empty: %.2f (goal at most 1.5)\n", busy.median / empty.median);
+  const double ratio = busy.median / empty.median;
+  std::printf("ratio busiest / empty: %.2f (goal at most %.1f: %s)\n", ratio, kBusiestRatioGoal,
+              ratio <= kBusiestRatioGoal ? "met" : "MISSED");
   std::printf("ratio still busiest / empty: %.2f\n", still.median / empty.median);
   std::printf("process start to first frame drawn: %.0f ms (goal within 300 ms)\n",
               firstFrame * 1000.0);

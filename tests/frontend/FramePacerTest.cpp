@@ -51,5 +51,44 @@ TEST(FramePacerTest, AfterAStallFramesAreNotRushedToCatchUp) {
   EXPECT_NEAR(Ms(wait), 15.667, 0.01);
 }
 
+// A window drawn on the processor slows to the resting rate a second after the player last did
+// something, and is at the full rate again as soon as the player does.
+TEST(FramePacerTest, AWindowThatRestsSlowsWhileThePlayerDoesNothing) {
+  struct Case {
+    const char* name;
+    int refreshHz;
+    bool rests;
+    double restingMs;
+  };
+  for (const Case& c :
+       {Case{"rests at 30 a second", 60, true, 33.333}, Case{"never rests", 60, false, 16.667},
+        Case{"a slow display is never outpaced", 24, true, 41.667}}) {
+    SCOPED_TRACE(c.name);
+    const Clock::time_point start{};
+    FramePacer pacer(c.refreshHz, start, c.rests);
+    const double fullMs = 1000.0 / c.refreshHz;
+    EXPECT_NEAR(Ms(pacer.PeriodAt(start + milliseconds(999))), fullMs, 0.01);
+    EXPECT_NEAR(Ms(pacer.PeriodAt(start + milliseconds(1000))), c.restingMs, 0.01);
+    pacer.Woken(start + milliseconds(5000));
+    EXPECT_NEAR(Ms(pacer.PeriodAt(start + milliseconds(5100))), fullMs, 0.01);
+    EXPECT_NEAR(Ms(pacer.PeriodAt(start + milliseconds(6000))), c.restingMs, 0.01);
+    // A touch reported late does not take back a later one.
+    pacer.Woken(start + milliseconds(4000));
+    EXPECT_NEAR(Ms(pacer.PeriodAt(start + milliseconds(5900))), fullMs, 0.01);
+  }
+}
+
+TEST(FramePacerTest, RestingFramesKeepTheirDeadlines) {
+  const Clock::time_point start{};
+  FramePacer pacer(60, start, true);
+  const Clock::time_point resting = start + std::chrono::seconds(3);
+  EXPECT_EQ(pacer.WaitAfterFrame(resting), Clock::duration::zero()) << "behind: starts afresh";
+  EXPECT_NEAR(Ms(pacer.WaitAfterFrame(resting + milliseconds(3))), 30.333, 0.01);
+  // Woken while resting: the next frame follows one full-rate period after the last deadline.
+  const Clock::time_point touched = resting + microseconds(33333) + milliseconds(2);
+  pacer.Woken(touched);
+  EXPECT_NEAR(Ms(pacer.WaitAfterFrame(touched + milliseconds(1))), 13.667, 0.01);
+}
+
 }  // namespace
 }  // namespace anvil

@@ -76,6 +76,50 @@ class FrameRepaintTest : public testing::SceneFixture {
     });
   }
 
+  // Each change repaints only a part of the frame, and the frame is the one a whole repaint
+  // draws.
+  void ExpectEachChangeRepaintsOnlyItself() {
+    DrawFrame();
+    EXPECT_TRUE(renderer->lastRepaint().whole);
+
+    struct Change {
+      const char* name;
+      std::function<void()> apply;
+      bool nothingChanges;
+    };
+    const std::vector<Change> changes = {
+        {"still", [] {}, true},
+        {"walker steps", [&] { walker->transform.localPosition.x += 3.0f; }, false},
+        {"walker crosses the panel",
+         [&] {
+           walker->transform.localPosition = {760, 520, 0};
+         },
+         false},
+        {"walker turns", [&] { walkerSprite->flipX = true; }, false},
+        {"panel fades", [&] { panel->color.a = 0.3f; }, false},
+        {"text changes", [&] { text->SetText("Bag 2"); }, false},
+        {"row scrolls in its viewport", [&] { row->transform().localPosition.x += 90.0f; }, false},
+        {"walker leaves", [&] { walker->SetActive(false); }, false},
+    };
+    for (const Change& change : changes) {
+      SCOPED_TRACE(change.name);
+      change.apply();
+      const SurfacePtr stepped = DrawFrame();
+      const Renderer::Repaint repaint = renderer->lastRepaint();
+      if (change.nothingChanges) {
+        EXPECT_EQ(repaint.pixels, 0);
+      } else {
+        EXPECT_GT(repaint.pixels, 0);
+      }
+      EXPECT_LT(repaint.pixels, 1280 * 720 / 4);
+      EXPECT_FALSE(repaint.whole);
+      renderer->Invalidate();
+      const SurfacePtr whole = DrawFrame();
+      EXPECT_TRUE(renderer->lastRepaint().whole);
+      EXPECT_TRUE(SamePixels(*stepped, *whole)) << "the repainted frame differs from a whole one";
+    }
+  }
+
   GameObject* walker = nullptr;
   SpriteRenderer* walkerSprite = nullptr;
   Image* panel = nullptr;
@@ -85,45 +129,33 @@ class FrameRepaintTest : public testing::SceneFixture {
 
 TEST_F(FrameRepaintTest, EachFrameRepaintsOnlyWhatChangedAndMatchesAWholeRepaint) {
   ASSERT_TRUE(window->software());
-  DrawFrame();
-  EXPECT_TRUE(renderer->lastRepaint().whole);
+  ExpectEachChangeRepaintsOnlyItself();
+}
 
-  struct Change {
-    const char* name;
-    std::function<void()> apply;
-    bool nothingChanges;
-  };
-  const std::vector<Change> changes = {
-      {"still", [] {}, true},
-      {"walker steps", [&] { walker->transform.localPosition.x += 3.0f; }, false},
-      {"walker crosses the panel",
-       [&] {
-         walker->transform.localPosition = {760, 520, 0};
-       },
-       false},
-      {"walker turns", [&] { walkerSprite->flipX = true; }, false},
-      {"panel fades", [&] { panel->color.a = 0.3f; }, false},
-      {"text changes", [&] { text->SetText("Bag 2"); }, false},
-      {"row scrolls in its viewport", [&] { row->transform().localPosition.x += 90.0f; }, false},
-      {"walker leaves", [&] { walker->SetActive(false); }, false},
-  };
-  for (const Change& change : changes) {
-    SCOPED_TRACE(change.name);
-    change.apply();
-    const SurfacePtr stepped = DrawFrame();
-    const Renderer::Repaint repaint = renderer->lastRepaint();
-    if (change.nothingChanges) {
-      EXPECT_EQ(repaint.pixels, 0);
-    } else {
-      EXPECT_GT(repaint.pixels, 0);
-    }
-    EXPECT_LT(repaint.pixels, 1280 * 720 / 4);
-    EXPECT_FALSE(repaint.whole);
-    renderer->Invalidate();
-    const SurfacePtr whole = DrawFrame();
-    EXPECT_TRUE(renderer->lastRepaint().whole);
-    EXPECT_TRUE(SamePixels(*stepped, *whole)) << "the repainted frame differs from a whole one";
-  }
+// An accelerated renderer paints into a canvas that keeps the frame: the same few pixels are
+// repainted as in software, and the whole canvas is shown.
+TEST_F(FrameRepaintTest, ACanvasKeepsTheFrameSoOnlyWhatChangedIsRepainted) {
+  renderer = std::make_unique<Renderer>(window->sdlRenderer(), Renderer::Target::kCanvas);
+  MakeRenderers();
+  ExpectEachChangeRepaintsOnlyItself();
+  EXPECT_TRUE(renderer->keepsPixels());
+}
+
+// A still frame leaves the canvas untouched and is not shown anew, yet reads back whole.
+TEST_F(FrameRepaintTest, AStillFrameOnACanvasIsNotShownAndStillReadsBack) {
+  renderer = std::make_unique<Renderer>(window->sdlRenderer(), Renderer::Target::kCanvas);
+  MakeRenderers();
+  const SurfacePtr first = DrawFrame();
+  ASSERT_TRUE(renderer->painted());
+  const SurfacePtr still = DrawFrame();
+  EXPECT_FALSE(renderer->painted());
+  EXPECT_TRUE(SamePixels(*first, *still));
+  // The back buffer is cleared to another colour: only the canvas still holds the frame.
+  SDL_SetRenderDrawColor(window->sdlRenderer(), 255, 0, 255, 255);
+  SDL_RenderClear(window->sdlRenderer());
+  const SurfacePtr again = DrawFrame();
+  EXPECT_FALSE(renderer->painted());
+  EXPECT_TRUE(SamePixels(*first, *again));
 }
 
 TEST_F(FrameRepaintTest, AFreedTextureMakesTheNextFrameWhole) {
@@ -155,7 +187,7 @@ TEST_F(FrameRepaintTest, InvalidateAndANewBackgroundRepaintEverything) {
 // A target that keeps no pixels (an accelerated renderer's) repaints all of a changed frame and
 // nothing of a still one, which it then does not present.
 TEST_F(FrameRepaintTest, WithoutKeptPixelsAStillFramePaintsNothingAndAChangedOneEverything) {
-  renderer = std::make_unique<Renderer>(window->sdlRenderer(), false);
+  renderer = std::make_unique<Renderer>(window->sdlRenderer(), Renderer::Target::kBackBuffer);
   MakeRenderers();
   DrawFrame();
   ASSERT_TRUE(renderer->painted());

@@ -30,7 +30,9 @@ class OffscreenFixture : public ::testing::Test {
     auto opened = Window::Open({.width = width, .height = height, .headless = true});
     ASSERT_TRUE(opened.ok()) << opened.error();
     window = std::move(opened).value();
-    renderer = std::make_unique<Renderer>(window->sdlRenderer(), window->software());
+    renderer = std::make_unique<Renderer>(
+        window->sdlRenderer(),
+        window->software() ? Renderer::Target::kWindowSurface : Renderer::Target::kBackBuffer);
   }
 
   // The colour of one output pixel of the last drawn frame, as 0xRRGGBB.
