@@ -41,6 +41,21 @@ IdleMotion::Pose IdleMotion::PoseAt(float seconds) const {
       pose.alpha = std::sin(std::numbers::pi_v<float> * along);
       break;
     }
+    case Kind::Fly: {
+      const float along = cycles - std::floor(cycles);
+      pose.offsetX = amount * along;
+      pose.offsetY = kFlightBob * std::sin(kTau * along * 5.0f);
+      pose.frame = static_cast<int>(std::floor(seconds * kWingBeatsPerSecond * 2.0f)) % 2;
+      break;
+    }
+    case Kind::Fall: {
+      const float along = cycles - std::floor(cycles);
+      pose.offsetY = amount * along;
+      pose.offsetX = 0.08f * amount * std::sin(kTau * (along * 2.0f + phase));
+      // Seen whole for most of the fall, faded in at the top and out at the bottom.
+      pose.alpha = std::min(1.0f, 4.0f * std::sin(std::numbers::pi_v<float> * along));
+      break;
+    }
   }
   return pose;
 }
@@ -70,13 +85,17 @@ void IdleMotion::Update(float deltaTime) {
 
 void IdleMotion::Show(const Pose& pose) {
   Transform& transform = gameObject().transform;
-  transform.localPosition = {restPosition_.x, restPosition_.y + pose.offsetY, restPosition_.z};
+  transform.localPosition = {restPosition_.x + pose.offsetX, restPosition_.y + pose.offsetY,
+                             restPosition_.z};
   transform.localScale = restScale_ * pose.scale;
   transform.localEulerAngles.z = restDegrees_ + pose.degrees;
   const Color shown{restColor_.r * pose.brightness, restColor_.g * pose.brightness,
                     restColor_.b * pose.brightness, restColor_.a * pose.alpha};
   if (auto* sprite = gameObject().GetComponent<SpriteRenderer>()) {
     sprite->color = shown;
+    if (!frames.empty()) {
+      sprite->sprite = frames[static_cast<std::size_t>(pose.frame) % frames.size()];
+    }
   } else if (auto* image = gameObject().GetComponent<Image>()) {
     image->color = shown;
   }

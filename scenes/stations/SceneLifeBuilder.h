@@ -7,8 +7,10 @@ namespace anvil {
 class Scene;
 
 // Brings the still stations to life: lays each moving piece of the life values (chimney smoke,
-// the glow of lanterns and fires, embers) into its station's view, in front of the station's
-// props, and sets it moving. Built after the shop floor, whose station views it finds by name.
+// the glow of lanterns and fires, embers, birds, the season's petals and snow) into its
+// station's view, in front of the station's props, and sets it moving. A season's pieces go
+// into the station's scenery of that season, so the season switch (E, Q) shows them with it.
+// Built after the shop floor, whose station views and season switch it finds by name.
 class SceneLifeBuilder {
  public:
   explicit SceneLifeBuilder(const LifeValues& values) : values_(values) {}

@@ -22,6 +22,7 @@ import props as pr  # noqa: E402
 import characters  # noqa: E402
 import ui  # noqa: E402
 import icons  # noqa: E402
+import life  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -100,6 +101,7 @@ def main():
         "screen": {"width": st.W, "height": st.H},
     }
     pr.PROPS.update(icons.formed_part_props())
+    pr.PROPS.update(life.PROPS)
     write_props(out)
     write_stations(out, args.preview)
     out["characters"] = characters.write_all(CONTENT, rel, args.preview)

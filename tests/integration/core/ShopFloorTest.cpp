@@ -1,3 +1,4 @@
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,43 @@ TEST_F(ShopFloorTest, TheHomeStationMovesOnItsOwnAndRestsWhilePaused) {
   game().Game_Pause();
   Run(1.5f);
   EXPECT_EQ(looks(), later) << "a paused shop stands still";
+}
+
+// Birds cross the sky over the street now and then, flapping as they go, and hang still while
+// the game is paused.
+TEST_F(ShopFloorTest, BirdsFlyAcrossTheStreetAndRestWhilePaused) {
+  const GameObject& home = *game().cameraPosition.at(0)->parent()->children().front();
+  std::vector<const SpriteRenderer*> birds;
+  for (const auto& child : home.children()) {
+    if (child->name.rfind(std::string(SceneLifeBuilder::kPrefix) + "Bird", 0) == 0) {
+      birds.push_back(child->GetComponent<SpriteRenderer>());
+    }
+  }
+  ASSERT_GE(birds.size(), 2u) << "a few birds over the street";
+  const auto flights = [&birds] {
+    std::vector<std::pair<float, std::string>> now;
+    for (const SpriteRenderer* bird : birds) {
+      now.emplace_back(bird->gameObject().transform.localPosition.x, bird->sprite);
+    }
+    return now;
+  };
+  const auto first = flights();
+  Run(0.5f);
+  const auto later = flights();
+  std::size_t flapped = 0;
+  for (std::size_t i = 0; i < birds.size(); ++i) {
+    EXPECT_GT(later[i].first, first[i].first) << "bird " << i << " flies to the right";
+    flapped += later[i].second != first[i].second ? 1 : 0;
+  }
+  Run(0.1f);
+  for (std::size_t i = 0; i < birds.size(); ++i) {
+    flapped += flights()[i].second != later[i].second ? 1 : 0;
+  }
+  EXPECT_GT(flapped, 0u) << "their wings beat";
+  game().Game_Pause();
+  const auto paused = flights();
+  Run(2.0f);
+  EXPECT_EQ(flights(), paused) << "a paused sky stands still";
 }
 
 TEST_F(ShopFloorTest, StartSoundsPlayAndBirdsSingEveryInterval) {

@@ -180,7 +180,12 @@ const BrokenValuesCase kBrokenValues[] = {
      [](const SceneContentCopy& c) {
        c.Edit("scene/life.json", [](Json& life) { life["pieces"][2]["kind"] = "spin"; });
      },
-     "scene/life.json: /pieces/2/kind: must be flicker, sway, bob or drift"},
+     "scene/life.json: /pieces/2/kind: must be flicker, sway, bob, drift, fly or fall"},
+    {"APieceOfNoKnownSeason",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/life.json", [](Json& life) { life["pieces"][1]["season"] = "autumn"; });
+     },
+     "scene/life.json: /pieces/1/season: must be spring or winter"},
     {"APieceOfNoSize",
      [](const SceneContentCopy& c) {
        c.Edit("scene/life.json", [](Json& life) { life["pieces"][0]["size"] = {60, 0}; });

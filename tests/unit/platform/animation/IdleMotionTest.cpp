@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -16,7 +19,8 @@ using motion_test::MotionFixture;
 // A still picture with a little motion of its own: a glow flickers, smoke drifts up.
 class IdleMotionTest : public MotionFixture {
  protected:
-  IdleMotion& Make(IdleMotion::Kind kind, float amount, float period) {
+  IdleMotion& Make(IdleMotion::Kind kind, float amount, float period,
+                   std::vector<std::string> frames = {}) {
     Build([&](Scene& built) {
       picture = built.CreateObject("Picture");
       picture->transform.localPosition = {100.0f, 200.0f, 0.0f};
@@ -27,6 +31,7 @@ class IdleMotionTest : public MotionFixture {
       motion->amount = amount;
       motion->period = period;
       motion->stepsPerSecond = 10;
+      motion->frames = frames;
     });
     engine.Advance(0.0f);
     return *motion;
@@ -102,6 +107,75 @@ TEST_F(IdleMotionTest, AFlickerMovesInWholeStepsAndRestsWhileTheGameIsPaused) {
   const int paused = motion->shownStep();
   engine.Advance(1.0f);
   EXPECT_EQ(motion->shownStep(), paused);
+}
+
+// A bird crosses to the right, rising and falling a little, its wings beating between its two
+// pictures; after its flight it starts again from where it set off.
+TEST_F(IdleMotionTest, ABirdFliesAcrossFlappingItsWingsAndRestsWhilePaused) {
+  Make(IdleMotion::Kind::Fly, 1000.0f, 10.0f, {"art/wings_up", "art/wings_down"});
+  EXPECT_FLOAT_EQ(picture->transform.localPosition.x, 100.0f);
+  EXPECT_EQ(sprite->sprite, "art/wings_up");
+  std::set<std::string> shown;
+  int beats = 0;
+  float lastX = picture->transform.localPosition.x;
+  for (int frame = 0; frame < 20; ++frame) {
+    const std::string before = sprite->sprite;
+    engine.Advance(0.15f);  // every frame passes a step
+    shown.insert(sprite->sprite);
+    beats += sprite->sprite != before ? 1 : 0;
+    EXPECT_GT(picture->transform.localPosition.x, lastX) << "it flies on, to the right";
+    lastX = picture->transform.localPosition.x;
+    EXPECT_LE(std::abs(picture->transform.localPosition.y - 200.0f),
+              IdleMotion::kFlightBob + 1e-3f);
+  }
+  EXPECT_EQ(shown, (std::set<std::string>{"art/wings_up", "art/wings_down"}));
+  EXPECT_GE(beats, 8) << "the wings beat three times a second";
+  EXPECT_NEAR(picture->transform.localPosition.x, 400.0f, 10.5f) << "a hundred pixels a second";
+  engine.Advance(7.05f);
+  EXPECT_NEAR(picture->transform.localPosition.x, 100.0f, 1e-3f) << "a new flight, from the start";
+
+  engine.Advance(0.35f);
+  const Vector3 at = picture->transform.localPosition;
+  const std::string wings = sprite->sprite;
+  engine.timeScale = 0.0f;
+  engine.Advance(2.0f);
+  EXPECT_EQ(picture->transform.localPosition, at) << "a paused bird hangs where it was";
+  EXPECT_EQ(sprite->sprite, wings);
+}
+
+// A flake or a petal falls the whole of its amount in a cycle, swaying from side to side,
+// unseen at the top, whole on its way down; then falls again from the top.
+TEST_F(IdleMotionTest, AFlakeFallsSwayingAndRestsWhilePaused) {
+  IdleMotion& flake = Make(IdleMotion::Kind::Fall, 500.0f, 10.0f);
+  EXPECT_FLOAT_EQ(sprite->color.a, 0.0f) << "it comes in unseen";
+  float lastY = -1.0f;
+  float leftmost = 0.0f;
+  float rightmost = 0.0f;
+  for (float t = 0.05f; t < 10.0f; t += 0.1f) {
+    const IdleMotion::Pose pose = flake.PoseAt(t);
+    EXPECT_GT(pose.offsetY, lastY) << "it only ever falls, at " << t;
+    EXPECT_LE(pose.offsetY, 500.0f);
+    lastY = pose.offsetY;
+    leftmost = std::min(leftmost, pose.offsetX);
+    rightmost = std::max(rightmost, pose.offsetX);
+  }
+  EXPECT_LT(leftmost, -20.0f);
+  EXPECT_GT(rightmost, 20.0f);
+  EXPECT_LE(rightmost - leftmost, 2.0f * 0.08f * 500.0f + 1e-3f);
+
+  engine.Advance(5.0f);
+  EXPECT_NEAR(picture->transform.localPosition.y, 450.0f, 1e-3f) << "halfway down at half time";
+  EXPECT_NEAR(sprite->color.a, 0.5f, 1e-4f) << "whole on its way: the picture's own alpha";
+  engine.Advance(5.05f);
+  EXPECT_NEAR(picture->transform.localPosition.y, 200.0f, 1e-3f) << "falling again from the top";
+
+  engine.Advance(2.0f);
+  const Vector3 at = picture->transform.localPosition;
+  const Color looks = sprite->color;
+  engine.timeScale = 0.0f;
+  engine.Advance(3.0f);
+  EXPECT_EQ(picture->transform.localPosition, at) << "a paused flake hangs in the air";
+  EXPECT_EQ(sprite->color, looks);
 }
 
 }  // namespace
