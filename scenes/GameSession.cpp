@@ -74,7 +74,7 @@ Status GameSession::Start() {
 void GameSession::Frame(float seconds) {
   engine_.Advance(seconds);
   DeliverCompletions();
-  if (services_.overlays) services_.overlays->AdvanceToasts(seconds);
+  if (services_.overlays) services_.overlays->Advance(seconds);
 }
 
 void GameSession::Run(float seconds, float step) {

@@ -1,7 +1,10 @@
 #include "scenes/OverlayPresenter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "platform/localization/Localization.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/OverlayQueue.h"
@@ -49,6 +52,7 @@ void OverlayPresenter::Update(float /*deltaTime*/) {
     shownModal_ = modalId;
     if (modal) ShowModal(*modal);
   }
+  if (modal && waitingButton_) ShowCountdown(*modal);
   std::vector<OverlayId> toastIds;
   for (const OverlayItem* toast : toasts) toastIds.push_back(toast->id);
   if (toastIds != shownToasts_) {
@@ -59,6 +63,8 @@ void OverlayPresenter::Update(float /*deltaTime*/) {
 }
 
 void OverlayPresenter::ShowModal(const OverlayItem& item) {
+  waitingButton_ = nullptr;
+  waitingText_ = nullptr;
   UiFactory ui(scene());
   const Vector2 screen = Canvas::kScreenSize;
   modal_ = ui.MakeObject("Overlay_" + std::to_string(item.id), &gameObject(),
@@ -94,6 +100,29 @@ void OverlayPresenter::ShowModal(const OverlayItem& item) {
     label->SetText(item.buttons[i]);
     label->shrinkToFit = true;
     back->button = pressed;
+    if (i == 0 && item.secondsLeft > 0.0f) {
+      waitingButton_ = pressed;
+      waitingText_ = label;
+    }
+  }
+  if (waitingButton_) ShowCountdown(item);
+}
+
+void OverlayPresenter::ShowCountdown(const OverlayItem& item) {
+  const bool waiting = item.secondsLeft > 0.0f;
+  const std::string label =
+      waiting ? Localization::Fill(item.waitingLabel, "{seconds}",
+                                   std::to_string(static_cast<int>(std::ceil(item.secondsLeft))))
+              : item.buttons.front();
+  if (waitingText_->text() != label) waitingText_->SetText(label);
+  if (waitingButton_->interactable != !waiting) {
+    waitingButton_->interactable = !waiting;
+    waitingButton_->RefreshVisual();
+  }
+  // Once it can be pressed it stays so: nothing is left to count.
+  if (!waiting) {
+    waitingButton_ = nullptr;
+    waitingText_ = nullptr;
   }
 }
 
@@ -112,6 +141,10 @@ void OverlayPresenter::ShowToasts(const std::vector<const OverlayItem*>& toasts)
 }
 
 void OverlayPresenter::Clear(GameObject*& object) {
+  if (object == modal_) {
+    waitingButton_ = nullptr;
+    waitingText_ = nullptr;
+  }
   if (object) scene().Destroy(object);
   object = nullptr;
 }

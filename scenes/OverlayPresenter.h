@@ -7,8 +7,10 @@
 
 namespace anvil {
 
+class Button;
 class GameObject;
 class OverlayQueue;
+class Text;
 
 // Shows what the local services put on screen (dialogs, toasts, ads, purchase confirmations,
 // the rating prompt, the saved-game picker) as widgets of the scene: the newest modal item as a
@@ -27,12 +29,17 @@ class OverlayPresenter : public Component {
 
  private:
   void ShowModal(const OverlayItem& item);
+  // The first button of an item counting down: its label counts the seconds and it cannot be
+  // pressed until they are over.
+  void ShowCountdown(const OverlayItem& item);
   void ShowToasts(const std::vector<const OverlayItem*>& toasts);
   void Clear(GameObject*& object);
 
   OverlayId shownModal_ = 0;
   std::vector<OverlayId> shownToasts_;
   GameObject* modal_ = nullptr;
+  Button* waitingButton_ = nullptr;  // the shown item's first button while it counts down
+  Text* waitingText_ = nullptr;
   GameObject* toastStrip_ = nullptr;
 };
 

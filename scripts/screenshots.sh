@@ -4,8 +4,8 @@
 # of the inventory with an item's tooltip open, a hovered slot and a locked tab, of the
 # windows and questions (the throw-away question, the options opened over a tooltip, the
 # inventory with the gear beside it, the quit question over an open window), and a tour of the
-# vendor and of the workstation, from a showcase
-# saved game.
+# vendor and of the workstation, and the interstitial ad, from a showcase saved game and
+# showcase preferences (where the ad countdown stands).
 # Usage: scripts/screenshots.sh [OUT_DIR] [LANG]   (default: screenshots/, en)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +22,7 @@ trap 'rm -rf "$data"' EXIT
 mkdir -p "$out" "$data/saves"
 "$build/tools/anvilheart-save" build "$root/tools/screenshots/showcase-record.json" \
   "$data/saves/MY_SAVE_GAME.sav"
+cp "$root/tools/screenshots/showcase-preferences.json" "$data/preferences.json"
 # The shop tour runs first (it answers the start-up questions); every other tour in the folder
 # follows in name order, on the same data folder.
 tours=("$root/tools/screenshots/tour.script")

@@ -8,8 +8,9 @@
 namespace anvil {
 
 // Ads of the desktop game: no network. An ad loads at the next drain of the service queue and
-// "plays" as an overlay: an interstitial has a "Close" button; a rewarded ad has "Watch to the
-// end" (earns the reward "reward" x1) and "Skip" (closing it also skips). The overlays' texts
+// "plays" as an overlay for a few seconds, counted down on its first button: an interstitial
+// then has a "Close" button; a rewarded ad has "Watch to the end" (earns the reward "reward"
+// x1) and "Skip", which can be pressed at once (closing it also skips). The overlays' texts
 // are in the language of `localization` when given, in English otherwise.
 class LocalAdNetwork final : public AdNetwork {
  public:

@@ -40,12 +40,15 @@ void LocalAdUnit::Show() {
     if (unit.handlers_.onOpening) unit.handlers_.onOpening();
   });
   const bool rewarded = kind_ == AdKind::Rewarded;
-  overlays_.Show(
+  // The ad plays its time before it can be closed (or, rewarded, watched to the end); a
+  // rewarded ad can be skipped at once.
+  overlays_.ShowCountdown(
       OverlayKind::Advertisement, texts_.Translate("UI_Ad_Title"),
       rewarded ? texts_.Translate("UI_Ad_RewardedMessage") : texts_.Translate("UI_Ad_Message"),
       rewarded ? std::vector<std::string>{texts_.Translate("UI_Ad_WatchToEnd"),
                                           texts_.Translate("UI_Ad_Skip")}
                : std::vector<std::string>{texts_.Translate("UI_Overlay_Close")},
+      kPlaySeconds, rewarded ? texts_.Translate("UI_Ad_EndsIn") : texts_.Translate("UI_Ad_CloseIn"),
       [self = weak_from_this()](int button) {
         if (const auto unit = self.lock()) unit->Closed(button);
       });

@@ -13,6 +13,9 @@ namespace anvil {
 // One ad of LocalAdNetwork; see there.
 class LocalAdUnit final : public AdUnit, public std::enable_shared_from_this<LocalAdUnit> {
  public:
+  // How long an ad plays before it can be closed or watched to the end.
+  static constexpr float kPlaySeconds = 5.0f;
+
   LocalAdUnit(AdKind kind, std::string unitId, OverlayQueue& overlays, ServiceQueue& completions,
               LocalOverlayTexts texts = LocalOverlayTexts());
 

@@ -9,6 +9,7 @@
 
 #include "platform/services/SavedGameName.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/PosixChecksum.h"
 
 namespace anvil {
 
@@ -95,9 +96,15 @@ void LocalGameServices::CommitSavedGame(const SavedGameHandle& slot, SavedGameBy
                                         StatusCallback done) {
   Status status = CheckOpen(slot);
   if (status) {
+    // Each record is named by its size and checksum before it goes to the disk and again once
+    // it is there, so whatever a slot holds can be matched with the write that put it there.
+    spdlog::info("writing saved game '{}': {} bytes, checksum {}", slot.name, bytes.size(),
+                 PosixChecksum::Of(bytes));
     status = AtomicFile::Write(SlotFile(slot.name), bytes, *slotWrites_);
   }
-  if (!status) {
+  if (status) {
+    spdlog::info("saved game '{}' written", slot.name);
+  } else {
     spdlog::error("saved game '{}' not written: {}", slot.name, status.message());
   }
   Answer(std::move(done), std::move(status));

@@ -15,6 +15,8 @@ const LocalOverlayTexts::EnglishTable& LocalOverlayTexts::English() {
       {"UI_Ad_RewardedMessage", "A rewarded video would play here."},
       {"UI_Ad_WatchToEnd", "Watch to the end"},
       {"UI_Ad_Skip", "Skip"},
+      {"UI_Ad_CloseIn", "Close in {seconds}"},
+      {"UI_Ad_EndsIn", "Ends in {seconds}"},
       {"UI_Video_Title", "Video"},
       {"UI_Video_Message", "A video ad ({placement}) would play here."},
       {"UI_Purchase_Title", "Confirm purchase"},

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/localization/Localization.h"
+#include "platform/services/LocalAdUnit.h"
 
 namespace anvil {
 
@@ -23,13 +24,15 @@ void LocalVideoAds::Show(std::string_view placement, ResultCallback done) {
     return;
   }
   *showing_ = true;
-  overlays_.Show(OverlayKind::Advertisement, texts_.Translate("UI_Video_Title"),
-                 Localization::Fill(texts_.Translate("UI_Video_Message"), "{placement}", placement),
-                 {texts_.Translate("UI_Ad_WatchToEnd"), texts_.Translate("UI_Ad_Skip")},
-                 [showing = showing_, done = std::move(done)](int button) {
-                   *showing = false;
-                   if (done) done(button == 0 ? VideoAdResult::Finished : VideoAdResult::Skipped);
-                 });
+  overlays_.ShowCountdown(
+      OverlayKind::Advertisement, texts_.Translate("UI_Video_Title"),
+      Localization::Fill(texts_.Translate("UI_Video_Message"), "{placement}", placement),
+      {texts_.Translate("UI_Ad_WatchToEnd"), texts_.Translate("UI_Ad_Skip")},
+      LocalAdUnit::kPlaySeconds, texts_.Translate("UI_Ad_EndsIn"),
+      [showing = showing_, done = std::move(done)](int button) {
+        *showing = false;
+        if (done) done(button == 0 ? VideoAdResult::Finished : VideoAdResult::Skipped);
+      });
 }
 
 }  // namespace anvil

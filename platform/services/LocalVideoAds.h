@@ -10,9 +10,9 @@
 namespace anvil {
 
 // Video ads of the desktop game: after Initialize both placements are ready, except while a
-// video is on screen. A video is an overlay with "Watch to the end" (Finished) and "Skip"
-// (Skipped; closing it also skips). Its texts are in the language of `localization` when given,
-// in English otherwise.
+// video is on screen. A video is an overlay with "Watch to the end" (Finished, once the video
+// has played its seconds) and "Skip" (Skipped, at any time; closing it also skips). Its texts are
+// in the language of `localization` when given, in English otherwise.
 class LocalVideoAds final : public VideoAds {
  public:
   LocalVideoAds(OverlayQueue& overlays, ServiceQueue& completions,

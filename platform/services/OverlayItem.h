@@ -28,7 +28,12 @@ struct OverlayItem {
   std::string title;
   std::string message;
   std::vector<std::string> buttons;
-  float secondsLeft = 0.0f;  // toasts only
+  // A toast: the seconds until it goes. Any other item: the seconds until its first button
+  // (and closing it without a button) is allowed; 0 for at once.
+  float secondsLeft = 0.0f;
+  // While the first button waits, the label it shows instead, "{seconds}" standing for the
+  // whole seconds left ("Close in {seconds}").
+  std::string waitingLabel;
 };
 
 }  // namespace anvil

@@ -6,12 +6,20 @@ namespace anvil {
 
 OverlayId OverlayQueue::Show(OverlayKind kind, std::string title, std::string message,
                              std::vector<std::string> buttons, ClosedHandler onClosed) {
-  return Add({0, kind, std::move(title), std::move(message), std::move(buttons), 0.0f},
+  return Add({0, kind, std::move(title), std::move(message), std::move(buttons), 0.0f, {}},
+             std::move(onClosed));
+}
+
+OverlayId OverlayQueue::ShowCountdown(OverlayKind kind, std::string title, std::string message,
+                                      std::vector<std::string> buttons, float seconds,
+                                      std::string waitingLabel, ClosedHandler onClosed) {
+  return Add({0, kind, std::move(title), std::move(message), std::move(buttons),
+              std::max(0.0f, seconds), std::move(waitingLabel)},
              std::move(onClosed));
 }
 
 OverlayId OverlayQueue::ShowToast(std::string text, float seconds) {
-  return Add({0, OverlayKind::Toast, "", std::move(text), {}, seconds}, nullptr);
+  return Add({0, OverlayKind::Toast, "", std::move(text), {}, seconds, {}}, nullptr);
 }
 
 OverlayId OverlayQueue::Add(OverlayItem item, ClosedHandler onClosed) {
@@ -46,6 +54,9 @@ Status OverlayQueue::Close(OverlayId id, int button) {
   if (button != kDismissed && (button < 0 || button >= buttonCount)) {
     return Status::Error("overlay '" + it->title + "' has no button " + std::to_string(button));
   }
+  if (it->secondsLeft > 0.0f && (button == 0 || button == kDismissed)) {
+    return Status::Error("overlay '" + it->title + "' is still counting down");
+  }
   const auto index = static_cast<std::size_t>(it - items_.begin());
   ClosedHandler handler = std::move(handlers_[index]);
   items_.erase(it);
@@ -56,10 +67,12 @@ Status OverlayQueue::Close(OverlayId id, int button) {
   return Status::Ok();
 }
 
-void OverlayQueue::AdvanceToasts(float seconds) {
+void OverlayQueue::Advance(float seconds) {
   for (std::size_t i = 0; i < items_.size();) {
     OverlayItem& item = items_[i];
-    if (item.kind == OverlayKind::Toast) {
+    if (item.kind != OverlayKind::Toast) {
+      item.secondsLeft = std::max(0.0f, item.secondsLeft - seconds);
+    } else {
       item.secondsLeft -= seconds;
       if (item.secondsLeft <= 0.0f) {
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));

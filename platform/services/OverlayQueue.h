@@ -27,6 +27,12 @@ class OverlayQueue {
   OverlayId Show(OverlayKind kind, std::string title, std::string message,
                  std::vector<std::string> buttons, ClosedHandler onClosed);
   OverlayId ShowToast(std::string text, float seconds);
+  // An item whose first button (and closing without one) waits `seconds` first, the way an ad
+  // plays its time before it can be closed; the other buttons can be pressed at once.
+  // `waitingLabel` is what the first button says meanwhile ("{seconds}" is filled in).
+  OverlayId ShowCountdown(OverlayKind kind, std::string title, std::string message,
+                          std::vector<std::string> buttons, float seconds, std::string waitingLabel,
+                          ClosedHandler onClosed);
 
   // What is on screen, oldest first.
   const std::vector<OverlayItem>& Items() const { return items_; }
@@ -35,12 +41,14 @@ class OverlayQueue {
   const OverlayItem* Newest(OverlayKind kind) const;
   bool IsShowing(OverlayKind kind) const { return Newest(kind) != nullptr; }
 
-  // The player's answer: removes the item and posts its completion. An unknown id, a toast or
-  // a button the item does not have is an error and changes nothing.
+  // The player's answer: removes the item and posts its completion. An unknown id, a toast, a
+  // button the item does not have or a first button still counting down is an error and
+  // changes nothing.
   Status Close(OverlayId id, int button);
 
-  // Time passing for toasts (the front end calls it every frame with the real frame time).
-  void AdvanceToasts(float seconds);
+  // Time passing for toasts and countdowns (the front end calls it every frame with the real
+  // frame time: an ad plays its time while the game stands paused behind it).
+  void Advance(float seconds);
 
  private:
   OverlayId Add(OverlayItem item, ClosedHandler onClosed);

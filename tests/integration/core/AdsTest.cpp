@@ -1,7 +1,9 @@
 #include <memory>
 
 #include "core/CoolDown.h"
+#include "platform/services/LocalAdNetwork.h"
 #include "platform/services/LocalRatingPrompt.h"
+#include "platform/ui/Text.h"
 #include "scenes/hud/GameServicesButtonsBuilder.h"
 #include "support/TempDataDirectory.h"
 #include "tests/integration/GameTestFixture.h"
@@ -53,6 +55,46 @@ TEST_F(AdsTest, EitherKindOfAdPausesTheGameUntilItCloses) {
   EXPECT_TRUE(sawInterstitial);
   EXPECT_TRUE(sawVideo);
   EXPECT_EQ(interstitial->HandlerSets(), 1) << "handlers are set once";
+}
+
+// The desktop's own ad, shown over the running shop: it plays while the game stands paused
+// behind it, its close button counts the seconds and does nothing until they are over, and
+// then it closes the ad.
+TEST_F(AdsTest, TheLocalAdCountsDownOnItsCloseButtonWhileTheGameIsPaused) {
+  StartGame();
+  LocalAdNetwork network(overlays, completions, &localization);
+  const auto ad = network.CreateAd(AdKind::Interstitial, "unit");
+  int closed = 0;
+  AdEventHandlers handlers;
+  handlers.onOpening = [this] { game().Game_Pause(); };
+  handlers.onClosed = [this, &closed] {
+    ++closed;
+    game().Game_Resume();
+  };
+  ad->SetHandlers(std::move(handlers));
+  ad->Load();
+  Run(0.1f);
+  ad->Show();
+  Run(0.1f);
+  const OverlayItem* shown = overlays.Newest(OverlayKind::Advertisement);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(Paused());
+  GameObject& button =
+      *Object("Overlay_" + std::to_string(shown->id)).FindChild("Panel")->FindChild("Button_0");
+  const auto label = [&button] { return button.FindChild("Label")->GetComponent<Text>()->text(); };
+  EXPECT_EQ(label(), "Close in 5");
+  input().Click(button);
+  Run(2.0f);
+  EXPECT_TRUE(overlays.IsShowing(OverlayKind::Advertisement)) << "pressed too early";
+  EXPECT_EQ(label(), "Close in 3") << "the seconds pass with the game paused";
+  EXPECT_EQ(closed, 0);
+  Run(3.0f);
+  EXPECT_EQ(label(), "Close");
+  input().Click(button);
+  Run(0.1f);
+  EXPECT_FALSE(overlays.IsShowing(OverlayKind::Advertisement));
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(Paused());
 }
 
 TEST_F(AdsTest, AtMostOneVideoWaitIsPending) {

@@ -3,6 +3,7 @@
 #include "platform/services/FakeAdNetwork.h"
 #include "platform/services/FakeVideoAds.h"
 #include "platform/services/LocalAdNetwork.h"
+#include "platform/services/LocalAdUnit.h"
 #include "platform/services/LocalVideoAds.h"
 
 namespace anvil {
@@ -29,7 +30,9 @@ AdEventHandlers Recording(std::vector<std::string>& events) {
 
 class LocalAdsTest : public ::testing::Test {
  protected:
+  // Closes the ad on show once it has played its time.
   void CloseAd(int button) {
+    overlays.Advance(LocalAdUnit::kPlaySeconds);
     const OverlayItem* ad = overlays.Newest(OverlayKind::Advertisement);
     ASSERT_NE(ad, nullptr);
     ASSERT_TRUE(overlays.Close(ad->id, button).ok());
@@ -75,6 +78,48 @@ TEST_F(LocalAdsTest, ARewardedAdRewardsWatchingToTheEndAndReportsSkips) {
   EXPECT_EQ(events, (std::vector<std::string>{"loaded", "opening", "reward reward x1", "closed",
                                               "loaded", "opening", "skipped", "closed", "loaded",
                                               "opening", "skipped", "closed"}));
+}
+
+// An ad plays its seconds first: until they are over its first button (Close, Watch to the
+// end) and closing it without a button are refused and its first button counts them; Skip
+// can be pressed at once.
+TEST_F(LocalAdsTest, AnAdCanBeClosedOrWatchedToTheEndOnlyOnceItHasPlayedItsTime) {
+  struct Case {
+    AdKind kind;
+    const char* waiting;  // the first button's label meanwhile
+    std::vector<int> refused;
+    int skip;  // a button allowed at once, or -2 for none
+  };
+  const Case cases[] = {
+      {AdKind::Interstitial, "Close in {seconds}", {0, OverlayQueue::kDismissed}, -2},
+      {AdKind::Rewarded, "Ends in {seconds}", {0, OverlayQueue::kDismissed}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.waiting);
+    const auto ad = network.CreateAd(c.kind, "unit");
+    ad->Load();
+    queue.Drain();
+    ad->Show();
+    queue.Drain();
+    const OverlayItem* shown = overlays.Newest(OverlayKind::Advertisement);
+    ASSERT_NE(shown, nullptr);
+    const OverlayId id = shown->id;
+    EXPECT_EQ(shown->waitingLabel, c.waiting);
+    EXPECT_FLOAT_EQ(shown->secondsLeft, LocalAdUnit::kPlaySeconds);
+    overlays.Advance(LocalAdUnit::kPlaySeconds - 0.1f);
+    for (const int button : c.refused) {
+      EXPECT_FALSE(overlays.Close(id, button).ok()) << "button " << button << " too early";
+    }
+    ASSERT_NE(overlays.Find(id), nullptr) << "a refused close leaves the ad on show";
+    if (c.skip != -2) {
+      EXPECT_TRUE(overlays.Close(id, c.skip).ok()) << "skipping waits for nothing";
+      continue;
+    }
+    overlays.Advance(0.1f);
+    EXPECT_FLOAT_EQ(overlays.Find(id)->secondsLeft, 0.0f);
+    EXPECT_TRUE(overlays.Close(id, 0).ok());
+  }
+  queue.Drain();
+  EXPECT_FALSE(overlays.IsShowing(OverlayKind::Advertisement));
 }
 
 TEST_F(LocalAdsTest, AnAdDestroyedWithEventsQueuedIsLeftAlone) {

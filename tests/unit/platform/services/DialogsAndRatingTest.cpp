@@ -48,10 +48,10 @@ TEST_F(LocalNativeDialogsTest, ToastsLastTheirLengthAndDoNotBlockDialogs) {
   dialogs.ShowToast("저장 완료", ToastLength::Short);
   dialogs.ShowToast("Long one", ToastLength::Long);
   EXPECT_TRUE(dialogs.ShowTwoButtonDialog(kQuit, nullptr));
-  overlays.AdvanceToasts(LocalNativeDialogs::kShortToastSeconds);
+  overlays.Advance(LocalNativeDialogs::kShortToastSeconds);
   ASSERT_NE(overlays.Newest(OverlayKind::Toast), nullptr);
   EXPECT_EQ(overlays.Newest(OverlayKind::Toast)->message, "Long one");
-  overlays.AdvanceToasts(LocalNativeDialogs::kLongToastSeconds);
+  overlays.Advance(LocalNativeDialogs::kLongToastSeconds);
   EXPECT_FALSE(overlays.IsShowing(OverlayKind::Toast));
   EXPECT_TRUE(dialogs.IsDialogOpen());
 }

@@ -166,6 +166,7 @@ class LocalOverlayTextsTest : public ::testing::Test {
       return {};
     }
     Shown shown{item->title, item->message, item->buttons};
+    overlays.Advance(item->secondsLeft);  // an ad plays its seconds before it closes
     EXPECT_TRUE(overlays.Close(item->id, OverlayQueue::kDismissed).ok());
     queue.Drain();
     return shown;

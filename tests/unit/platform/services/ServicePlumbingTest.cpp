@@ -68,12 +68,12 @@ TEST_F(OverlayQueueTest, ToastsGoWhenTheirTimeIsUp) {
   overlays.Show(OverlayKind::Dialog, "t", "m", {"ok"}, nullptr);
   overlays.ShowToast("long", 3.5f);
 
-  overlays.AdvanceToasts(1.9f);
+  overlays.Advance(1.9f);
   EXPECT_EQ(overlays.Items().size(), 3u);
-  overlays.AdvanceToasts(0.2f);
+  overlays.Advance(0.2f);
   ASSERT_EQ(overlays.Items().size(), 2u);
   EXPECT_EQ(overlays.Newest(OverlayKind::Toast)->message, "long");
-  overlays.AdvanceToasts(10.0f);
+  overlays.Advance(10.0f);
   ASSERT_EQ(overlays.Items().size(), 1u);
   EXPECT_EQ(overlays.Items().front().kind, OverlayKind::Dialog);
 }
