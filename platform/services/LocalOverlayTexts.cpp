@@ -18,7 +18,7 @@ const LocalOverlayTexts::EnglishTable& LocalOverlayTexts::English() {
       {"UI_Ad_CloseIn", "Close in {seconds}"},
       {"UI_Ad_EndsIn", "Ends in {seconds}"},
       {"UI_Video_Title", "Video"},
-      {"UI_Video_Message", "A video ad ({placement}) would play here."},
+      {"UI_Video_Message", "A video ad would play here."},
       {"UI_Purchase_Title", "Confirm purchase"},
       {"UI_Purchase_Message",
        "Buy {product} for {price}?\nThis is a test store: no real money is charged."},

@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/localization/Localization.h"
 #include "platform/services/LocalAdUnit.h"
 
 namespace anvil {
@@ -24,15 +23,17 @@ void LocalVideoAds::Show(std::string_view placement, ResultCallback done) {
     return;
   }
   *showing_ = true;
-  overlays_.ShowCountdown(
-      OverlayKind::Advertisement, texts_.Translate("UI_Video_Title"),
-      Localization::Fill(texts_.Translate("UI_Video_Message"), "{placement}", placement),
-      {texts_.Translate("UI_Ad_WatchToEnd"), texts_.Translate("UI_Ad_Skip")},
-      LocalAdUnit::kPlaySeconds, texts_.Translate("UI_Ad_EndsIn"),
-      [showing = showing_, done = std::move(done)](int button) {
-        *showing = false;
-        if (done) done(button == 0 ? VideoAdResult::Finished : VideoAdResult::Skipped);
-      });
+  overlays_.ShowCountdown(OverlayKind::Advertisement, texts_.Translate("UI_Video_Title"),
+                          placement == kRewardedPlacement
+                              ? texts_.Translate("UI_Ad_RewardedMessage")
+                              : texts_.Translate("UI_Video_Message"),
+                          {texts_.Translate("UI_Ad_WatchToEnd"), texts_.Translate("UI_Ad_Skip")},
+                          LocalAdUnit::kPlaySeconds, texts_.Translate("UI_Ad_EndsIn"),
+                          [showing = showing_, done = std::move(done)](int button) {
+                            *showing = false;
+                            if (done)
+                              done(button == 0 ? VideoAdResult::Finished : VideoAdResult::Skipped);
+                          });
 }
 
 }  // namespace anvil
