@@ -24,13 +24,21 @@ MoneyDisplay::Coins MoneyDisplay::Split(int money) {
           money % kBronzePerSilver};
 }
 
+void MoneyDisplay::CoinTexts::Show(const Coins& coins) const {
+  Write(gold, coins.gold);
+  Write(silver, coins.silver);
+  Write(bronze, coins.bronze);
+}
+
+void MoneyDisplay::CoinTexts::Clear() const {
+  for (Text* text : {gold, silver, bronze}) {
+    if (text) text->SetText("");
+  }
+}
+
 void MoneyDisplay::Show(int money) {
   shown_ = Split(money);
-  for (const CoinTexts& display : {inventory, vendor, pub}) {
-    Write(display.gold, shown_.gold);
-    Write(display.silver, shown_.silver);
-    Write(display.bronze, shown_.bronze);
-  }
+  for (const CoinTexts& display : {inventory, vendor, pub}) display.Show(shown_);
 }
 
 }  // namespace anvil

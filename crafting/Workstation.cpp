@@ -169,9 +169,7 @@ void Workstation::ClearInfo() {
   for (GameObject* row : mat_Object) {
     if (row) row->SetActive(false);
   }
-  for (Text* text : {glod, silver, bronze}) {
-    if (text) text->SetText("");
-  }
+  price.Clear();
 }
 
 void Workstation::LoadOrderInfo(ItemSlotManager* slot) {
@@ -195,12 +193,10 @@ void Workstation::LoadOrderInfo(ItemSlotManager* slot) {
   GameManager* game = Game();
   const int percent =
       game && game->orderManager ? game->orderManager->rewardPercent : kDefaultRewardPercent;
-  const float price =
+  const float offered =
       (static_cast<float>(percent) * 0.01f + 1.0f) * static_cast<float>(item->sellValue);
-  currency = OrderManager::TransCurrency(static_cast<int>(std::floor(price)));
-  if (glod) glod->SetText(std::to_string(currency.gold));
-  if (silver) silver->SetText(std::to_string(currency.silver));
-  if (bronze) bronze->SetText(std::to_string(currency.bronze));
+  currency = OrderManager::TransCurrency(static_cast<int>(std::floor(offered)));
+  price.Show(currency);
 }
 
 void Workstation::ShowHeldCounts() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MoneyDisplay.h"
 #include "items/MaterialSlotHandler.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
@@ -55,9 +56,7 @@ class Workstation : public Component, public MaterialSlotHandler {
   std::array<Text*, 3> material_Name{};
   std::array<Text*, 3> material_Have{};
   std::array<Text*, 3> material_Need{};
-  Text* glod = nullptr;
-  Text* silver = nullptr;
-  Text* bronze = nullptr;
+  MoneyDisplay::CoinTexts price;
 
   // Set in the scene: the result view.
   ItemSlotManager* resultSlot = nullptr;

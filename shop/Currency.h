@@ -1,14 +1,12 @@
 #pragma once
 
+#include "core/MoneyDisplay.h"
+
 namespace anvil {
 
 // A price as the shop shows it: gold, silver and bronze (1 silver = 1000 bronze, 1 gold = 100
-// silver). The orders, the workstation and the visitors show prices through it.
-struct Currency {
-  int gold = 0;
-  int silver = 0;
-  int bronze = 0;
-  bool operator==(const Currency&) const = default;
-};
+// silver), the same split as the player's money. The orders, the workstation and the visitors
+// show prices through it.
+using Currency = MoneyDisplay::Coins;
 
 }  // namespace anvil

@@ -362,13 +362,7 @@ void OrderManager::LoadOrderInfo(MA_Item* item) {
     if (material_Need[at]) material_Need[at]->SetText(std::to_string(amount));
   }
   currency = TransCurrency(OrderPrice(item->sellValue, rewardPercent));
-  ShowCoins(currency, rewardGold, rewardSilver, rewardBronze);
-}
-
-void OrderManager::ShowCoins(const Currency& shown, Text* gold, Text* silver, Text* bronze) const {
-  if (gold) gold->SetText(std::to_string(shown.gold));
-  if (silver) silver->SetText(std::to_string(shown.silver));
-  if (bronze) bronze->SetText(std::to_string(shown.bronze));
+  reward.Show(currency);
 }
 
 // ---- accepting and refusing ---------------------------------------------------------------
@@ -555,10 +549,7 @@ Routine OrderManager::SpawnBuyerAfterDelay(int side) {
 
 // ---- pure rules ---------------------------------------------------------------------------
 
-Currency OrderManager::TransCurrency(int value) {
-  const MoneyDisplay::Coins coins = MoneyDisplay::Split(value);
-  return Currency{coins.gold, coins.silver, coins.bronze};
-}
+Currency OrderManager::TransCurrency(int value) { return MoneyDisplay::Split(value); }
 
 int OrderManager::OrderPrice(int sellValue, int rewardPercent) {
   const float markUp = static_cast<float>(rewardPercent) * 0.01f + 1.0f;

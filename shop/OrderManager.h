@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/MoneyDisplay.h"
 #include "items/catalogue/ItemQuality.h"
 #include "platform/math/Color.h"
 #include "platform/routines/Routine.h"
@@ -66,9 +67,7 @@ class OrderManager : public Component {
   std::array<Text*, 3> material_Name{};
   std::array<Text*, 3> material_Have{};
   std::array<Text*, 3> material_Need{};
-  Text* rewardGold = nullptr;
-  Text* rewardSilver = nullptr;
-  Text* rewardBronze = nullptr;
+  MoneyDisplay::CoinTexts reward;
   ItemSlotManager* reward_BonusItemSlot = nullptr;
 
   // Set in the scene: the completion window and the haggling window.
@@ -81,9 +80,7 @@ class OrderManager : public Component {
   GameObject* completeButton = nullptr;
   UIWindow* window_Negotiation = nullptr;
   GameObject* contents = nullptr;
-  Text* negotiationGold = nullptr;
-  Text* negotiationSilver = nullptr;
-  Text* negotiationBronze = nullptr;
+  MoneyDisplay::CoinTexts negotiation;
   std::array<Button*, 2> nego_Buttons{};  // ask 3 %, ask 5 %
   GameObject* dialog = nullptr;
   Text* dialogText = nullptr;
@@ -254,7 +251,6 @@ class OrderManager : public Component {
   void CompleteOrder(int side);
   void ShowNotReady(int side);
   int PaymentOf(const MA_Item& item, int side) const;
-  void ShowCoins(const Currency& shown, Text* gold, Text* silver, Text* bronze) const;
   void ScheduleRespawn(int side);
   Routine TimeKeeper(int side);
   Routine SpawnBuyerAfterDelay(int side);

@@ -279,7 +279,7 @@ void OrderManager::NegotiationButton() {
 }
 
 void OrderManager::UpdateReward() {
-  ShowCoins(currency, negotiationGold, negotiationSilver, negotiationBronze);
+  negotiation.Show(currency);
   const bool left = customer_Left_on;
   const bool failed3 = left ? nego_Left_3percentFailed : nego_Right_3percentFailed;
   const bool failed5 = left ? nego_Left_5percentFailed : nego_Right_5percentFailed;
@@ -308,7 +308,7 @@ void OrderManager::Negotiation(int percent) {
     counter.negoSuccess = true;
     counter.negotiationResult = percent;
     currency = TransCurrency(Payment(OrderPrice(counter.item->sellValue, rewardPercent), percent));
-    ShowCoins(currency, negotiationGold, negotiationSilver, negotiationBronze);
+    negotiation.Show(currency);
     AcceptButton();
     PlaySound("MUSIC_EFFECT_Solo_Xylophone_Positive_06_stereo");
   } else {
@@ -321,9 +321,7 @@ void OrderManager::Negotiation(int percent) {
       counter.nego5Failed = true;
       if (nego_Buttons[1]) nego_Buttons[1]->interactable = false;
     }
-    for (Text* text : {negotiationGold, negotiationSilver, negotiationBronze}) {
-      if (text) text->SetText("0");
-    }
+    negotiation.Show({});
     PlaySound("MUSIC_EFFECT_Solo_Xylophone_Negative_02_stereo");
   }
   if (contents) contents->SetActive(false);

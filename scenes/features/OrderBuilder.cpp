@@ -289,11 +289,7 @@ void OrderBuilder::BuildOrderWindow(UiFactory& ui, GameObject* windows,
 
   ui.MakeLabel("RewardCaption", window, {40.0f, 422.0f, 150.0f, 36.0f}, kCaption,
                "UI_Order_Reward");
-  const MoneyDisplay::CoinTexts price =
-      ui.MakeCoinDisplay(window, {{190.0f, 424.0f}, 30.0f, 92.0f, 22, UiFactory::kInk});
-  orders.rewardGold = price.gold;
-  orders.rewardSilver = price.silver;
-  orders.rewardBronze = price.bronze;
+  orders.reward = ui.MakeCoinDisplay(window, {{190.0f, 424.0f}, 30.0f, 92.0f, 22, UiFactory::kInk});
 
   // A royal buyer's promised bonus, with its caption.
   ItemSlotManager* bonus = ui.MakeDisplaySlot("OrderBonusSlot", window,
@@ -355,11 +351,8 @@ void OrderBuilder::BuildNegotiationWindow(UiFactory& ui, GameObject* windows,
   GameObject* contents = ui.MakeObject("NegotiationContents", window, {0.0f, 64.0f, width, 280.0f});
   ui.MakeLabel("Question", contents, {36.0f, 0.0f, width - 72.0f, 64.0f},
                {kLine.fontSize, kLine.color, TextAnchor::MiddleCenter, false}, "UI_Nego_Question");
-  const MoneyDisplay::CoinTexts price =
+  orders.negotiation =
       ui.MakeCoinDisplay(contents, {{50.0f, 84.0f}, 28.0f, 96.0f, 20, UiFactory::kInk});
-  orders.negotiationGold = price.gold;
-  orders.negotiationSilver = price.silver;
-  orders.negotiationBronze = price.bronze;
   orders.nego_Buttons[0] =
       ui.MakeTextButton(kAsk3Button, contents, {36.0f, 150.0f, (width - 92.0f) * 0.5f, 56.0f},
                         "UI_Nego_Ask3", [&orders] { orders.Negotiation(3); });

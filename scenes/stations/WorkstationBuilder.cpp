@@ -231,12 +231,9 @@ void WorkstationBuilder::BuildInfo(UiFactory& ui, GameObject* view,
   }
   ui.MakeLabel("ValueCaption", view, {kInfoLeft, 286.0f, kInfoWidth, 24.0f}, kCaption,
                "UI_Workstation_Value");
-  const MoneyDisplay::CoinTexts value =
+  workstation.price =
       ui.MakeCoinDisplay(view, {{kInfoLeft + 40.0f, 314.0f}, 26.0f, 100.0f, 18, UiFactory::kInk});
-  workstation.glod = value.gold;
-  workstation.silver = value.silver;
-  workstation.bronze = value.bronze;
-  for (Text* text : {value.gold, value.silver, value.bronze}) text->SetText("");
+  workstation.price.Clear();
   ui.MakeTextButton(kMakeButton, view, {kInfoLeft + 75.0f, 366.0f, 200.0f, 58.0f},
                     "UI_Workstation_Make", [&workstation] { workstation.MakeButton(); });
   ui.MakeLabel(kHint, view, {40.0f, kHeight - 68.0f, kWidth - 80.0f, 26.0f}, kHintLook,

@@ -46,8 +46,8 @@ TEST_F(WorkstationTest, ARecipeShowsItsMaterialsHeldAndNeededAndItsValue) {
   EXPECT_EQ(RowText(2, "Need"), "1");
   EXPECT_FALSE(Shown(Built::kMaterialRow + std::string("3"))) << "the recipe has two lines";
   // Sell value 125 with the order's 30 % mark-up: 162 bronze.
-  EXPECT_EQ(workstation().bronze->text(), "162");
-  EXPECT_EQ(workstation().silver->text(), "0");
+  EXPECT_EQ(workstation().price.bronze->text(), "162");
+  EXPECT_EQ(workstation().price.silver->text(), "0");
 
   // The bag opened at the workstation shows in front of it; Escape closes the bag first.
   Click(GameSceneBuilder::kInventoryButton);
@@ -204,9 +204,9 @@ TEST_F(WorkstationTest, ANewSmithMakesAPieceFromVendorMaterialsWorthMoreThanThey
   EXPECT_EQ(RecordAmount(kShortsword), 1);
   EXPECT_NE(SlotOfPiece(kShortsword), nullptr);
   // Its order value beats what the materials cost.
-  EXPECT_GT(
-      std::stoi(workstation().bronze->text()) + 1000 * std::stoi(workstation().silver->text()),
-      cost);
+  EXPECT_GT(std::stoi(workstation().price.bronze->text()) +
+                1000 * std::stoi(workstation().price.silver->text()),
+            cost);
 }
 
 TEST_F(WorkstationTest, AKindWithoutRecipesLeavesNothingToMakeFromTheListBefore) {

@@ -275,7 +275,7 @@ TEST_F(OrderCompletionTest, AFailedHaggleCostsReputationAndClosesThatRequestForT
   OpenCounter(kLeft);
   Click(Ui::kHaggleButton);
   Run(0.3f);
-  EXPECT_EQ(orders().negotiationBronze->text(), "162");
+  EXPECT_EQ(orders().negotiation.bronze->text(), "162");
   NextDrawBelow(0.5f, false);
   Click(Ui::kAsk3Button);
   EXPECT_EQ(orders().dialogText->text(), localization.Translate("Nego_dialog_Negative"));

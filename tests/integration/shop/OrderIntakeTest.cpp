@@ -28,8 +28,8 @@ TEST_F(OrderIntakeTest, TheCustomerButtonOpensTheOrderAndRefusingCostsTheSmallPe
   EXPECT_FALSE(orders().material_Object[2]->activeSelf());
   EXPECT_EQ(orders().material_Need[0]->text(), "2");
   EXPECT_EQ(orders().material_Have[0]->text(), "0");
-  EXPECT_EQ(orders().rewardBronze->text(), "162");
-  EXPECT_EQ(orders().rewardSilver->text(), "0");
+  EXPECT_EQ(orders().reward.bronze->text(), "162");
+  EXPECT_EQ(orders().reward.silver->text(), "0");
   EXPECT_TRUE(Shown(Ui::kLeftDisplay));
   EXPECT_FALSE(Shown("OrderBonusSlot")) << "an ordinary buyer promises no bonus";
 
