@@ -1,5 +1,7 @@
 #include "scenes/windows/OptionsWindowBuilder.h"
 
+#include <iterator>
+
 #include "core/DataController.h"
 #include "core/GameManager.h"
 #include "options/LanguageMark.h"
@@ -33,7 +35,7 @@ constexpr float kSliderHeight = 20.0f;
 constexpr float kSwitchX = 564.0f;
 constexpr float kSwitchWidth = 72.0f;
 constexpr float kSwitchHeight = 36.0f;
-constexpr float kLanguageRow = kFirstRow + 5.0f * kRowStep;
+constexpr float kLanguageRow = kFirstRow + 5.0f * kRowStep;  // under the five rows
 constexpr float kLanguageButtonWidth = 142.0f;
 constexpr float kLanguageButtonHeight = 44.0f;
 constexpr float kLanguageGap = 8.0f;
@@ -48,16 +50,36 @@ void MakeRowLabel(UiFactory& ui, GameObject* window, const std::string& key, flo
   ui.MakeLabel("Label_" + key, window, {kMargin, y, kLabelWidth, kRowHeight}, kRowLabel, key);
 }
 
-// A row's slider, full at first.
-Slider* MakeRowSlider(UiFactory& ui, GameObject* window, const char* name, float y) {
-  const float top = y + (kRowHeight - kSliderHeight) * 0.5f;
-  return ui.MakeSlider(name, window, {kControlX, top, kSliderWidth, kSliderHeight}, 1.0f);
-}
+// One row of the window: its label at the left, then, on a volume row, its slider, and at the
+// right its switch, each bound to the manager's handler and seated on the manager.
+struct Row {
+  const char* label;
+  const char* sliderName;  // none on a row with only a switch
+  Slider* OptionManager::*slider;
+  void (OptionManager::*onSlide)(float);
+  const char* switchName;
+  Toggle* OptionManager::*toggle;
+  void (OptionManager::*onSwitch)(bool);
+};
 
-// A row's switch, at the right of the row, on at first.
-Toggle* MakeRowSwitch(UiFactory& ui, GameObject* window, const char* name, float y) {
+// Makes `row` at height `y`: the slider full at first, the switch on.
+void MakeRow(UiFactory& ui, GameObject* window, OptionManager& options, const Row& row, float y) {
+  OptionManager* manager = &options;
+  MakeRowLabel(ui, window, row.label, y);
+  if (row.sliderName) {
+    const float top = y + (kRowHeight - kSliderHeight) * 0.5f;
+    Slider* slider =
+        ui.MakeSlider(row.sliderName, window, {kControlX, top, kSliderWidth, kSliderHeight}, 1.0f);
+    slider->onValueChanged.AddListener(
+        [manager, onSlide = row.onSlide](float v) { (manager->*onSlide)(v); });
+    options.*row.slider = slider;
+  }
   const float top = y + (kRowHeight - kSwitchHeight) * 0.5f;
-  return ui.MakeSwitch(name, window, {kSwitchX, top, kSwitchWidth, kSwitchHeight}, true);
+  Toggle* toggle =
+      ui.MakeSwitch(row.switchName, window, {kSwitchX, top, kSwitchWidth, kSwitchHeight}, true);
+  toggle->onValueChanged.AddListener(
+      [manager, onSwitch = row.onSwitch](bool on) { (manager->*onSwitch)(on); });
+  options.*row.toggle = toggle;
 }
 
 }  // namespace
@@ -76,8 +98,7 @@ void OptionsWindowBuilder::Build(UiFactory& ui, GameManager& game) const {
   UIWindow* kit =
       ui.MakeWindow(kWindow, canvas, kWindowRect, "UI_Options_Title", kCloseButton, kFrameBorder);
   GameObject* window = &kit->gameObject();
-  BuildVolumes(ui, window, *options);
-  BuildFeelSwitches(ui, window, *options);
+  BuildRows(ui, window, *options);
   BuildLanguages(ui, window, *options);
   BuildEraseData(ui, canvas, window, *options);
   game.window_Options = kit;
@@ -88,48 +109,24 @@ void OptionsWindowBuilder::Build(UiFactory& ui, GameManager& game) const {
   }
 }
 
-void OptionsWindowBuilder::BuildVolumes(UiFactory& ui, GameObject* window,
-                                        OptionManager& options) const {
-  OptionManager* manager = &options;
-  MakeRowLabel(ui, window, "UI_Options_MasterVolume", kFirstRow);
-  options.MasterVolume = MakeRowSlider(ui, window, kMasterSlider, kFirstRow);
-  options.MasterVolume->onValueChanged.AddListener(
-      [manager](float v) { manager->SetMasterLvl(v); });
-  options.toggle_MasterVolume = MakeRowSwitch(ui, window, kMasterSwitch, kFirstRow);
-  options.toggle_MasterVolume->onValueChanged.AddListener(
-      [manager](bool on) { manager->Toggle_MasterVolume(on); });
-
-  const float music = kFirstRow + kRowStep;
-  MakeRowLabel(ui, window, "UI_Options_MusicVolume", music);
-  options.BGMVolume = MakeRowSlider(ui, window, kBGMSlider, music);
-  options.BGMVolume->onValueChanged.AddListener([manager](float v) { manager->SetBGMLvl(v); });
-  options.toggle_BGMVolume = MakeRowSwitch(ui, window, kBGMSwitch, music);
-  options.toggle_BGMVolume->onValueChanged.AddListener(
-      [manager](bool on) { manager->Toggle_BGMVolume(on); });
-
-  const float effects = kFirstRow + 2 * kRowStep;
-  MakeRowLabel(ui, window, "UI_Options_EffectsVolume", effects);
-  options.SFXVolume = MakeRowSlider(ui, window, kSFXSlider, effects);
-  options.SFXVolume->onValueChanged.AddListener([manager](float v) { manager->SetSFXLvl(v); });
-  options.toggle_SFXVolume = MakeRowSwitch(ui, window, kSFXSwitch, effects);
-  options.toggle_SFXVolume->onValueChanged.AddListener(
-      [manager](bool on) { manager->Toggle_SFXVolume(on); });
-}
-
-void OptionsWindowBuilder::BuildFeelSwitches(UiFactory& ui, GameObject* window,
-                                             OptionManager& options) const {
-  OptionManager* manager = &options;
-  const float vibration = kFirstRow + 3 * kRowStep;
-  MakeRowLabel(ui, window, "UI_Options_Vibration", vibration);
-  options.toggle_Vibration = MakeRowSwitch(ui, window, kVibrationSwitch, vibration);
-  options.toggle_Vibration->onValueChanged.AddListener(
-      [manager](bool on) { manager->Toggle_Vibration(on); });
-
-  const float shake = kFirstRow + 4 * kRowStep;
-  MakeRowLabel(ui, window, "UI_Options_CameraShake", shake);
-  options.toggle_ShakeCamera = MakeRowSwitch(ui, window, kShakeCameraSwitch, shake);
-  options.toggle_ShakeCamera->onValueChanged.AddListener(
-      [manager](bool on) { manager->Toggle_ShakeCamera(on); });
+void OptionsWindowBuilder::BuildRows(UiFactory& ui, GameObject* window,
+                                     OptionManager& options) const {
+  using M = OptionManager;
+  static constexpr Row kRows[] = {
+      {"UI_Options_MasterVolume", kMasterSlider, &M::MasterVolume, &M::SetMasterLvl, kMasterSwitch,
+       &M::toggle_MasterVolume, &M::Toggle_MasterVolume},
+      {"UI_Options_MusicVolume", kBGMSlider, &M::BGMVolume, &M::SetBGMLvl, kBGMSwitch,
+       &M::toggle_BGMVolume, &M::Toggle_BGMVolume},
+      {"UI_Options_EffectsVolume", kSFXSlider, &M::SFXVolume, &M::SetSFXLvl, kSFXSwitch,
+       &M::toggle_SFXVolume, &M::Toggle_SFXVolume},
+      {"UI_Options_Vibration", nullptr, nullptr, nullptr, kVibrationSwitch, &M::toggle_Vibration,
+       &M::Toggle_Vibration},
+      {"UI_Options_CameraShake", nullptr, nullptr, nullptr, kShakeCameraSwitch,
+       &M::toggle_ShakeCamera, &M::Toggle_ShakeCamera},
+  };
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    MakeRow(ui, window, options, kRows[i], kFirstRow + static_cast<float>(i) * kRowStep);
+  }
 }
 
 void OptionsWindowBuilder::BuildLanguages(UiFactory& ui, GameObject* window,

@@ -43,8 +43,7 @@ class OptionsWindowBuilder {
   static std::string LanguageButton(const std::string& code) { return "Button_Lang_" + code; }
 
  private:
-  void BuildVolumes(UiFactory& ui, GameObject* window, OptionManager& options) const;
-  void BuildFeelSwitches(UiFactory& ui, GameObject* window, OptionManager& options) const;
+  void BuildRows(UiFactory& ui, GameObject* window, OptionManager& options) const;
   void BuildLanguages(UiFactory& ui, GameObject* window, OptionManager& options) const;
   void BuildEraseData(UiFactory& ui, GameObject* canvas, GameObject* window,
                       OptionManager& options) const;
