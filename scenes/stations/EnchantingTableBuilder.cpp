@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "crafting/EnchantManager.h"
+#include "crafting/StationControls.h"
 #include "items/ItemSlotManager.h"
 #include "platform/animation/ParticleHandle.h"
 #include "platform/scene/GameObject.h"
@@ -12,13 +13,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/SpriteRenderer.h"
-#include "platform/ui/StationView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIWindow.h"
 #include "platform/ui/WorldClickable.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/UiFactory.h"
 #include "scenes/stations/ShopFloorBuilder.h"
+#include "scenes/stations/StationLayout.h"
 
 namespace anvil {
 
@@ -119,13 +120,12 @@ void EnchantingTableBuilder::BuildAt(UiFactory& ui, GameObject* windows, GameObj
   table->enchant_Particle_End = AtPoint(scene, "EnchantBurst", station, kEffectOrigin)
                                     ->AddComponent<ParticleHandle>("enchant_end", 1.0f);
 
-  GameObject* canvas = ui.MakeCanvas(kCanvas, kCanvasOrder, localization_);
-  GameObject* controls = ui.MakeObject("EnchantControls", canvas, {0.0f, 0.0f, 1280.0f, 720.0f});
-  auto* view = canvas->AddComponent<StationView>();
-  view->stationPoint = station->WorldPosition();
-  view->content = controls;
-  view->onArrive.AddListener([table] { table->RefreshHint(); });
-  view->onLeave.AddListener([table] { table->LeaveStation(); });
+  const StationLayout layout(ui, game, localization_);
+  GameObject* controls =
+      layout.Controls("EnchantControls", ui.MakeCanvas(kCanvas, kCanvasOrder, localization_));
+  StationControls* keys = layout.KeysAtRest("EnchantKeys", kStation, controls);
+  keys->onArrive.AddListener([table] { table->RefreshHint(); });
+  keys->onLeave.AddListener([table] { table->LeaveStation(); });
   Image* hintBack = ui.MakeSlicedImage("EnchantHintPanel", controls, kHintRect,
                                        "art/ui/money_panel", kHintBorder);
   hintBack->raycastTarget = false;

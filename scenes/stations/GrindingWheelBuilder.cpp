@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "crafting/Grinding.h"
+#include "crafting/StationControls.h"
 #include "platform/animation/ParticleHandle.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -11,11 +12,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/StationView.h"
 #include "platform/ui/Text.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/UiFactory.h"
 #include "scenes/stations/ShopFloorBuilder.h"
+#include "scenes/stations/StationLayout.h"
 
 namespace anvil {
 
@@ -92,12 +93,10 @@ void GrindingWheelBuilder::BuildAt(UiFactory& ui, GameObject* station, GameManag
                                      0.0f};
   grinding->sparkEffect = sparks->AddComponent<ParticleHandle>("fx_spark_streak", 0.6f);
 
-  GameObject* canvas = ui.MakeCanvas(kCanvas, kCanvasOrder, localization_);
-  GameObject* panel = ui.MakeObject("GrindingControls", canvas, {0.0f, 0.0f, 1280.0f, 720.0f});
-  auto* view = canvas->AddComponent<StationView>();
-  view->stationPoint = station->WorldPosition();
-  view->content = panel;
-  view->onLeave.AddListener([grinding] {
+  const StationLayout layout(ui, game, localization_);
+  GameObject* panel =
+      layout.Controls("GrindingControls", ui.MakeCanvas(kCanvas, kCanvasOrder, localization_));
+  layout.KeysAtRest("GrindingKeys", kStation, panel)->onLeave.AddListener([grinding] {
     if (grinding->isSpinning) grinding->SpinGrind();
   });
 

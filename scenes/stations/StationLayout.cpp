@@ -56,8 +56,9 @@ Rect StationLayout::ScreenRect(const GameObject& prop) {
   return {left, top, t.size.x, t.size.y};
 }
 
-GameObject* StationLayout::Controls(const std::string& name) const {
-  GameObject* controls = ui_.MakeObject(name, Canvas(), {0.0f, 0.0f, 1280.0f, 720.0f});
+GameObject* StationLayout::Controls(const std::string& name, GameObject* canvas) const {
+  GameObject* controls =
+      ui_.MakeObject(name, canvas ? canvas : Canvas(), {0.0f, 0.0f, 1280.0f, 720.0f});
   controls->SetActive(false);
   return controls;
 }
@@ -88,12 +89,24 @@ ParticleHandle* StationLayout::EffectAt(GameObject* view, const std::string& nam
 
 int StationLayout::StationKeys(const std::string& name, const std::string& station,
                                GameObject* controls, std::vector<Button*> actions) const {
+  return MakeKeys(name, station, controls, std::move(actions))->station;
+}
+
+StationControls* StationLayout::KeysAtRest(const std::string& name, const std::string& station,
+                                           GameObject* controls) const {
+  StationControls* keys = MakeKeys(name, station, controls, {});
+  if (const GameObject* view = View(station)) keys->restPoint = view->WorldPosition();
+  return keys;
+}
+
+StationControls* StationLayout::MakeKeys(const std::string& name, const std::string& station,
+                                         GameObject* controls, std::vector<Button*> actions) const {
   auto* keys = game_.scene().CreateObject(name)->AddComponent<StationControls>();
   keys->gameManager = &game_;
   keys->station = StationIndex(station);
   keys->view = controls;
   keys->actions = std::move(actions);
-  return keys->station;
+  return keys;
 }
 
 }  // namespace anvil

@@ -13,13 +13,16 @@ class GameManager;
 class GameObject;
 class Localization;
 class ParticleHandle;
+class StationControls;
 class Text;
 
 // What the stations' mini-game builders share: the canvas their controls sit on (over the
 // shop floor, under the HUD's windows), each station's view and its props as the shop floor
 // placed them, the screen rectangle of a prop while the camera stands at its station, a button
 // laid over a prop so that clicking the painted thing acts, and the line at the top that says
-// what to do. Used by FurnaceBuilder, AnvilBuilder and ChoppingBlockBuilder.
+// what to do, and the keys that show a station's controls only at the station. Used by the
+// builders of the furnace, the anvil, the chopping block, the grinding wheel and the enchanting
+// table.
 class StationLayout {
  public:
   StationLayout(UiFactory& ui, GameManager& game, Localization* texts)
@@ -35,8 +38,9 @@ class StationLayout {
   // Where a prop lies on the screen while the camera stands at its station.
   static Rect ScreenRect(const GameObject& prop);
 
-  // A station's controls: a screen-sized object on the canvas, shown only at the station.
-  GameObject* Controls(const std::string& name) const;
+  // A station's controls: a screen-sized object on `canvas` (the stations' canvas when none),
+  // hidden until the station's keys show it.
+  GameObject* Controls(const std::string& name, GameObject* canvas = nullptr) const;
   // A button over `rect` that draws nothing itself: the art under it is what the player clicks.
   Button* HitButton(const std::string& name, GameObject* parent, const Rect& rect) const;
   // The line at the top of a station that says what to do.
@@ -49,10 +53,18 @@ class StationLayout {
   // `actions` that can be pressed. Returns the station's index.
   int StationKeys(const std::string& name, const std::string& station, GameObject* controls,
                   std::vector<Button*> actions) const;
+  // The keys of a station whose game goes on while the player watches it: its controls show
+  // once the camera has come to rest on the station's view and hide as the camera moves off;
+  // the keys raise onArrive and onLeave then.
+  StationControls* KeysAtRest(const std::string& name, const std::string& station,
+                              GameObject* controls) const;
 
   static constexpr const char* kCanvas = "StationCanvas";
 
  private:
+  StationControls* MakeKeys(const std::string& name, const std::string& station,
+                            GameObject* controls, std::vector<Button*> actions) const;
+
   UiFactory& ui_;
   GameManager& game_;
   Localization* texts_;
