@@ -44,18 +44,23 @@ void DataController::LoadGame() {
 }
 
 Routine DataController::OpenAndLoad() {
+  return OpenThen(kOpenRetryForLoad, &DataController::LoadGame);
+}
+
+Routine DataController::OpenThen(float retry, void (DataController::*then)()) {
+  // Without a handle, until the services hand one over; with one, until it is open.
   if (!mySavedGame) {
     while (!mySavedGame) {
       OpenSavedGame();
-      co_await Wait(kOpenRetryForLoad);
+      co_await Wait(retry);
     }
   } else {
     while (!mySavedGame->isOpen) {
       OpenSavedGame();
-      co_await Wait(kOpenRetryForLoad);
+      co_await Wait(retry);
     }
   }
-  LoadGame();
+  (this->*then)();
 }
 
 void DataController::OpenSavedGame() {
@@ -242,18 +247,7 @@ void DataController::SaveGame() {
 }
 
 Routine DataController::OpenAndSave() {
-  if (!mySavedGame) {
-    while (!mySavedGame) {
-      OpenSavedGame();
-      co_await Wait(kOpenRetryForSave);
-    }
-  } else {
-    while (!mySavedGame->isOpen) {
-      OpenSavedGame();
-      co_await Wait(kOpenRetryForSave);
-    }
-  }
-  SaveGame();
+  return OpenThen(kOpenRetryForSave, &DataController::SaveGame);
 }
 
 void DataController::WriteSavedGame(const SavedGameHandle& handle,

@@ -96,6 +96,8 @@ class DataController : public Component, public SingleInstance<DataController> {
  private:
   Routine OpenAndLoad();
   Routine OpenAndSave();
+  // Asks for the saved game every `retry` seconds until it is open, then calls `then`.
+  Routine OpenThen(float retry, void (DataController::*then)());
   Routine RetryRead();
   void OnRead(const Status& status, std::span<const std::uint8_t> bytes);
   std::optional<PlayerData> ReadLocalCopy() const;
