@@ -75,19 +75,11 @@ void OnSpace(Button* button) {
   button->gameObject().AddComponent<KeyShortcut>()->key = KeyCode::Space;
 }
 
-// The view of the station of that name in the shop's values, or none.
-GameObject* StationNamed(const ShopFloorBuilder::Built& floor, const std::string& name) {
-  for (GameObject* station : floor.stations) {
-    if (station->name == "Station_" + name) return station;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void EnchantingTableBuilder::Build(UiFactory& ui, GameObject* windows,
                                    const ShopFloorBuilder::Built& floor, GameManager& game) const {
-  GameObject* station = StationNamed(floor, kStation);
+  GameObject* station = floor.Station(kStation);
   if (!station) {
     spdlog::warn("the shop floor has no enchanting station; the enchanting table is left out");
     return;

@@ -53,19 +53,11 @@ void PaintZone(UiFactory& ui, GameObject* track, const char* name, float from, f
   zone->raycastTarget = false;
 }
 
-// The view of the station of that name in the shop's values, or none.
-GameObject* StationNamed(const ShopFloorBuilder::Built& floor, const std::string& name) {
-  for (GameObject* station : floor.stations) {
-    if (station->name == "Station_" + name) return station;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void GrindingWheelBuilder::Build(UiFactory& ui, const ShopFloorBuilder::Built& floor,
                                  GameManager& game) const {
-  GameObject* station = StationNamed(floor, kStation);
+  GameObject* station = floor.Station(kStation);
   if (!station) {
     spdlog::warn("the shop floor has no grinding station; the grinding wheel is left out");
     return;

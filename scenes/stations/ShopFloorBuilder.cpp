@@ -60,4 +60,11 @@ void ShopFloorBuilder::PlaceProps(Scene& scene, GameObject& station,
   }
 }
 
+GameObject* ShopFloorBuilder::Built::Station(const std::string& name) const {
+  for (GameObject* station : stations) {
+    if (station->name == "Station_" + name) return station;
+  }
+  return nullptr;
+}
+
 }  // namespace anvil

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "scenes/StationProps.h"
@@ -23,6 +24,9 @@ class ShopFloorBuilder {
   struct Built {
     GameObject* shop = nullptr;
     std::vector<GameObject*> stations;
+
+    // The view of the station of that name in the shop's values, or none.
+    GameObject* Station(const std::string& name) const;
   };
 
   ShopFloorBuilder(const ShopFloorValues& values, const StationProps& props)
