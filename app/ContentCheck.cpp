@@ -8,6 +8,7 @@
 #include "items/catalogue/CatalogueContentCheck.h"
 #include "items/catalogue/CatalogueLoader.h"
 #include "items/catalogue/ContentReport.h"
+#include "items/catalogue/MA_ItemListsManager.h"
 #include "platform/content/ContentReader.h"
 #include "platform/localization/Localization.h"
 #include "scenes/SceneValues.h"
@@ -97,6 +98,14 @@ void CheckScene(ContentReport& report, const std::filesystem::path& contentDir) 
     }
   }
   if (!values || !props) return;
+  // The expeditions open with somebody to hire.
+  const std::vector<MA_ItemList> lists = CatalogueLoader::ReadLists(contentDir).lists;
+  if (lists.size() > MA_ItemListsManager::kMercenaryList) {
+    for (std::string& problem :
+         values->adventure.CheckMercenaries(lists[MA_ItemListsManager::kMercenaryList])) {
+      report.problems.push_back(std::move(problem));
+    }
+  }
   std::size_t placed = 0;
   for (const auto& station : props->byStation) placed += station.size();
   report.lines.push_back("scene: " + std::to_string(values->shop.stations.size()) + " stations, " +

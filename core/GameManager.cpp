@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "adventure/AdventureManager.h"
 #include "core/DataController.h"
 #include "core/TextString.h"
 #include "items/Inventory.h"
@@ -78,9 +79,7 @@ void GameManager::InitSetting() {
   if (ItemDatabase* database = Database(); Present(database, "the inventory")) database->LoadData();
   if (Present(levelManager, "the level displays")) levelManager->LoadLevelInfo();
   SyncCurrencies();
-  if (Present(restoreHooks.adventureManager.InitSetting, "the running expedition")) {
-    restoreHooks.adventureManager.InitSetting();
-  }
+  if (Present(adventureManager, "the expeditions")) adventureManager->InitSetting();
   Game_Resume();
   RestoreQuests();
   if (Present(restoreHooks.tutorialManager.StartTutorials, "the tutorials")) {
@@ -107,6 +106,10 @@ void GameManager::RestoreSkills() {
 
 bool GameManager::SkillAtLimit(int skill) const {
   return skillManager && skillManager->AtLimit(skill);
+}
+
+int GameManager::HowManyByLevelPlus() const {
+  return adventureManager ? adventureManager->howManyByLevelPlus : 0;
 }
 
 void GameManager::RestoreLevelFrame() {

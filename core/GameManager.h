@@ -20,6 +20,7 @@
 namespace anvil {
 
 class AdUnit;
+class AdventureManager;
 class Assign;
 class CustomerManager;
 class DataController;
@@ -70,6 +71,7 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   MaterialInfoManager* materialInfo = nullptr;
   Workstation* workstation = nullptr;
   QuestManager* questManager = nullptr;
+  AdventureManager* adventureManager = nullptr;
   // The steps of managers still to come.
   RestoreHooks restoreHooks;
 
@@ -157,6 +159,10 @@ class GameManager : public Component, public SingleInstance<GameManager> {
 
   // Whether skill k is at its limit: what every rarity gate asks (false without skills).
   bool SkillAtLimit(int skill) const;
+
+  // Levels above the smith's own at which mercenaries are announced and hireable (0 while
+  // the scene has no expeditions).
+  int HowManyByLevelPlus() const;
 
   // The shared HUD: the item tooltip and the notification box.
   void HideTooltip();

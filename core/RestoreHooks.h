@@ -10,10 +10,6 @@ namespace anvil {
 // manager lands, the game manager holds a typed pointer to it instead and its group goes.
 // An empty entry is a step the restore skips (GameManager::InitSetting says so once).
 struct RestoreHooks {
-  // The expedition manager: its `InitSetting`, which restores a running expedition.
-  struct AdventureManager {
-    std::function<void()> InitSetting;
-  };
   // The tutorial manager: `StartTutorials`.
   struct TutorialManager {
     std::function<void()> StartTutorials;
@@ -25,7 +21,6 @@ struct RestoreHooks {
     std::function<void(int visitor, int level)> StartConversation;
   };
 
-  AdventureManager adventureManager;
   TutorialManager tutorialManager;
   VisitorManager visitorManager;
 };

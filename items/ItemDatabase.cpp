@@ -270,21 +270,22 @@ bool ItemDatabase::SkillAtLimit(int skill) const {
 
 // ---- level match --------------------------------------------------------------------------
 
-int ItemDatabase::TargetLevel(bool isMercenary) const {
+std::int64_t ItemDatabase::TargetLevel(bool isMercenary) const {
   const PlayerData* player = record();
-  const int level = player ? player->level : 1;
-  return isMercenary && howManyByLevelPlus ? level + howManyByLevelPlus() : level;
+  const std::int64_t level = player ? player->level : 1;
+  const GameManager* game = gameManager();
+  return isMercenary && game ? level + game->HowManyByLevelPlus() : level;
 }
 
 bool ItemDatabase::MatchLevelItem(const MA_ItemList& _ItemList, bool isMercenary) const {
-  const int target = TargetLevel(isMercenary);
+  const std::int64_t target = TargetLevel(isMercenary);
   return std::any_of(_ItemList.itemList.begin(), _ItemList.itemList.end(),
                      [target](const MA_Item& entry) { return entry.smithLevel == target; });
 }
 
 void ItemDatabase::SetSlotMatchLevel(std::span<ItemSlotManager* const> slotManagers,
                                      MA_ItemList& _ItemList, bool isMercenary) const {
-  const int target = TargetLevel(isMercenary);
+  const std::int64_t target = TargetLevel(isMercenary);
   const auto firstFree = std::find_if(slotManagers.begin(), slotManagers.end(),
                                       [](const ItemSlotManager* s) { return !s->IsAssigned(); });
   std::size_t slot = firstFree == slotManagers.end()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,9 +38,6 @@ class ItemDatabase : public Component, public SingleInstance<ItemDatabase> {
 
   // Set by whoever builds the persistent scene; the draws use `services.random`.
   PlatformServices services;
-  // Levels added to the player's level for mercenary recipes (the expedition manager's
-  // bonus); none until expeditions supply it.
-  std::function<int()> howManyByLevelPlus;
 
   // The game manager of the loaded game scene, or none.
   GameManager* gameManager() const;
@@ -68,7 +65,8 @@ class ItemDatabase : public Component, public SingleInstance<ItemDatabase> {
   // level whose rarity the player's skills allow. None when nothing qualifies.
   MA_Item* GetRandomItem(bool material = false, bool isOnlyPoorCommon = false);
 
-  // The entries of the player's level (plus the mercenary bonus) in a list.
+  // The entries of the player's level in a list; for mercenaries, of the level plus the
+  // expeditions' `howManyByLevelPlus`, asked of the game manager.
   bool MatchLevelItem(const MA_ItemList& _ItemList, bool isMercenary = false) const;
   void SetSlotMatchLevel(std::span<ItemSlotManager* const> slotManagers, MA_ItemList& _ItemList,
                          bool isMercenary = false) const;
@@ -86,7 +84,7 @@ class ItemDatabase : public Component, public SingleInstance<ItemDatabase> {
   void DrawMaterials(bool isOnlyPoorCommon);
   void DrawEquipment();
   bool RarityAllowed(const MA_Item& item) const;
-  int TargetLevel(bool isMercenary) const;
+  std::int64_t TargetLevel(bool isMercenary) const;
   PlayerData* record() const;
 };
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "adventure/AdventureManager.h"
 #include "core/DataController.h"
 #include "core/GameManager.h"
 #include "items/ItemDatabase.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/StackLayout.h"
 #include "platform/ui/Text.h"
 #include "progression/SkillManager.h"
 
@@ -51,6 +53,11 @@ PlayerData* LevelManager::Record() const {
 
 GameManager* LevelManager::Manager() const {
   return gameManager ? gameManager : GameManager::Instance();
+}
+
+AdventureManager* LevelManager::Adventure() const {
+  const GameManager* game = Manager();
+  return game ? game->adventureManager : nullptr;
 }
 
 float LevelManager::Exp() const {
@@ -115,6 +122,10 @@ void LevelManager::LoadLevelInfo() {
   ShowExp(true);
   ShowReputation(Reputation(), true);
   SetText(levelText, std::to_string(Level()));
+  if (AdventureManager* adventure = Adventure();
+      adventure && Level() >= adventure->adventureLimitLevel) {
+    adventure->SetButtonOpen(true);
+  }
   // The leaderboards learn where the smith stands as soon as the game is loaded, not only at
   // the next level-up or grant; each board keeps its best.
   GameManager* game = Manager();
@@ -141,6 +152,8 @@ void LevelManager::GetExp(int amount) {
       expSlider->SetRange(0.0f, static_cast<float>(ExpToLevelUp(Level())));
     }
     ShowExp(false);
+    // The hire rows of the new level show.
+    if (AdventureManager* adventure = Adventure()) adventure->GetMercenaries();
     return;
   }
   SetExp(static_cast<float>(gathered));
@@ -205,6 +218,12 @@ Routine LevelManager::Noti_LevelUp() {
   const int level = record->level;
   GameManager* game = Manager();
   if (game && game->services.audio) game->services.audio->Play("Tribal Win 1");
+  // The level that opens expeditions opens them once; higher levels find them open.
+  if (AdventureManager* adventure = Adventure();
+      adventure && level == adventure->adventureLimitLevel) {
+    adventure->SetButtonOpen(true);
+    adventure->InitSetting();
+  }
   if (SkillManager* skills = game ? game->skillManager : nullptr;
       skills && level % std::max(1, skills->skillpointLevel) == 0) {
     skills->GetSkillPoint();
@@ -224,7 +243,12 @@ Routine LevelManager::Noti_LevelUp() {
   SetShown(noti_level, false);
   SetShown(available_Item, false);
   SetShown(available_Mercenary, false);
-  if (ShowAvailableRecipes()) {
+  const bool recipes = ShowAvailableRecipes();
+  const bool mercenaries = ShowAvailableMercenaries();
+  if (recipes || mercenaries) {
+    if (auto* layout = noti_Available ? noti_Available->GetComponent<StackLayout>() : nullptr) {
+      layout->Arrange();
+    }
     co_await Wait(noti_duration + 1.0f);
     ClearAvailable();
   }
@@ -247,6 +271,26 @@ bool LevelManager::ShowAvailableRecipes() {
   }
   if (armour) database->SetSlotMatchLevel(available_Items, *database->_ArmorList);
   if (weapons) database->SetSlotMatchLevel(available_Items, *database->_WeaponList);
+  return true;
+}
+
+bool LevelManager::ShowAvailableMercenaries() {
+  ItemDatabase* database = ItemDatabase::Instance();
+  AdventureManager* adventure = Adventure();
+  if (!database || !adventure || !adventure->_MercenaryList) return false;
+  // Announced from the level that opens expeditions on: the mercenaries of the level a
+  // `howManyByLevelPlus` above the new one, who join the hire list at the next level.
+  if (Level() < adventure->adventureLimitLevel ||
+      !database->MatchLevelItem(*adventure->_MercenaryList, true)) {
+    return false;
+  }
+  SetShown(noti_Available, true);
+  SetShown(available_Mercenary, true);
+  for (ItemSlotManager* slot : available_mercenary) {
+    slot->Unassign();
+    slot->gameObject().SetActive(false);
+  }
+  database->SetSlotMatchLevel(available_mercenary, *adventure->_MercenaryList, true);
   return true;
 }
 

@@ -11,6 +11,7 @@
 
 namespace anvil {
 
+class AdventureManager;
 class Canvas;
 class GameManager;
 class GameObject;
@@ -24,8 +25,10 @@ struct PlayerData;
 // through its two grants (GetExp, GetReputation); it keeps the HUD's level badge, experience
 // bar and reputation bar up to date, shows the level-up notice with the recipes the new level
 // opens, reports the leaderboards and the reputation quests, and sends a special visitor
-// after a level-up. The values live in the player record; the bars only show them. Seated on
-// the game manager, which calls it in the restore (ShowLevelFrame, LoadLevelInfo).
+// after a level-up. The level that opens expeditions opens the HUD's expedition button, and the
+// notice announces the mercenaries a level brings. The values live in the player record; the
+// bars only show them. Seated on the game manager, which calls it in the restore
+// (ShowLevelFrame, LoadLevelInfo).
 class LevelManager : public Component {
  public:
   static constexpr int kRarities = 6;
@@ -95,12 +98,14 @@ class LevelManager : public Component {
  private:
   PlayerData* Record() const;
   GameManager* Manager() const;
+  AdventureManager* Adventure() const;
   Routine Noti_LevelUp();
   Routine DelayedEventQuest();
   void ShowExp(bool animate);
   void ShowReputation(int value, bool animate);
   void AnimateBar(Slider* bar, float value, bool animate);
   bool ShowAvailableRecipes();
+  bool ShowAvailableMercenaries();
   void ClearAvailable();
   void SetMenuOrder(int order) const;
 };

@@ -7,6 +7,7 @@
 #include "scenes/CanvasOrder.h"
 #include "scenes/GameManagerBuilder.h"
 #include "scenes/UiFactory.h"
+#include "scenes/features/AdventureBuilder.h"
 #include "scenes/features/OrderBuilder.h"
 #include "scenes/features/VendorBuilder.h"
 #include "scenes/hud/GameServicesButtonsBuilder.h"
@@ -43,6 +44,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   SceneLifeBuilder(values_.life).Build(scene);
   GameObject* hud = HudBuilder(values_.shop, texts).Build(ui, game);
   GameServicesButtonsBuilder().Build(ui, game);
+  AdventureBuilder(values_.adventure).Build(ui, hud, game);
   LevelHudBuilder(values_.level).Build(ui, hud, game);
   StreetBuilder(values_.street).Build(ui, game);
   GameObject* windows = ui.MakeCanvas(kWindowCanvas, CanvasOrder::kWindows, texts);

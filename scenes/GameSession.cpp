@@ -33,6 +33,10 @@ Status GameSession::Start() {
     for (const CatalogueProblem& problem : problems) message += "\n  " + problem.ToString();
     return Status::Error(message);
   }
+  if (const MA_ItemList* mercenaries = catalogue_.ListAt(MA_ItemListsManager::kMercenaryList)) {
+    const std::vector<std::string> unfit = values_.adventure.CheckMercenaries(*mercenaries);
+    if (!unfit.empty()) return Status::Error(unfit.front());
+  }
   catalogueAdopted_ = MA_ItemListsManager::Claim(catalogue_);
 
   // Signing in to the game services is the intro's first step; the saved-game slot opens

@@ -19,11 +19,12 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   Result<WorkstationValues> workstation = WorkstationValues::Read(contentDir);
   Result<GrindingValues> grinding = GrindingValues::Read(contentDir);
   Result<EnchantingValues> enchanting = EnchantingValues::Read(contentDir);
+  Result<AdventureValues> adventure = AdventureValues::Read(contentDir);
   std::string problems;
   for (const Status* status :
        {&shop.status(), &inventory.status(), &vendor.status(), &level.status(), &skills.status(),
         &street.status(), &orders.status(), &shopList.status(), &life.status(), &forge.status(),
-        &workstation.status(), &grinding.status(), &enchanting.status()}) {
+        &workstation.status(), &grinding.status(), &enchanting.status(), &adventure.status()}) {
     if (status->ok()) continue;
     if (!problems.empty()) problems += '\n';
     problems += status->message();
@@ -41,11 +42,11 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   }
   if (!problems.empty()) return Result<SceneValues>::Error(problems);
   return SceneValues{
-      std::move(shop).value(),      std::move(inventory).value(),   std::move(vendor).value(),
-      std::move(level).value(),     std::move(skills).value(),      std::move(street).value(),
-      std::move(orders).value(),    std::move(shopList).value(),    std::move(life).value(),
-      std::move(forge).value(),     std::move(workstation).value(), std::move(grinding).value(),
-      std::move(enchanting).value()};
+      std::move(shop).value(),       std::move(inventory).value(),   std::move(vendor).value(),
+      std::move(level).value(),      std::move(skills).value(),      std::move(street).value(),
+      std::move(orders).value(),     std::move(shopList).value(),    std::move(life).value(),
+      std::move(forge).value(),      std::move(workstation).value(), std::move(grinding).value(),
+      std::move(enchanting).value(), std::move(adventure).value()};
 }
 
 }  // namespace anvil

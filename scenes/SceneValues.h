@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/storage/Result.h"
+#include "scenes/values/AdventureValues.h"
 #include "scenes/values/EnchantingValues.h"
 #include "scenes/values/ForgeValues.h"
 #include "scenes/values/GrindingValues.h"
@@ -40,6 +41,7 @@ struct SceneValues {
   WorkstationValues workstation;
   GrindingValues grinding;
   EnchantingValues enchanting;
+  AdventureValues adventure;
 
   // Reads every file; when any has problems, the error lists the problems of all of them, one
   // a line, each naming the file, the entry and what is wrong.

@@ -392,25 +392,31 @@ UiFactory::Tab UiFactory::MakeTab(const std::string& name, ToggleGroup& strip, c
   if (!lockedHintKey.empty()) {
     const Rect hintRect{(rect.width - kHintWidth) * 0.5f, rect.height + kHintGap, kHintWidth,
                         kHintHeight};
-    // Solid, in the tooltip's colours, so the slots under it do not show through.
-    Image* note = MakeImage("LockedHint", object, hintRect, {}, kHintBorderColor);
-    note->raycastTarget = false;
-    MakeImage("Back", &note->gameObject(),
-              {kHintBorderWidth, kHintBorderWidth, kHintWidth - 2 * kHintBorderWidth,
-               kHintHeight - 2 * kHintBorderWidth},
-              {}, kHintBackColor)
-        ->raycastTarget = false;
-    MakeLabel("Text", &note->gameObject(),
-              {kHintPadding, 0.0f, kHintWidth - 2 * kHintPadding, kHintHeight}, kHintText,
-              lockedHintKey);
-    tab.lockedHint = &note->gameObject();
-    tab.lockedHint->SetActive(false);
+    Text* note = MakeHintBox("LockedHint", object, hintRect, lockedHintKey);
+    tab.lockedHint = note->gameObject().parent();
     auto* hint = object->AddComponent<HoverHint>();
     hint->widget = tab.toggle;
     hint->hint = tab.lockedHint;
     hint->onlyWhile = tab.lock;
   }
   return tab;
+}
+
+Text* UiFactory::MakeHintBox(const std::string& name, GameObject* parent, const Rect& rect,
+                             const std::string& key) {
+  // Solid, in the tooltip's colours, so whatever is under it does not show through.
+  Image* note = MakeImage(name, parent, rect, {}, kHintBorderColor);
+  note->raycastTarget = false;
+  MakeImage("Back", &note->gameObject(),
+            {kHintBorderWidth, kHintBorderWidth, rect.width - 2 * kHintBorderWidth,
+             rect.height - 2 * kHintBorderWidth},
+            {}, kHintBackColor)
+      ->raycastTarget = false;
+  Text* text =
+      MakeLabel("Text", &note->gameObject(),
+                {kHintPadding, 0.0f, rect.width - 2 * kHintPadding, rect.height}, kHintText, key);
+  note->gameObject().SetActive(false);
+  return text;
 }
 
 // ---- items and money ----------------------------------------------------------------------

@@ -210,6 +210,12 @@ class UiFactory {
               const std::string& labelKey, bool on, bool locked, std::function<void(bool)> onSwitch,
               const std::string& lockedHintKey = {});
 
+  // A hint box in the tooltip's colours, solid so that nothing under it shows through, with one
+  // line of text (the translation of `key`; none for a text the caller writes), made hidden for
+  // a HoverHint to show. Gives back its text, whose parent is the box.
+  Text* MakeHintBox(const std::string& name, GameObject* parent, const Rect& rect,
+                    const std::string& key = {});
+
   // Items: a slot (its background, the item's icon, the rarity frame and the amount), and a
   // grid of slots named `slotPrefix` + their index, numbered from `gridNum`, its top-left
   // corner at `topLeft`.

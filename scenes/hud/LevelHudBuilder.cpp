@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/StackLayout.h"
 #include "platform/ui/Text.h"
 #include "progression/InfoManager.h"
 #include "progression/LevelManager.h"
@@ -41,13 +42,25 @@ constexpr Image::SliceBorder kInfoBorder{16.0f, 16.0f, 16.0f, 16.0f};
 constexpr UiFactory::TextLook kInfoLabel{20, UiFactory::kLabel, TextAnchor::MiddleLeft, false};
 constexpr UiFactory::TextLook kInfoValue{20, UiFactory::kLabel, TextAnchor::MiddleRight, true};
 
-// The notice: the banner in the middle of the screen, the panel of new recipes below it.
+// The notice: the banner in the middle of the screen, then the panel of what the level makes
+// available, as tall as its sections need: the new recipes (one or two rows) and the mercenaries
+// announced, each card a slot with the mercenary's name under it.
 constexpr Rect kBannerRect{460.0f, 170.0f, 360.0f, 120.0f};
-constexpr Rect kAvailableRect{340.0f, 296.0f, 600.0f, 250.0f};
+constexpr Rect kAvailableRect{340.0f, 150.0f, 600.0f, 250.0f};
+constexpr float kPanelPaddingTop = 26.0f;
+constexpr float kPanelPaddingBottom = 30.0f;
+constexpr float kSectionSpacing = 18.0f;
+constexpr float kSectionTitleHeight = 40.0f;
+constexpr float kSectionSlotsTop = 52.0f;
 constexpr int kAvailableColumns = 8;
 constexpr Image::SliceBorder kPanelBorder{32.0f, 32.0f, 32.0f, 32.0f};
 constexpr float kAvailableSlotSize = 60.0f;
 constexpr float kAvailableSlotGap = 8.0f;
+constexpr float kMercenaryCardWidth = 132.0f;
+constexpr float kMercenaryCardGap = 12.0f;
+constexpr float kMercenarySlotSize = 64.0f;
+constexpr float kMercenaryNameHeight = 30.0f;
+constexpr UiFactory::TextLook kMercenaryName{19, UiFactory::kInk, TextAnchor::MiddleCenter, true};
 constexpr UiFactory::TextLook kBannerTitle{30, UiFactory::kLabel, TextAnchor::MiddleCenter, true};
 constexpr UiFactory::TextLook kBannerLevel{40, UiFactory::kLabel, TextAnchor::MiddleCenter, true};
 
@@ -147,25 +160,60 @@ void LevelHudBuilder::BuildNotice(UiFactory& ui, GameObject* hud, LevelManager& 
   Image* panel =
       ui.MakeSlicedImage(kAvailable, hud, kAvailableRect, "art/ui/window_panel", kPanelBorder);
   levels.noti_Available = &panel->gameObject();
-  GameObject* items = ui.MakeObject(kAvailableItems, levels.noti_Available,
-                                    {0.0f, 0.0f, kAvailableRect.width, kAvailableRect.height});
-  levels.available_Item = items;
-  ui.MakeLabel("Title", items, {30.0f, 26.0f, kAvailableRect.width - 60.0f, 40.0f},
-               UiFactory::kTitle, "UI_LevelUp_NewRecipes");
-  const float rowWidth =
-      kAvailableColumns * kAvailableSlotSize + (kAvailableColumns - 1) * kAvailableSlotGap;
-  const float left = (kAvailableRect.width - rowWidth) * 0.5f;
+  auto* layout = levels.noti_Available->AddComponent<StackLayout>();
+  layout->paddingTop = kPanelPaddingTop;
+  layout->paddingBottom = kPanelPaddingBottom;
+  layout->spacing = kSectionSpacing;
+  const float sectionWidth = kAvailableRect.width;
+  const auto section = [&](const char* name, const char* titleKey, float height) {
+    GameObject* object =
+        ui.MakeObject(name, levels.noti_Available, {0.0f, 0.0f, sectionWidth, height});
+    ui.MakeLabel("Title", object, {30.0f, 0.0f, sectionWidth - 60.0f, kSectionTitleHeight},
+                 UiFactory::kTitle, titleKey);
+    object->SetActive(false);
+    return object;
+  };
+
   const float step = kAvailableSlotSize + kAvailableSlotGap;
+  const float rowWidth = kAvailableColumns * step - kAvailableSlotGap;
+  const int rows = (kAvailableSlots + kAvailableColumns - 1) / kAvailableColumns;
+  GameObject* items = section(kAvailableItems, "UI_LevelUp_NewRecipes",
+                              kSectionSlotsTop + static_cast<float>(rows) * step);
+  levels.available_Item = items;
+  const float left = (sectionWidth - rowWidth) * 0.5f;
   for (int i = 0; i < kAvailableSlots; ++i) {
     ItemSlotManager* slot =
         ui.MakeDisplaySlot(kAvailableSlot + std::to_string(i), items,
                            {left + static_cast<float>(i % kAvailableColumns) * step,
-                            84.0f + static_cast<float>(i / kAvailableColumns) * step,
+                            kSectionSlotsTop + static_cast<float>(i / kAvailableColumns) * step,
                             kAvailableSlotSize, kAvailableSlotSize});
     slot->gameObject().SetActive(false);
     levels.available_Items.push_back(slot);
   }
-  items->SetActive(false);
+
+  const float cardHeight = kMercenarySlotSize + kMercenaryNameHeight;
+  GameObject* mercenaries =
+      section(kAvailableMercenaries, "UI_LevelUp_NewMercenaries", kSectionSlotsTop + cardHeight);
+  levels.available_Mercenary = mercenaries;
+  const float cardsWidth =
+      kAvailableMercenarySlots * (kMercenaryCardWidth + kMercenaryCardGap) - kMercenaryCardGap;
+  const float cardsLeft = (sectionWidth - cardsWidth) * 0.5f;
+  for (int i = 0; i < kAvailableMercenarySlots; ++i) {
+    const float cardLeft =
+        cardsLeft + static_cast<float>(i) * (kMercenaryCardWidth + kMercenaryCardGap);
+    ItemSlotManager* slot =
+        ui.MakeDisplaySlot(kAvailableMercenarySlot + std::to_string(i), mercenaries,
+                           {cardLeft + (kMercenaryCardWidth - kMercenarySlotSize) * 0.5f,
+                            kSectionSlotsTop, kMercenarySlotSize, kMercenarySlotSize});
+    slot->isMercenary = true;
+    // The name under the card's picture; it follows the slot in and out of sight.
+    slot->itemName = ui.MakeLabel("Name", &slot->gameObject(),
+                                  {(kMercenarySlotSize - kMercenaryCardWidth) * 0.5f,
+                                   kMercenarySlotSize, kMercenaryCardWidth, kMercenaryNameHeight},
+                                  kMercenaryName);
+    slot->gameObject().SetActive(false);
+    levels.available_mercenary.push_back(slot);
+  }
   levels.noti_Available->SetActive(false);
 }
 

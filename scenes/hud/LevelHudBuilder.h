@@ -12,8 +12,8 @@ class UiFactory;
 // Builds the smith's part of the HUD and seats the level manager on the game manager: the
 // level badge in its frame with the level number, the experience bar with its percentage,
 // the reputation bar whose fill turns from red to green, the level-info popup the badge opens,
-// the rune counter, and the level-up notice with its panel of newly available recipes. Runs after
-// the HUD builder, on its canvas.
+// the rune counter, and the level-up notice with its panel of newly available recipes and of
+// the mercenaries announced. Runs after the HUD builder, on its canvas.
 class LevelHudBuilder {
  public:
   explicit LevelHudBuilder(const LevelValues& values) : values_(values) {}
@@ -37,6 +37,9 @@ class LevelHudBuilder {
   static constexpr const char* kAvailableItems = "AvailableItems";
   static constexpr const char* kAvailableSlot = "AvailableSlot_";
   static constexpr int kAvailableSlots = 16;  // two rows: enough for the busiest level
+  static constexpr const char* kAvailableMercenaries = "AvailableMercenaries";
+  static constexpr const char* kAvailableMercenarySlot = "AvailableMercenarySlot_";
+  static constexpr int kAvailableMercenarySlots = 4;  // the shipped catalogue has one a level
 
  private:
   void BuildBadge(UiFactory& ui, GameObject* hud, LevelManager& levels) const;

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "adventure/AdventureManager.h"
 #include "core/DataController.h"
 #include "core/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/LevelManager.h"
@@ -49,6 +51,12 @@ class RestoreTest : public ::testing::Test {
       skills->skillPointText = scene.CreateObject("SkillPoints")->AddComponent<Text>();
       quests = scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
       quests->gameManager = game;
+      adventure = scene.CreateObject("AdventureManager")->AddComponent<AdventureManager>();
+      adventure->gameManager = game;
+      adventure->adventureLimitLevel = 30;
+      GameObject* button = scene.CreateObject("Button_Expedition");
+      adventure->adventureButtonImage = button->AddComponent<Image>();
+      adventure->adventureButton = button->AddComponent<Button>();
     });
     engine.LoadSceneNow("Game");
   }
@@ -57,9 +65,14 @@ class RestoreTest : public ::testing::Test {
     game->levelManager = levels;
     game->skillManager = skills;
     game->questManager = quests;
+    game->adventureManager = adventure;
     RestoreHooks& hooks = game->restoreHooks;
-    hooks.adventureManager.InitSetting = [this] { Note("expedition" + AchievedQuests()); };
-    hooks.tutorialManager.StartTutorials = [this] { Note("StartTutorials" + AchievedQuests()); };
+    // What the tutorials find: the quests achieved, and the expeditions set up (closed below
+    // their level) or not yet.
+    hooks.tutorialManager.StartTutorials = [this] {
+      Note("StartTutorials" + AchievedQuests() +
+           (adventure->ButtonOpen() ? "" : " expeditions closed"));
+    };
     // Dwarf, woman, sorcerer, goblin: the woman's list is the first naming level 23.
     hooks.visitorManager.questLevels = [] {
       return std::vector<std::vector<int>>{{4}, {23, 23}, {}, {23}};
@@ -83,9 +96,10 @@ class RestoreTest : public ::testing::Test {
   MemoryPreferenceStore preferences;
   DataController* saves = nullptr;
   GameManager* game = nullptr;
-  LevelManager* levels = nullptr;  // seated by HookEverything
-  SkillManager* skills = nullptr;  // likewise
-  QuestManager* quests = nullptr;  // likewise
+  LevelManager* levels = nullptr;         // seated by HookEverything
+  SkillManager* skills = nullptr;         // likewise
+  QuestManager* quests = nullptr;         // likewise
+  AdventureManager* adventure = nullptr;  // likewise; expeditions open at level 30
   std::vector<std::string> calls;
 };
 
@@ -100,8 +114,9 @@ TEST_F(RestoreTest, RunsEveryStepInItsFixedOrder) {
 
   game->InitSetting();
 
-  // The reputation quest of 2500 is achieved after the expedition and before the tutorials.
-  const std::vector<std::string> expected = {"expedition", "StartTutorials quest 6",
+  // The reputation quest of 2500 is achieved before the tutorials, and the expeditions (closed
+  // at level 23) are set up before them too.
+  const std::vector<std::string> expected = {"StartTutorials quest 6 expeditions closed",
                                              "visitor 2 at 23", "visitor 2 at 23"};
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(levels->levelFrame->sprite, "frame 2") << "level 23 shows the second frame";
@@ -138,7 +153,7 @@ TEST_F(RestoreTest, AMissingManagerIsSkippedAndSaidOnce) {
   EXPECT_EQ(record.quest.size(), 28u);
   for (const char* step :
        {"the skills", "the vendor's bought grids", "the inventory", "the level displays",
-        "the running expedition", "the quests", "the tutorials"}) {
+        "the expeditions", "the quests", "the tutorials"}) {
     EXPECT_EQ(log.Count(spdlog::level::debug, std::string("skips ") + step), 1) << step << "\n"
                                                                                 << log.Dump();
   }

@@ -1,6 +1,7 @@
 #include <climits>
 #include <set>
 
+#include "adventure/AdventureManager.h"
 #include "progression/SkillManager.h"
 #include "progression/SkillSlot.h"
 #include "tests/unit/items/ItemsFixture.h"
@@ -168,12 +169,19 @@ TEST_F(ItemDatabaseTest, WithoutARandomSourceNothingIsDrawn) {
 }
 
 TEST_F(ItemDatabaseTest, LevelMatchUsesTheMercenaryBonusOnlyForMercenaries) {
+  record().level = 2;
+  EXPECT_TRUE(database->MatchLevelItem(catalogue.itemLists[0], true))
+      << "no bonus while the scene has no expeditions";
   record().level = 1;
-  database->howManyByLevelPlus = [] { return 1; };
+  auto* adventure = game->gameObject().AddComponent<AdventureManager>();
+  adventure->howManyByLevelPlus = 1;
+  game->adventureManager = adventure;
   EXPECT_TRUE(database->MatchLevelItem(catalogue.itemLists[0]));
   EXPECT_FALSE(database->MatchLevelItem(catalogue.itemLists[2]));
   EXPECT_TRUE(database->MatchLevelItem(catalogue.itemLists[0], true)) << "level 2 with the bonus";
   record().level = 5;
+  EXPECT_FALSE(database->MatchLevelItem(catalogue.itemLists[0], true));
+  record().level = INT_MAX;  // a record from outside: the bonus does not wrap to a low level
   EXPECT_FALSE(database->MatchLevelItem(catalogue.itemLists[0], true));
 }
 

@@ -20,10 +20,11 @@ using Json = nlohmann::json;
 class SceneContentCopy {
  public:
   SceneContentCopy() {
-    for (const char* file : {"scene/shop.json", "scene/inventory.json", "scene/level.json",
-                             "scene/skills.json", "scene/orders.json", "scene/shoplist.json",
-                             "scene/life.json", "scene/vendor.json", "scene/workstation.json",
-                             "scene/grinding.json", "scene/enchanting.json", "art/art.json"}) {
+    for (const char* file :
+         {"scene/shop.json", "scene/inventory.json", "scene/level.json", "scene/skills.json",
+          "scene/orders.json", "scene/shoplist.json", "scene/life.json", "scene/vendor.json",
+          "scene/workstation.json", "scene/grinding.json", "scene/enchanting.json",
+          "scene/adventure.json", "art/art.json"}) {
       std::filesystem::create_directories((dir_.Path() / file).parent_path());
       std::filesystem::copy_file(std::filesystem::path(ANVILHEART_DEFAULT_CONTENT_DIR) / file,
                                  dir_.Path() / file);
@@ -123,6 +124,18 @@ const BrokenValuesCase kBrokenValues[] = {
        c.Edit("scene/level.json", [](Json& level) { level["frames"].erase(10); });
      },
      "scene/level.json: /frames: must list 11 pictures"},
+    {"ExpeditionsNeverOpen",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/adventure.json",
+              [](Json& adventure) { adventure["adventureLimitLevel"] = 0; });
+     },
+     "scene/adventure.json: /adventureLimitLevel: must be a whole number from 1 to 1000, not 0"},
+    {"MercenariesBehindTheSmith",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/adventure.json",
+              [](Json& adventure) { adventure["howManyByLevelPlus"] = -1; });
+     },
+     "scene/adventure.json: /howManyByLevelPlus: must be a whole number from 0 to 100, not -1"},
     {"NoPointsEver",
      [](const SceneContentCopy& c) {
        c.Edit("scene/skills.json", [](Json& skills) { skills["skillpointLevel"] = 0; });
