@@ -5,7 +5,8 @@
 # windows and questions (the throw-away question, the options opened over a tooltip, the
 # inventory with the gear beside it, the quit question over an open window), and a tour of the
 # vendor and of the workstation, and the interstitial ad, from a showcase saved game and
-# showcase preferences (where the ad countdown stands).
+# showcase preferences (where the ad countdown stands); and the level-up that opens the
+# expeditions, from a saved game of its own.
 # Usage: scripts/screenshots.sh [OUT_DIR] [LANG]   (default: screenshots/, en)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,10 +30,18 @@ tours=("$root/tools/screenshots/tour.script")
 for script in "$root"/tools/screenshots/*.script; do
   [[ $script == "${tours[0]}" ]] || tours+=("$script")
 done
+# A tour with a record of its own beside it (NAME.record.json) plays on a data folder of its own
+# built from that record, so what it changes is seen by no other tour.
 for script in "${tours[@]}"; do
   tour=$(basename "$script" .script)
+  dir=$data
+  if [[ -f ${script%.script}.record.json ]]; then
+    dir="$data/own-$tour"
+    mkdir -p "$dir/saves"
+    "$build/tools/anvilheart-save" build "${script%.script}.record.json" "$dir/saves/MY_SAVE_GAME.sav"
+  fi
   sed "s|OUT|$out|g" "$script" > "$data/$tour.script"
-  SDL_AUDIODRIVER=dummy "$build/app/anvilheart" --headless --seed 1 --data-dir "$data" --lang "$lang" \
+  SDL_AUDIODRIVER=dummy "$build/app/anvilheart" --headless --seed 1 --data-dir "$dir" --lang "$lang" \
     --script "$data/$tour.script"
 done
 echo "screenshots written to $out"

@@ -168,8 +168,10 @@ void LevelHudBuilder::BuildNotice(UiFactory& ui, GameObject* hud, LevelManager& 
   const auto section = [&](const char* name, const char* titleKey, float height) {
     GameObject* object =
         ui.MakeObject(name, levels.noti_Available, {0.0f, 0.0f, sectionWidth, height});
-    ui.MakeLabel("Title", object, {30.0f, 0.0f, sectionWidth - 60.0f, kSectionTitleHeight},
-                 UiFactory::kTitle, titleKey);
+    Text* title =
+        ui.MakeLabel("Title", object, {30.0f, 0.0f, sectionWidth - 60.0f, kSectionTitleHeight},
+                     UiFactory::kTitle, titleKey);
+    title->shrinkToFit = true;  // a long translation stays on its line
     object->SetActive(false);
     return object;
   };
