@@ -278,8 +278,8 @@ bool LevelManager::ShowAvailableMercenaries() {
   ItemDatabase* database = ItemDatabase::Instance();
   AdventureManager* adventure = Adventure();
   if (!database || !adventure || !adventure->_MercenaryList) return false;
-  // Announced from the level that opens expeditions on: the mercenaries of the level a
-  // `howManyByLevelPlus` above the new one, who join the hire list at the next level.
+  // From the level that opens expeditions on, the mercenaries whose level is the new level +
+  // `howManyByLevelPlus` are announced: they join the hire list at the next level.
   if (Level() < adventure->adventureLimitLevel ||
       !database->MatchLevelItem(*adventure->_MercenaryList, true)) {
     return false;
