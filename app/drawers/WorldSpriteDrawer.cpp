@@ -15,6 +15,25 @@
 
 namespace anvil {
 
+namespace {
+
+// A picture turns about its pivot (the axe about its grip, the hammer about its handle's end);
+// the renderer turns a rectangle about its centre, so the rectangle moves where turning about
+// the centre puts the pivot back in its place.
+Rect TurnedAboutPivot(const Rect& screen, const Vector2& pivot, float degrees) {
+  const float radians = degrees * 3.14159265358979f / 180.0f;
+  const float c = std::cos(radians);
+  const float s = std::sin(radians);
+  // From the pivot to the centre, before and after the turn (clockwise, y down).
+  const float dx = screen.width * (0.5f - pivot.x);
+  const float dy = screen.height * (0.5f - pivot.y);
+  const float tx = dx * c - dy * s;
+  const float ty = dx * s + dy * c;
+  return {screen.x + tx - dx, screen.y + ty - dy, screen.width, screen.height};
+}
+
+}  // namespace
+
 std::vector<const SpriteRenderer*> WorldSpriteDrawer::DrawOrder(DrawContext& context) {
   std::vector<const SpriteRenderer*> sprites;
   for (Scene* scene : context.engine.scenes()) {
@@ -54,7 +73,10 @@ void WorldSpriteDrawer::DrawSprite(const SpriteRenderer& sprite, const Camera& c
   if (sprite.color.a <= 0.0f) return;
   const Rect world = sprite.WorldRect();
   const Vector2 corner = camera.WorldToScreen({world.x, world.y, 0.0f});
-  const Rect screen{corner.x, corner.y, world.width * camera.zoom, world.height * camera.zoom};
+  const float degrees = sprite.gameObject().transform.localEulerAngles.z;
+  Rect screen{corner.x, corner.y, world.width * camera.zoom, world.height * camera.zoom};
+  if (degrees != 0.0f)
+    screen = TurnedAboutPivot(screen, sprite.gameObject().transform.pivot, degrees);
   if (screen.width <= 0.0f || screen.height <= 0.0f || !context.renderer.Visible(screen)) return;
   const float scale = context.renderer.pixelScale();
   const int width = std::max(1, RoundToInt(screen.width * scale));
@@ -71,8 +93,7 @@ void WorldSpriteDrawer::DrawSprite(const SpriteRenderer& sprite, const Camera& c
   // Mirrored pictures are kept mirrored: turning one while drawing costs far more.
   SDL_Texture* texture =
       context.textures.Get(picture, width, height, static_cast<SDL_RendererFlip>(flip));
-  context.renderer.DrawTexture(texture, screen, sprite.color,
-                               sprite.gameObject().transform.localEulerAngles.z);
+  context.renderer.DrawTexture(texture, screen, sprite.color, degrees);
 }
 
 }  // namespace anvil

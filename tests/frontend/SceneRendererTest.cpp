@@ -183,6 +183,33 @@ TEST_F(SceneRendererTest, WorldSpritesFollowTheCamera) {
   EXPECT_EQ(LogicalPixel(*frame, 640, 360), kBlackPixel);
 }
 
+// A turned picture turns about its pivot, as the axe about its grip: a post standing on its
+// foot, turned a quarter clockwise about that foot, lies to the right of it.
+TEST_F(SceneRendererTest, TurnedWorldSpritesTurnAboutTheirPivot) {
+  content.Write(
+      "art/post.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="100" viewBox="0 0 20 100">)"
+      R"(<rect x="0" y="0" width="20" height="100" fill="#00ff00"/></svg>)");
+  GameObject* post = nullptr;
+  Build([&](Scene& built) {
+    GameObject* camera = built.CreateObject("Main Camera");
+    camera->tag = Camera::kMainCameraTag;
+    camera->AddComponent<Camera>();
+    post = built.CreateObject("Post");
+    post->transform.size = {20, 100};
+    post->transform.pivot = {0.5f, 1.0f};  // the foot, at the screen's centre
+    post->AddComponent<SpriteRenderer>()->sprite = "art/post";
+  });
+  SurfacePtr frame = DrawFrame();
+  EXPECT_EQ(LogicalPixel(*frame, 640, 300), kGreenPixel) << "standing: above its foot";
+  EXPECT_EQ(LogicalPixel(*frame, 700, 360), kBlackPixel);
+  post->transform.localEulerAngles = {0, 0, 90};
+  frame = DrawFrame();
+  EXPECT_EQ(LogicalPixel(*frame, 700, 360), kGreenPixel) << "turned: to the right of its foot";
+  EXPECT_EQ(LogicalPixel(*frame, 640, 300), kBlackPixel);
+  EXPECT_EQ(LogicalPixel(*frame, 600, 360), kBlackPixel) << "not turned about its middle";
+}
+
 TEST_F(SceneRendererTest, TextIsDrawnInItsColourInsideItsRectangle) {
   Build([](Scene& built) {
     GameObject* object = MakeCanvas(built)->CreateChild("Label");
