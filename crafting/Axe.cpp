@@ -56,11 +56,18 @@ void Axe::Awake() {
     resultText_defaultPos = result_Text->gameObject().transform.localPosition;
     SetShown(&result_Text->gameObject(), false);
   }
+  TakeUpAxe(false);
   SetShown(log, false);
   SetShown(logHalf_1, false);
   SetShown(logHalf_2, false);
   SetShown(axe_Canvas, false);
   ShowHint();
+}
+
+void Axe::TakeUpAxe(bool raised) {
+  // One axe at a time: raised over a waiting log, or left bitten into the block.
+  SetShown(axe, raised);
+  SetShown(axeResting, !raised);
 }
 
 void Axe::Start() { InitParam(); }
@@ -195,7 +202,7 @@ void Axe::GetStart(MA_Item* tree) {
   slot.Unassign();
   selectPanel->Close();
   isReady = true;
-  SetShown(axe, true);
+  TakeUpAxe(true);
   SetShown(log, true);
   SetShown(axe_Canvas, true);
   SetAxeButton(true);
@@ -315,6 +322,7 @@ void Axe::ShowResult(MA_Item* first, int firstAmount, MA_Item* second, int secon
 
 void Axe::Initialize() {
   Pose(axe, axe_defaultPos, axe_defaultRot);
+  TakeUpAxe(false);
   Pose(logHalf_1, logHalf_1_defaultPos, logHalf_1_defaultRot);
   Pose(logHalf_2, logHalf_2_defaultPos, logHalf_2_defaultRot);
   SetShown(log, false);

@@ -64,6 +64,7 @@ class Axe : public Component {
   ItemSlotManager* resultSlot_1 = nullptr;
   ItemSlotManager* resultSlot_2 = nullptr;
   GameObject* axe = nullptr;
+  GameObject* axeResting = nullptr;  // the axe left in the block while no log waits
   GameObject* log = nullptr;
   GameObject* logHalf_1 = nullptr;
   GameObject* logHalf_2 = nullptr;
@@ -116,6 +117,7 @@ class Axe : public Component {
   void HitResult();
   void MissResult();
   void Initialize();
+  void TakeUpAxe(bool raised);
   void StartMarker();
   void StopMarker();
   void ResultText(const std::string& key, const Color& color);

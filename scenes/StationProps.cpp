@@ -36,6 +36,19 @@ StationProps::Prop ReadProp(ContentReader& reader, const std::string& at) {
   return prop;
 }
 
+// One painted piece of a station, at `at` ("/stations/3/pieces/0"): its box lies in the view.
+StationProps::Piece ReadPiece(ContentReader& reader, const std::string& at) {
+  constexpr float kWidth = 1280.0f;
+  constexpr float kHeight = 720.0f;
+  StationProps::Piece piece;
+  piece.name = reader.ReadText(ContentReader::Child(at, "name"));
+  piece.box.x = reader.ReadFloatIn(ContentReader::Child(at, "x"), 0.0f, 0.0f, kWidth);
+  piece.box.y = reader.ReadFloatIn(ContentReader::Child(at, "y"), 0.0f, 0.0f, kHeight);
+  piece.box.width = reader.ReadFloatIn(ContentReader::Child(at, "width"), 1.0f, 1.0f, kWidth);
+  piece.box.height = reader.ReadFloatIn(ContentReader::Child(at, "height"), 1.0f, 1.0f, kHeight);
+  return piece;
+}
+
 }  // namespace
 
 Result<StationProps> StationProps::Load(const std::filesystem::path& contentDir) {
@@ -51,6 +64,14 @@ Result<StationProps> StationProps::Load(const std::filesystem::path& contentDir)
       station.push_back(ReadProp(reader, ContentReader::Child(placed, p)));
     }
     props.byStation.push_back(std::move(station));
+    const std::string painted =
+        ContentReader::Child(ContentReader::Child("/stations", s), "pieces");
+    std::vector<Piece> pieces;
+    const std::size_t pieceCount = reader.Count(painted, ContentReader::Presence::kOptional);
+    for (std::size_t p = 0; p < pieceCount; ++p) {
+      pieces.push_back(ReadPiece(reader, ContentReader::Child(painted, p)));
+    }
+    props.piecesByStation.push_back(std::move(pieces));
   }
   if (!reader.ok()) return Result<StationProps>::FromStatus(reader.status());
   return props;

@@ -60,6 +60,7 @@ void ChoppingBlockBuilder::Build(UiFactory& ui, GameManager& game, SelectMateria
   axe->resultSlot_1 = firstResult;
   axe->resultSlot_2 = secondResult;
   axe->axe = layout.Prop(kStation, "chopping_axe");
+  axe->axeResting = layout.Prop(kStation, "chopping_axe_resting");
   axe->log = layout.Prop(kStation, "chopping_log");
   axe->logHalf_1 = layout.Prop(kStation, "chopping_log_half_left");
   axe->logHalf_2 = layout.Prop(kStation, "chopping_log_half_right");

@@ -30,6 +30,7 @@ ShopFloorBuilder::Built ShopFloorBuilder::Build(Scene& scene, GameManager& game)
       seasons->winter = winter;
     }
     if (i < props_.byStation.size()) PlaceProps(scene, *art, props_.byStation[i]);
+    if (i < props_.piecesByStation.size()) PlacePieces(scene, *art, props_.piecesByStation[i]);
     built.stations.push_back(art);
     GameObject* marker = scene.CreateObject("CameraPosition_" + station.name, built.shop);
     marker->transform.localPosition = centre;
@@ -47,7 +48,7 @@ void ShopFloorBuilder::PlaceProps(Scene& scene, GameObject& station,
                                   const std::vector<StationProps::Prop>& props) const {
   // Props sit in front of their station's picture; those a feature brings out stay hidden.
   for (const StationProps::Prop& prop : props) {
-    GameObject* object = scene.CreateObject("Prop_" + prop.name, &station);
+    GameObject* object = scene.CreateObject(kPropPrefix + prop.name, &station);
     object->transform.size = prop.size;
     object->transform.pivot = {prop.pivot.x / prop.size.x, prop.pivot.y / prop.size.y};
     object->transform.localPosition = {prop.position.x - kStationWidth * 0.5f,
@@ -65,6 +66,18 @@ GameObject* ShopFloorBuilder::Built::Station(const std::string& name) const {
     if (station->name == "Station_" + name) return station;
   }
   return nullptr;
+}
+
+void ShopFloorBuilder::PlacePieces(Scene& scene, GameObject& station,
+                                   const std::vector<StationProps::Piece>& pieces) const {
+  // The painted furniture draws nothing of its own: its box is kept where the picture shows it.
+  for (const StationProps::Piece& piece : pieces) {
+    GameObject* object = scene.CreateObject(kPiecePrefix + piece.name, &station);
+    object->transform.size = {piece.box.width, piece.box.height};
+    object->transform.localPosition = {
+        piece.box.x + piece.box.width * 0.5f - kStationWidth * 0.5f,
+        piece.box.y + piece.box.height * 0.5f - kStationHeight * 0.5f, 0.0f};
+  }
 }
 
 }  // namespace anvil

@@ -45,6 +45,7 @@ def write_props(out):
 
 def compose_station(index, name, with_props):
     svg = Svg(st.W, st.H)
+    st.PIECES[name].clear()
     st.DRAW[name](svg)
     if with_props:
         for p in st.PLACEMENTS[name]:
@@ -69,6 +70,7 @@ def write_stations(out, preview_dir):
             "strip_x": index * st.W,
             "props": st.PLACEMENTS[name],
             "anchors": st.ANCHORS[name],
+            "pieces": list(st.PIECES[name]),
         }
         stations.append(entry)
         if preview_dir:

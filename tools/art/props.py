@@ -244,6 +244,18 @@ def axe(svg):
     svg.rect(70, 30, 12, 26, rx=2, fill=PAL["iron_dark"], stroke=INK, stroke_width=3)
 
 
+def axe_resting(svg):
+    """The axe left in the block between jobs: its blade bitten into the top, the handle rising to
+    the right. 240 x 170, pivot where the blade meets the wood."""
+    svg.open("translate(40 120) rotate(-110) translate(-14 -46)")
+    axe(svg)
+    svg.close()
+    # the wood closed over the sunk part of the blade, and the split it opened
+    svg.ellipse(40, 134, 34, 13, fill="#d8ac72")
+    svg.path("M10 128 Q40 118 72 126", fill="none", stroke="#8a5a2e", stroke_width=3, stroke_linecap="round")
+    svg.line(18, 124, 64, 120, stroke=INK, stroke_width=2.5, stroke_linecap="round")
+
+
 def wood_chip(svg):
     """A flying chip of wood for the hit effect. 24 x 16."""
     svg.poly([(2, 10), (14, 2), (22, 6), (10, 14)], fill="#e0b57a", stroke=INK, stroke_width=2, stroke_linejoin="round")
@@ -420,6 +432,7 @@ PROPS = {
     "chopping_log_half_left": (70, 150, (62, 146), lambda s: log_half(s, False)),
     "chopping_log_half_right": (70, 150, (8, 146), lambda s: log_half(s, True)),
     "chopping_axe": (110, 260, (58, 250), axe),
+    "chopping_axe_resting": (240, 170, (40, 120), axe_resting),
     "enchant_candle_flame": (30, 50, (15, 46), candle_flame),
     "enchant_rune_circle": (360, 120, (180, 60), lambda s: rune_circle(s, False)),
     "enchant_rune_circle_lit": (360, 120, (180, 60), lambda s: rune_circle(s, True)),

@@ -72,8 +72,8 @@ def brace(svg, x1, y1, x2, y2, rng, width=22, color=None):
              stroke_width=2, stroke_linecap="round")
 
 
-def plaster_wall(svg, x, y, w, h, rng, warm=True):
-    base = PAL["plaster"] if warm else mix(PAL["plaster"], PAL["night_mid"], 0.45)
+def plaster_wall(svg, x, y, w, h, rng, warm=True, base=None):
+    base = base or (PAL["plaster"] if warm else mix(PAL["plaster"], PAL["night_mid"], 0.45))
     g = svg.lin("plaster", [(0, shade(base, -0.12)), (0.5, base), (1, shade(base, -0.08))])
     svg.rect(x, y, w, h, fill=g)
     # patches of worn plaster, painted in loose dabs
@@ -129,25 +129,140 @@ def plank_floor(svg, y, rng, h=None, light=0.0):
     svg.rect(0, y, W, h, fill=g)
 
 
+def stone_wall(svg, x, y, w, h, rng, base=None, rows=6, soot=0.0):
+    """Big dressed stones from top to bottom, laid in courses; `soot` darkens the upper courses."""
+    stone_footing(svg, x, y, w, h, rng, base=base or PAL["stone_c"], rows=rows)
+    if soot:
+        g = svg.lin("soot", [(0, "#140c08", soot), (0.7, "#140c08", soot * 0.25), (1, "#140c08", 0)])
+        svg.rect(x, y, w, h, fill=g)
+
+
+def board_wall(svg, x, y, w, h, rng, base, board=(34, 58)):
+    """Upright weathered boards with battens over their joints, as a shed is walled."""
+    bx = x
+    while bx < x + w:
+        bw = rng.uniform(*board)
+        c = shade(base, rng.choice([-0.1, -0.04, 0.0, 0.05]))
+        svg.rect(bx, y, min(bw, x + w - bx), h, fill=c, stroke=INK, stroke_width=2)
+        for _ in range(2):
+            gx = bx + rng.uniform(6, max(7, bw - 6))
+            gy = y + rng.uniform(0, h * 0.6)
+            svg.line(gx, gy, gx + rng.uniform(-1.5, 1.5), gy + rng.uniform(40, 110), stroke=shade(c, -0.25),
+                     stroke_width=1.6, stroke_linecap="round")
+        if rng.random() < 0.35:
+            svg.ellipse(bx + bw / 2, y + rng.uniform(20, h - 20), 4, 6, fill=shade(c, -0.35))
+        bx += bw
+    svg.line(x, y + h * 0.3, x + w, y + h * 0.3, stroke=shade(base, -0.35), stroke_width=3)
+
+
+def log_wall(svg, x, y, w, h, rng, base):
+    """Round logs laid one on another, as a wood store is built; each shows its bark and a lit top."""
+    yy = y
+    while yy < y + h:
+        lh = rng.uniform(30, 38)
+        c = shade(base, rng.choice([-0.12, -0.05, 0.0, 0.06]))
+        svg.path(rrect_path(x - 10, yy, w + 20, lh, lh / 2), fill=c, stroke=INK, stroke_width=2.5)
+        svg.line(x, yy + 5, x + w, yy + 5, stroke=shade(c, 0.22), stroke_width=2.5)
+        for _ in range(int(w / 140)):
+            gx = x + rng.uniform(0, w - 60)
+            svg.line(gx, yy + lh * 0.55, gx + rng.uniform(30, 70), yy + lh * 0.55 + rng.uniform(-2, 2),
+                     stroke=shade(c, -0.3), stroke_width=2, stroke_linecap="round")
+        yy += lh - 2
+
+
+def panel_wall(svg, x, y, w, h, rng, paper, wood):
+    """Dark wainscot panels below a patterned wallpaper, as a study is dressed."""
+    split = y + h * 0.55
+    svg.rect(x, y, w, split - y, fill=paper)
+    for px in range(int(x) + 20, int(x + w), 60):
+        for py in range(int(y) + 22, int(split) - 10, 56):
+            off = 30 if (py // 56) % 2 else 0
+            svg.poly([(px + off, py - 9), (px + off + 7, py), (px + off, py + 9), (px + off - 7, py)],
+                     fill=shade(paper, 0.12))
+    svg.rect(x, split, w, y + h - split, fill=wood)
+    for px in range(int(x) + 16, int(x + w), 130):
+        svg.rect(px, split + 16, 108, y + h - split - 32, rx=4, fill=shade(wood, 0.08), stroke=INK,
+                 stroke_width=2.5)
+        svg.line(px + 6, split + 22, px + 102, split + 22, stroke=shade(wood, 0.25), stroke_width=2)
+    beam(svg, x, split - 8, w, 16, rng, shade(wood, 0.1), grain=False)
+
+
+def flagstone_floor(svg, y, rng, base=None):
+    """Big flagstones for a floor that takes hot iron and sparks."""
+    base = base or PAL["stone_c"]
+    h = H - y
+    svg.rect(0, y, W, h, fill=PAL["mortar"])
+    rows = 3
+    yy = y
+    for r in range(rows):
+        rh = h / rows * (0.75 + 0.2 * r)
+        cx = -rng.uniform(0, 120)
+        while cx < W:
+            sw = rng.uniform(150, 260)
+            c = shade(base, rng.choice([-0.12, -0.05, 0.0, 0.06]))
+            x0, x1 = max(0, cx + 3), min(W, cx + sw - 3)
+            if x1 - x0 > 8:
+                svg.poly(wobble([(x0, yy + 3), (x1, yy + 3), (x1, yy + rh - 3), (x0, yy + rh - 3)], rng, 2),
+                         fill=c, stroke=INK, stroke_width=1.8, stroke_linejoin="round")
+                svg.line(x0 + 6, yy + 7, x1 - 6, yy + 7, stroke=shade(c, 0.2), stroke_width=2)
+            cx += sw
+        yy += rh
+    g = svg.lin("floorshade", [(0, "#000000", 0), (1, "#000000", 0.35)])
+    svg.rect(0, y, W, h, fill=g)
+
+
+# Each room of the shop is dressed for its work; all share the ceiling, the floor line and the
+# half posts at the edges, so the strip still reads as one building.
+ROOM_STYLES = ("plaster", "forge", "shed", "woodstore", "workshop", "study")
+
+
 def interior(svg, rng, name, window=None, light=(640, 420), light_color=None, light_r=700,
-             light_strength=0.4, posts=(320, 960)):
-    """The shared interior shell; returns nothing, draws in back-to-front order."""
-    plaster_wall(svg, 0, 60, W, FOOTING_Y - 60, rng)
+             light_strength=0.4, posts=(320, 960), style="plaster"):
+    """The interior shell of one room in its style; draws in back-to-front order."""
+    assert style in ROOM_STYLES, style
+    floor_light = 0.0
+    if style == "forge":
+        stone_wall(svg, 0, 60, W, FLOOR_Y - 60, rng, rows=7, soot=0.55)
+    elif style == "shed":
+        board_wall(svg, 0, 60, W, FLOOR_Y - 60, rng, "#7d6a56")
+    elif style == "woodstore":
+        log_wall(svg, 0, 60, W, FLOOR_Y - 60, rng, "#6a4a30")
+    elif style == "workshop":
+        # whitewashed from the ceiling to the floor, so the lamps light it all
+        plaster_wall(svg, 0, 60, W, FLOOR_Y - 60, rng, base="#f7f1e2")
+        floor_light = 0.14
+    elif style == "study":
+        panel_wall(svg, 0, 60, W, FLOOR_Y - 60, rng, "#3b2f5c", "#4a2e24")
+    else:
+        plaster_wall(svg, 0, 60, W, FOOTING_Y - 60, rng)
     if window:
         night_window(svg, *window, rng)
-    # timber frame: posts, a mid rail and braces
-    for px in posts:
-        beam(svg, px - 16, 60, 32, FOOTING_Y - 60, rng, PAL["wood"])
-    beam(svg, 0, 225, W, 24, rng, PAL["wood_mid"])
-    stone_footing(svg, 0, FOOTING_Y, W, FLOOR_Y - FOOTING_Y, rng)
-    beam(svg, 0, FOOTING_Y - 12, W, 22, rng, PAL["wood_dark"])
+    if style == "plaster":
+        # timber frame: posts, a mid rail and the stone footing
+        for px in posts:
+            beam(svg, px - 16, 60, 32, FOOTING_Y - 60, rng, PAL["wood"])
+        beam(svg, 0, 225, W, 24, rng, PAL["wood_mid"])
+        stone_footing(svg, 0, FOOTING_Y, W, FLOOR_Y - FOOTING_Y, rng)
+        beam(svg, 0, FOOTING_Y - 12, W, 22, rng, PAL["wood_dark"])
+    elif style == "workshop":
+        # pale limed posts and a tool rail; a wide skirting board instead of a stone footing
+        for px in posts:
+            beam(svg, px - 14, 60, 28, FLOOR_Y - 60, rng, PAL["wood_hi"])
+        beam(svg, 0, 250, W, 18, rng, PAL["wood_light"])
+        beam(svg, 0, FLOOR_Y - 46, W, 40, rng, PAL["wood_light"])
+    elif style in ("shed", "woodstore"):
+        for px in posts:
+            beam(svg, px - 18, 60, 36, FLOOR_Y - 60, rng, PAL["wood_dark"])
     # ceiling: a dark plank band and rafter ends
-    svg.rect(0, 0, W, 62, fill=PAL["wood_dark"])
-    beam(svg, 0, 40, W, 30, rng, PAL["wood"])
+    svg.rect(0, 0, W, 62, fill="#2a1c14" if style == "forge" else PAL["wood_dark"])
+    beam(svg, 0, 40, W, 30, rng, PAL["stone_dark"] if style == "forge" else PAL["wood"])
     for rx in range(60, W, 160):
         svg.rect(rx - 14, 0, 28, 42, fill=PAL["wood_mid"], stroke=INK, stroke_width=3)
         svg.line(rx - 9, 4, rx - 9, 38, stroke=PAL["wood_hi"], stroke_width=2)
-    plank_floor(svg, FLOOR_Y, rng)
+    if style == "forge":
+        flagstone_floor(svg, FLOOR_Y, rng)
+    else:
+        plank_floor(svg, FLOOR_Y, rng, light=floor_light)
     beam(svg, 0, FLOOR_Y - 8, W, 14, rng, PAL["wood_dark"], grain=False)
     # edge posts: half of a post on each side so neighbouring stations join
     beam(svg, -22, 0, 44, FLOOR_Y, rng, PAL["wood_dark"])
@@ -276,15 +391,61 @@ def coal_pile(svg, x, y, w, rng):
         svg.circle(cx, y - rng.uniform(6, 24), 2.5, fill="#6b6258", opacity=0.8)
 
 
-def woodpile(svg, x, y, cols, rows, rng, r=22):
+def log_end(svg, cx, cy, r, rng, bark, heart):
+    """One split or round log seen end on: its bark, cut face, growth rings and a crack, a little
+    turned and shaded so that no two in a pile look alike."""
+    squash = rng.uniform(0.86, 1.0)
+    turn = rng.uniform(-25, 25)
+    svg.open(f"rotate({fmt(turn)} {fmt(cx)} {fmt(cy)})")
+    if rng.random() < 0.2:
+        # a split half: bark round one side, the flat split face across
+        svg.path(f"M{fmt(cx - r)} {fmt(cy)}A{fmt(r)} {fmt(r * squash)} 0 0 0 {fmt(cx + r)} {fmt(cy)}Z",
+                 fill=bark, stroke=INK, stroke_width=2.5, stroke_linejoin="round")
+        inner = r * 0.78
+        svg.path(f"M{fmt(cx - inner)} {fmt(cy)}A{fmt(inner)} {fmt(inner * squash)} 0 0 0 {fmt(cx + inner)} "
+                 f"{fmt(cy)}Z", fill=heart)
+        for k in (0.5, 0.25):
+            svg.path(f"M{fmt(cx - inner * k)} {fmt(cy)}A{fmt(inner * k)} {fmt(inner * k * squash)} 0 0 0 "
+                     f"{fmt(cx + inner * k)} {fmt(cy)}", fill="none", stroke=shade(heart, -0.22), stroke_width=1.4)
+        svg.line(cx - r, cy, cx + r, cy, stroke=INK, stroke_width=2.5, stroke_linecap="round")
+    else:
+        svg.ellipse(cx, cy, r, r * squash, fill=bark, stroke=INK, stroke_width=2.5)
+        inner = r * rng.uniform(0.7, 0.82)
+        svg.ellipse(cx, cy, inner, inner * squash, fill=heart)
+        ring = shade(heart, -0.22)
+        ox, oy = rng.uniform(-0.2, 0.2) * inner, rng.uniform(-0.2, 0.2) * inner
+        for k in range(rng.choice([1, 2, 3])):
+            rr = inner * (0.75 - k * 0.22)
+            svg.ellipse(cx + ox * (k + 1) / 3, cy + oy * (k + 1) / 3, rr, rr * squash, fill="none", stroke=ring,
+                        stroke_width=1.4)
+        svg.circle(cx + ox, cy + oy, max(1.5, inner * 0.1), fill=ring)
+        if rng.random() < 0.5:
+            a = rng.uniform(0, 2 * math.pi)
+            svg.line(cx + ox, cy + oy, cx + math.cos(a) * inner * 0.95, cy + math.sin(a) * inner * 0.95 * squash,
+                     stroke=shade(heart, -0.4), stroke_width=1.6, stroke_linecap="round")
+    svg.close()
+
+
+def woodpile(svg, x, y, w, rows, rng, r=22):
+    """Firewood stacked between two stakes: logs of several sizes and woods, the big ones low,
+    each row settled into the gaps of the one below. Fills (x .. x + w) from the floor y up."""
+    barks = [PAL["wood_mid"], PAL["wood"], "#7a5a3a", "#5e4028"]
+    hearts = ["#d9a86a", "#e0b57a", "#cf9a5c", "#e6c28c", "#c98f55"]
+    for sx in (x + 4, x + w - 12):
+        svg.rect(sx, y - rows * r * 1.7 - 20, 10, rows * r * 1.7 + 20, rx=3, fill=PAL["wood_dark"], stroke=INK,
+                 stroke_width=2.5)
+    base_y = y
     for row in range(rows):
-        for c in range(cols - (row % 2)):
-            cx = x + c * 2 * r + (r if row % 2 else 0) + r
-            cy = y - row * r * 1.75 - r
-            svg.circle(cx, cy, r, fill=PAL["wood_mid"], stroke=INK, stroke_width=2.5)
-            svg.circle(cx, cy, r * 0.72, fill="#d9a86a")
-            svg.circle(cx, cy, r * 0.45, fill="none", stroke="#b07b44", stroke_width=1.5)
-            svg.circle(cx, cy, r * 0.18, fill="#b07b44")
+        size = r * (1.05 - row * 0.05)
+        cx = x + 14 + rng.uniform(0, size * 0.6)
+        top = base_y
+        while cx + size < x + w - 10:
+            rr = size * rng.uniform(0.78, 1.12)
+            cy = base_y - rr + rng.uniform(-2, 2)
+            top = min(top, cy - rr)
+            log_end(svg, cx + rr, cy, rr, rng, rng.choice(barks), rng.choice(hearts))
+            cx += rr * 2 - rng.uniform(1, 4)
+        base_y -= size * 1.72
 
 
 def lantern(svg, x, y, rng, lit=True):

@@ -17,6 +17,16 @@ import props as pr
 
 STATIONS = ["home", "furnace", "grinding", "chopping", "anvil", "enchanting", "roulette", "workstation"]
 
+# The furniture painted into each background, by the box it fills in station pixels: the scene
+# keeps the boxes so that nothing laid over a room (the HUD's buttons) hides its furniture.
+PIECES = {name: [] for name in STATIONS}
+
+
+def piece(station, name, x, y, w, h):
+    """Notes one painted piece of furniture and returns its box for the drawing."""
+    PIECES[station].append({"name": name, "x": x, "y": y, "width": w, "height": h})
+    return x, y, w, h
+
 
 # -- 0: the street ----------------------------------------------------------------
 
@@ -86,7 +96,8 @@ def house(svg, x, y, w, h, rng, side):
     wall = mix(PAL["plaster"], PAL["night_mid"], 0.72)
     svg.rect(x, y, w, h, fill=wall, stroke=INK, stroke_width=3)
     dark = mix(PAL["wood"], PAL["night"], 0.6)
-    for bx in (x + 8, x + w - 26):
+    # the corner post that would run down the view's edge is left off: the wall runs out of view
+    for bx in ((x + w - 50,) if side == "left" else (x + 30,)):
         sc.beam(svg, bx, y, 18, h, rng, dark)
     sc.beam(svg, x, y + h * 0.45, w, 16, rng, dark)
     win_x = x + w / 2 - 30
@@ -220,8 +231,6 @@ def station_home(svg):
     svg.rect(96, 300, 10, 300, fill="#2c2e3a", stroke=INK, stroke_width=2.5)
     svg.rect(88, 590, 26, 12, fill="#2c2e3a", stroke=INK, stroke_width=2)
     sc.lantern(svg, 101, 270, rng)
-    # corner post where the street meets the shop's own rooms
-    sc.beam(svg, W - 22, 0, 44, 596, rng, PAL["wood_dark"])
 
 
 def winter_overlay(svg):
@@ -261,8 +270,8 @@ def winter_overlay(svg):
 
 def station_furnace(svg):
     rng = rng_for("furnace")
-    sc.interior(svg, rng, "furnace", window=(1010, 110, 150, 110), light=(560, 430), light_color=PAL["fire"],
-                light_r=760, light_strength=0.45, posts=(250, 930))
+    sc.interior(svg, rng, "furnace", window=(1010, 140, 150, 100), light=(560, 430), light_color=PAL["fire"],
+                light_r=760, light_strength=0.45, posts=(250, 930), style="forge")
     # hood and chimney
     svg.poly([(420, 0), (700, 0), (700, 60), (780, 190), (340, 190), (420, 60)], fill=PAL["stone_c"], stroke=INK,
              stroke_width=4, stroke_linejoin="round")
@@ -303,9 +312,11 @@ def station_furnace(svg):
     # hanging tools, coal bin, quench barrel and the mould's stone slab
     for i, kind in enumerate(["tongs", "tongs", "hammer"]):
         sc.hanging_tool(svg, kind, 120 + i * 50, 270, rng, 0.9)
-    sc.coal_pile(svg, 40, 600, 150, rng)
-    svg.rect(30, 590, 170, 30, fill=PAL["wood_dark"], stroke=INK, stroke_width=3)
-    sc.barrel(svg, 1160, 620, 110, 130, rng, water=True)
+    bx, by, bw, bh = piece("furnace", "coal_bin", 30, 560, 170, 60)
+    sc.coal_pile(svg, bx + 10, by + 40, bw - 20, rng)
+    svg.rect(bx, by + 30, bw, 30, fill=PAL["wood_dark"], stroke=INK, stroke_width=3)
+    bx, by, bw, bh = piece("furnace", "quench_barrel", 1060, 470, 120, 140)
+    sc.barrel(svg, bx + bw / 2, by + bh, 110, 130, rng, water=True)
     svg.rect(150, 590, 230, 40, fill=PAL["stone_b"], stroke=INK, stroke_width=3)
     svg.line(156, 596, 374, 596, stroke="#b8af9f", stroke_width=2.5)
     for sx in (175, 355):
@@ -319,15 +330,33 @@ def station_furnace(svg):
 
 def station_grinding(svg):
     rng = rng_for("grinding")
-    sc.interior(svg, rng, "grinding", window=(160, 110, 170, 120), light=(640, 300), light_r=800,
-                light_strength=0.25, posts=(420, 1000))
+    sc.interior(svg, rng, "grinding", window=(160, 130, 170, 110), light=(640, 300), light_r=800,
+                light_strength=0.25, posts=(420, 1000), style="shed")
     # shelf of blades waiting to be sharpened
-    sc.shelf(svg, 880, 150, 300, rng)
+    sx, sy, sw, sh = piece("grinding", "blade_shelf", 870, 228, 290, 112)
+    sc.shelf(svg, sx, sy + 92, sw, rng)
     for i in range(5):
-        bx = 905 + i * 58
-        svg.poly([(bx - 5, 150), (bx - 5, 70), (bx, 58), (bx + 5, 70), (bx + 5, 150)], fill=PAL["steel"], stroke=INK,
-                 stroke_width=2.5)
-        svg.rect(bx - 14, 128, 28, 7, fill=PAL["bronze"], stroke=INK, stroke_width=2)
+        bx = sx + 25 + i * 58
+        top = sy + 92
+        svg.poly([(bx - 5, top), (bx - 5, top - 80), (bx, top - 92), (bx + 5, top - 80), (bx + 5, top)],
+                 fill=PAL["steel"], stroke=INK, stroke_width=2.5)
+        svg.rect(bx - 14, top - 22, 28, 7, fill=PAL["bronze"], stroke=INK, stroke_width=2)
+    # a cart wheel waiting for its new rim and spare spokes: this is a wheel-wright's shed
+    wx, wy, ww, wh = piece("grinding", "cart_wheel", 160, 300, 180, 180)
+    cx, cy, r = wx + ww / 2, wy + wh / 2, ww / 2
+    svg.circle(cx, cy, r, fill="none", stroke=INK, stroke_width=20)
+    svg.circle(cx, cy, r, fill="none", stroke=PAL["wood_mid"], stroke_width=14)
+    svg.circle(cx, cy, r - 4, fill="none", stroke=PAL["iron_dark"], stroke_width=3)
+    for k in range(10):
+        a = math.radians(k * 36)
+        svg.line(cx + math.cos(a) * 18, cy + math.sin(a) * 18, cx + math.cos(a) * (r - 8), cy + math.sin(a) * (r - 8),
+                 stroke=INK, stroke_width=8, stroke_linecap="round")
+        svg.line(cx + math.cos(a) * 18, cy + math.sin(a) * 18, cx + math.cos(a) * (r - 8), cy + math.sin(a) * (r - 8),
+                 stroke=PAL["wood_light"], stroke_width=4, stroke_linecap="round")
+    svg.circle(cx, cy, 22, fill=PAL["wood"], stroke=INK, stroke_width=3)
+    svg.circle(cx, cy, 8, fill=PAL["iron_dark"], stroke=INK, stroke_width=2)
+    for k in range(3):
+        svg.rect(120 + k * 16, 500 - k * 4, 10, 60 + k * 4, rx=3, fill=PAL["wood_light"], stroke=INK, stroke_width=2)
     # wooden frame: two A-legs behind the wheel, axle cross-beam
     for lx in (470, 810):
         svg.poly([(lx - 40, 640), (lx - 12, 360), (lx + 12, 360), (lx + 40, 640)], fill=PAL["wood_mid"], stroke=INK,
@@ -346,33 +375,38 @@ def station_grinding(svg):
     svg.rect(788, 430, 70, 14, rx=3, fill=PAL["iron"], stroke=INK, stroke_width=3)
     soft_shadow(svg, 640, 660, 250, 14, 0.35)
     # a whetstone and oil flask on a stool
-    svg.rect(1040, 520, 140, 18, rx=4, fill=PAL["wood_light"], stroke=INK, stroke_width=3)
-    for lx in (1056, 1160):
-        svg.rect(lx - 6, 538, 12, 100, fill=PAL["wood_mid"], stroke=INK, stroke_width=3)
-    svg.rect(1060, 502, 70, 18, rx=4, fill="#7a8594", stroke=INK, stroke_width=3)
-    sc.jar(svg, 1155, 520, 40, "#c7a24a", rng)
+    tx, ty, tw, th = piece("grinding", "stool", 1000, 470, 140, 142)
+    svg.rect(tx, ty + 30, tw, 18, rx=4, fill=PAL["wood_light"], stroke=INK, stroke_width=3)
+    for lx in (tx + 16, tx + tw - 20):
+        svg.rect(lx - 6, ty + 48, 12, th - 48, fill=PAL["wood_mid"], stroke=INK, stroke_width=3)
+    svg.rect(tx + 20, ty + 12, 70, 18, rx=4, fill="#7a8594", stroke=INK, stroke_width=3)
+    sc.jar(svg, tx + 115, ty + 30, 40, "#c7a24a", rng)
 
 
 # -- 3: the chopping block --------------------------------------------------------
 
 def station_chopping(svg):
     rng = rng_for("chopping")
-    sc.interior(svg, rng, "chopping", window=(880, 110, 170, 120), light=(640, 420), light_r=760,
-                light_strength=0.22, posts=(330, 1160))
+    sc.interior(svg, rng, "chopping", window=None, light=(640, 420), light_r=760,
+                light_strength=0.22, posts=(380, 1190), style="woodstore")
     # the yard door ajar on the left, evening blue beyond
-    svg.rect(80, 120, 180, 440, fill=PAL["night"], stroke=INK, stroke_width=4)
-    svg.poly([(80, 560), (80, 380), (260, 420), (260, 560)], fill=PAL["night_mid"])
-    svg.poly([(96, 500), (150, 470), (210, 490), (260, 470), (260, 560), (96, 560)], fill="#24365a")
-    sc.stars(svg, rng, 8, 300, 90, 250)
-    svg.poly([(120, 500), (150, 380), (180, 500)], fill="#18244a")
-    svg.poly([(190, 490), (215, 410), (240, 490)], fill="#18244a")
-    svg.poly([(260, 120), (330, 100), (330, 580), (260, 560)], fill=PAL["wood"], stroke=INK, stroke_width=4)
-    for dy in (180, 460):
-        svg.poly([(262, dy), (328, dy - 10), (328, dy + 4), (262, dy + 14)], fill=PAL["iron_dark"], stroke=INK,
-                 stroke_width=2)
-    sc.beam(svg, 64, 104, 212, 20, rng, PAL["wood_dark"])
+    dx, dy0, dw, dh = piece("chopping", "yard_door", 110, 104, 250, 476)
+    svg.rect(dx, 120, 180, 440, fill=PAL["night"], stroke=INK, stroke_width=4)
+    svg.poly([(dx, 560), (dx, 380), (dx + 180, 420), (dx + 180, 560)], fill=PAL["night_mid"])
+    svg.poly([(dx + 16, 500), (dx + 70, 470), (dx + 130, 490), (dx + 180, 470), (dx + 180, 560), (dx + 16, 560)],
+             fill="#24365a")
+    sc.stars(svg, rng, 8, 300, dx + 10, dx + 170)
+    svg.poly([(dx + 40, 500), (dx + 70, 380), (dx + 100, 500)], fill="#18244a")
+    svg.poly([(dx + 110, 490), (dx + 135, 410), (dx + 160, 490)], fill="#18244a")
+    svg.poly([(dx + 180, 120), (dx + 250, 100), (dx + 250, 580), (dx + 180, 560)], fill=PAL["wood"], stroke=INK,
+             stroke_width=4)
+    for hy in (180, 460):
+        svg.poly([(dx + 182, hy), (dx + 248, hy - 10), (dx + 248, hy + 4), (dx + 182, hy + 14)], fill=PAL["iron_dark"],
+                 stroke=INK, stroke_width=2)
+    sc.beam(svg, dx - 16, 104, 212, 20, rng, PAL["wood_dark"])
     # stacked firewood and a chopped pile
-    sc.woodpile(svg, 900, 560, 7, 5, rng, 24)
+    wx, wy, ww, wh = piece("chopping", "woodpile", 860, 300, 310, 260)
+    sc.woodpile(svg, wx, wy + wh, ww, 6, rng, 23)
     for i in range(7):
         x = 380 + rng.uniform(-20, 60)
         y = 640 + rng.uniform(-10, 30)
@@ -396,7 +430,7 @@ def station_chopping(svg):
     for sx, sy in ((590, 462), (680, 476), (640, 480)):
         svg.line(sx - 16, sy, sx + 16, sy - 3, stroke="#8a5a2e", stroke_width=3, stroke_linecap="round")
     # a saw and a coil of rope on the wall
-    sc.hanging_tool(svg, "saw", 500, 260, rng, 1.0)
+    sc.hanging_tool(svg, "saw", 520, 240, rng, 1.0)
     svg.circle(660, 300, 30, fill="none", stroke="#b08a52", stroke_width=9)
     svg.circle(660, 300, 30, fill="none", stroke=INK, stroke_width=2)
     svg.circle(660, 300, 20, fill="none", stroke="#b08a52", stroke_width=6)
@@ -426,10 +460,10 @@ def station_anvil(svg):
     for i, kind in enumerate(["hammer", "tongs", "hammer", "horseshoe", "pliers", "horseshoe"]):
         sc.hanging_tool(svg, kind, 955 + i * 46, 276, rng, 0.8)
     # shelf of finished blades and a shield on the wall
-    sc.shelf(svg, 460, 150, 360, rng)
+    sc.shelf(svg, 460, 236, 360, rng)
     for i in range(4):
         bx = 500 + i * 90
-        svg.path(f"M{bx - 26} 150Q{bx} 84 {bx + 26} 150Z", fill=PAL["steel"], stroke=INK, stroke_width=2.5)
+        svg.path(f"M{bx - 26} 236Q{bx} 176 {bx + 26} 236Z", fill=PAL["steel"], stroke=INK, stroke_width=2.5)
     svg.path("M150 300H260V360Q260 410 205 430Q150 410 150 360Z", fill=PAL["cloth_blue"], stroke=INK, stroke_width=4)
     svg.path("M205 300V428M150 350H260", stroke=PAL["gold"], stroke_width=6)
     # the stump and the anvil
@@ -440,7 +474,8 @@ def station_anvil(svg):
     svg.ellipse(640, 520, 122, 18, fill="#c99a62", stroke=INK, stroke_width=3.5)
     anvil_shape(svg, 650, 392)
     # quench bucket and a brazier glow at the side
-    sc.barrel(svg, 1040, 640, 120, 110, rng, water=True)
+    bx, by, bw, bh = piece("anvil", "quench_barrel", 980, 500, 130, 112)
+    sc.barrel(svg, bx + bw / 2, by + bh, 120, 110, rng, water=True)
     glow(svg, 300, 620, 160, PAL["fire"], 0.35, "brazier")
     svg.path("M240 560 H360 L340 640 H260 Z", fill=PAL["iron_dark"], stroke=INK, stroke_width=4)
     sc.coal_pile(svg, 250, 566, 100, rng)
@@ -481,14 +516,19 @@ ENCHANT_CANDLES = [(430, 430, 60), (476, 430, 40), (850, 430, 70), (808, 430, 46
 
 def station_enchanting(svg):
     rng = rng_for("enchanting")
-    sc.interior(svg, rng, "enchanting", window=(570, 100, 140, 110), light=(640, 420), light_color="#a98cff",
-                light_r=720, light_strength=0.25, posts=(300, 980))
+    sc.interior(svg, rng, "enchanting", window=(570, 150, 140, 90), light=(640, 420), light_color="#a98cff",
+                light_r=720, light_strength=0.25, posts=(300, 980), style="study")
+    # the study is lit by its candles alone: the room falls dark away from the table
+    dim = svg.rad("studydim", [(0, "#0c0818", 0), (0.55, "#0c0818", 0.2), (1, "#0c0818", 0.6)],
+                  cx=640, cy=400, r=760, user=True)
+    svg.rect(0, 0, W, H, fill=dim)
     # bookshelf on the left
-    svg.rect(70, 120, 200, 440, fill=PAL["wood_dark"], stroke=INK, stroke_width=4)
+    kx, ky, kw, kh = piece("enchanting", "bookshelf", 104, 120, 200, 440)
+    svg.rect(kx, ky, kw, kh, fill=PAL["wood_dark"], stroke=INK, stroke_width=4)
     for sy in (200, 300, 400, 500):
-        sc.beam(svg, 76, sy, 188, 12, rng, PAL["wood_mid"], grain=False)
-        x = 84
-        while x < 250:
+        sc.beam(svg, kx + 6, sy, kw - 12, 12, rng, PAL["wood_mid"], grain=False)
+        x = kx + 14
+        while x < kx + kw - 20:
             bw = rng.uniform(12, 22)
             bh = rng.uniform(50, 74)
             svg.rect(x, sy - bh, bw, bh, fill=rng.choice([PAL["cloth_red"], PAL["cloth_blue"], PAL["cloth_green"],
@@ -497,10 +537,11 @@ def station_enchanting(svg):
             svg.line(x + 2, sy - bh + 10, x + bw - 2, sy - bh + 10, stroke=PAL["gold"], stroke_width=2)
             x += bw + 1
     # potion shelf on the right
-    sc.shelf(svg, 1000, 220, 220, rng)
-    sc.shelf(svg, 1000, 330, 220, rng)
+    px, py, pw, ph = piece("enchanting", "potion_shelf", 950, 150, 220, 224)
+    sc.shelf(svg, px, py + 70, pw, rng)
+    sc.shelf(svg, px, py + 180, pw, rng)
     for i, col in enumerate(["#5fd4a8", "#e05a8a", "#7fb3ff", "#f2c14e", "#a872e0", "#60c0e0"]):
-        sc.jar(svg, 1030 + (i % 3) * 70, 220 if i < 3 else 330, 44 + (i * 7) % 18, col, rng)
+        sc.jar(svg, px + 30 + (i % 3) * 70, py + (70 if i < 3 else 180), 44 + (i * 7) % 18, col, rng)
     # the table, clothed in deep purple with gold trim
     soft_shadow(svg, 640, 650, 300, 14, 0.4)
     for lx in (400, 880):
@@ -560,25 +601,30 @@ def station_roulette(svg):
         y = cy + math.sin(math.radians(a)) * 212
         svg.circle(x, y, 5, fill=PAL["iron"], stroke=INK, stroke_width=1.5)
     # a throwing line painted on the floor and a low table for the dagger
+    piece("roulette", "dagger_table", 860, 526, 220, 86)
     svg.rect(860, 540, 220, 16, rx=4, fill=PAL["wood_light"], stroke=INK, stroke_width=3)
     for lx in (880, 1060):
-        svg.rect(lx - 8, 556, 16, 80, fill=PAL["wood_mid"], stroke=INK, stroke_width=3)
+        svg.rect(lx - 8, 556, 16, 56, fill=PAL["wood_mid"], stroke=INK, stroke_width=3)
     svg.rect(900, 526, 140, 14, rx=4, fill="#6a2a3a", stroke=INK, stroke_width=2.5)
     # treasure heaped in the corners
+    piece("roulette", "chests", 60, 520, 180, 140)
     pr.chest_shape(svg, 90, 520, 150, 96, PAL["wood_mid"], PAL["iron_dark"])
     pr.chest_shape(svg, 60, 590, 120, 70, "#8a5fb0", PAL["silver"])
+    piece("roulette", "coins_spilt", 188, 630, 120, 28)
     for i in range(9):
         svg.ellipse(200 + i * 12, 652 - (i % 3) * 6, 10, 4, fill=PAL["gold"], stroke=PAL["gold_dark"], stroke_width=1.5)
-    for i in range(5):
-        svg.ellipse(1180 + (i % 2) * 10, 650 - i * 6, 12, 4, fill=PAL["gold"], stroke=PAL["gold_dark"], stroke_width=1.5)
+    cx, cy, cw, ch = piece("roulette", "coin_stack", 770, 612, 40, 44)
+    for i in range(6):
+        svg.ellipse(cx + 18 + (i % 2) * 4, cy + ch - 6 - i * 6, 14, 4.5, fill=PAL["gold"], stroke=PAL["gold_dark"],
+                    stroke_width=1.5)
 
 
 # -- 7: the workstation -----------------------------------------------------------
 
 def station_workstation(svg):
     rng = rng_for("workstation")
-    sc.interior(svg, rng, "workstation", window=(1000, 110, 160, 110), light=(640, 380), light_r=760,
-                light_strength=0.25, posts=(200, 880))
+    sc.interior(svg, rng, "workstation", window=(1000, 140, 160, 100), light=(640, 300), light_color="#fff0c4",
+                light_r=900, light_strength=0.45, posts=(240, 880), style="workshop")
     # pegboard with tool outlines
     svg.rect(300, 110, 520, 240, fill=PAL["wood_mid"], stroke=INK, stroke_width=4)
     for py in range(126, 340, 24):
@@ -592,13 +638,20 @@ def station_workstation(svg):
              stroke_width=3.5, stroke_linejoin="round")
     svg.path("M1080 276 Q1100 300 1120 276", fill="none", stroke=INK, stroke_width=3)
     svg.rect(1078, 350, 44, 30, rx=4, fill="#8e5430", stroke=INK, stroke_width=2.5)
+    lx, ly, lw, lh = piece("workstation", "planks", 100, 240, 118, 322)
     for i in range(3):
-        x = 1160 + i * 24
-        svg.poly([(x, 560), (x + 20, 560), (x + 60, 250 + i * 20), (x + 42, 248 + i * 20)],
+        x = lx + i * 22
+        svg.poly([(x, ly + lh - 2), (x + 20, ly + lh - 2), (x + 58, ly + 10 + i * 20), (x + 40, ly + 8 + i * 20)],
                  fill=[PAL["wood_light"], PAL["wood_mid"], PAL["wood_hi"]][i], stroke=INK, stroke_width=3)
-    # a lamp hanging over the bench
-    svg.line(640, 0, 640, 70, stroke=INK, stroke_width=3)
-    sc.lantern(svg, 640, 60, rng)
+    # lamps hang over the whole workshop: the brightest room of the shop
+    for lx, drop in ((640, 60), (190, 70), (955, 52)):
+        svg.line(lx, 0, lx, drop + 10, stroke=INK, stroke_width=3)
+        sc.lantern(svg, lx, drop, rng)
+    # curls of shavings swept under the bench
+    for _ in range(14):
+        x, y = rng.choice([rng.uniform(330, 570), rng.uniform(700, 880)]), rng.uniform(596, 626)
+        svg.path(f"M{fmt(x)} {fmt(y)}q8 -10 16 0q-8 8 -14 2", fill="none", stroke=PAL["wood_hi"], stroke_width=3,
+                 stroke_linecap="round")
     # the workbench
     soft_shadow(svg, 640, 654, 360, 16, 0.4)
     for lx in (290, 990):
@@ -623,7 +676,8 @@ def station_workstation(svg):
     for i in range(6):
         svg.circle(600 + i * 14, 424 + (i % 2) * 3, 3, fill=PAL["iron_dark"])
     # crates of stock under the bench
-    for cx0, cy0 in ((360, 560), (820, 560)):
+    for i, (cx0, cy0) in enumerate(((360, 540), (720, 540))):
+        piece("workstation", f"crate_{i + 1}", cx0, cy0, 120, 86)
         svg.rect(cx0, cy0, 120, 86, fill=PAL["wood_mid"], stroke=INK, stroke_width=3.5)
         svg.line(cx0, cy0, cx0 + 120, cy0 + 86, stroke=PAL["wood"], stroke_width=8)
         svg.rect(cx0, cy0, 120, 86, fill="none", stroke=PAL["wood_dark"], stroke_width=8)
@@ -666,8 +720,10 @@ PLACEMENTS = {
         placement("chopping_log", 640, 478, visible=False, role="log on the block"),
         placement("chopping_log_half_left", 634, 478, visible=False, role="logHalf_1, falls to the left"),
         placement("chopping_log_half_right", 646, 478, visible=False, role="logHalf_2, falls to the right"),
-        placement("chopping_axe", 850, 362, rotation=15, role="axe: swings anticlockwise to impact",
+        placement("chopping_axe", 850, 362, rotation=15, visible=False,
+                  role="axe: raised while a log waits, swings anticlockwise about its grip to impact",
                   impact_rotation=-70, miss_rotation=-45),
+        placement("chopping_axe_resting", 722, 460, role="axeResting: bitten into the block while no log waits"),
     ],
     "anvil": [
         placement("anvil_hot_ingot", 600, 392, visible=False, role="hitIron on the anvil face"),
@@ -684,7 +740,7 @@ PLACEMENTS = {
         placement("roulette_shield", SHIELD_CENTRE[0], SHIELD_CENTRE[1],
                   role="roullete_Shield: spins; chest zones in shield_zones"),
         placement("roulette_dagger", 970, 520, rotation=0, visible=False, role="roullete_Dagger rest"),
-        placement("roulette_start_coin", 640, 600, visible=False, role="startButton"),
+        placement("roulette_start_coin", 770, 590, visible=False, role="startButton"),
     ],
     "workstation": [],
 }

@@ -80,6 +80,35 @@ TEST_F(ChoppingBlockTest, TheSwingsDecideBetweenWoodAndBranches) {
   }
 }
 
+// One axe shows at a time: bitten into the block while no log waits, raised over a log laid on
+// it, and back in the block once the log is split or given back.
+TEST_F(ChoppingBlockTest, TheAxeRestsInTheBlockUntilALogIsLaid) {
+  StartWithLogs(2);
+  ASSERT_NE(TheAxe().axe, nullptr);
+  ASSERT_NE(TheAxe().axeResting, nullptr);
+  const auto resting = [this] {
+    const Axe& axe = TheAxe();
+    EXPECT_NE(axe.axe->activeSelf(), axe.axeResting->activeSelf()) << "one axe at a time";
+    return axe.axeResting->activeSelf();
+  };
+  // Where the resting axe bites, the player's click lands on the block.
+  const Transform& bite = TheAxe().axeResting->transform;
+  const Vector2 onScreen{bite.localPosition.x + 640.0f, bite.localPosition.y + 360.0f};
+  EXPECT_TRUE(Object(Block::kBlockButton).WorldRect().Contains(onScreen));
+  EXPECT_TRUE(resting());
+  PutLogOn();
+  EXPECT_FALSE(resting());
+  SwingWhen(true);
+  EXPECT_TRUE(resting()) << "after the split";
+  StopGame();
+  StartWithLogs(1);
+  PutLogOn();
+  EXPECT_FALSE(resting());
+  Click("Button_Right");
+  Run(1.0f);
+  EXPECT_TRUE(resting()) << "after the log went back";
+}
+
 TEST_F(ChoppingBlockTest, TheTutorialHearsTheLogLaidAndTheWoodGiven) {
   StartWithLogs(1);
   std::vector<int> lines;

@@ -282,6 +282,8 @@ TEST(StationPropsTest, EveryProblemOfThePropsIsReported) {
     art["stations"][1]["props"][0]["prop"] = "no such prop";
     art["stations"][2]["props"][0]["x"] = "left";
     art["props"].begin().value()["size"] = {128};
+    art["stations"][3]["pieces"][0]["width"] = "wide";
+    art["stations"][5]["pieces"][0]["x"] = -40;
   });
   const Result<StationProps> props = StationProps::Load(content.Path());
   ASSERT_FALSE(props.ok());
@@ -289,7 +291,9 @@ TEST(StationPropsTest, EveryProblemOfThePropsIsReported) {
        {"art/art.json: /stations/1/props/0/prop: names the prop \"no such prop\", which has no "
         "picture in /props",
         "art/art.json: /stations/2/props/0/x: must be a number, not string",
-        "/size: must be two numbers [x, y], not [128]"}) {
+        "/size: must be two numbers [x, y], not [128]",
+        "art/art.json: /stations/3/pieces/0/width: must be a number, not string",
+        "art/art.json: /stations/5/pieces/0/x: must be"}) {
     EXPECT_NE(props.error().find(problem), std::string::npos) << problem << "\n" << props.error();
   }
 }
