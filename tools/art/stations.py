@@ -474,7 +474,7 @@ def station_anvil(svg):
     svg.ellipse(640, 520, 122, 18, fill="#c99a62", stroke=INK, stroke_width=3.5)
     anvil_shape(svg, 650, 392)
     # quench bucket and a brazier glow at the side
-    bx, by, bw, bh = piece("anvil", "quench_barrel", 980, 500, 130, 112)
+    bx, by, bw, bh = piece("anvil", "quench_barrel", 70, 500, 130, 112)
     sc.barrel(svg, bx + bw / 2, by + bh, 120, 110, rng, water=True)
     glow(svg, 300, 620, 160, PAL["fire"], 0.35, "brazier")
     svg.path("M240 560 H360 L340 640 H260 Z", fill=PAL["iron_dark"], stroke=INK, stroke_width=4)
