@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "app/Renderer.h"
 #include "app/TextureCache.h"
@@ -21,7 +22,7 @@ namespace {
 // the renderer turns a rectangle about its centre, so the rectangle moves where turning about
 // the centre puts the pivot back in its place.
 Rect TurnedAboutPivot(const Rect& screen, const Vector2& pivot, float degrees) {
-  const float radians = degrees * 3.14159265358979f / 180.0f;
+  const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
   const float c = std::cos(radians);
   const float s = std::sin(radians);
   // From the pivot to the centre, before and after the turn (clockwise, y down).

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ class StationArtTest : public GameTestFixture {
         t.localPosition.y + ShopFloorBuilder::kStationHeight * 0.5f - t.pivot.y * t.size.y;
     const float px = left + t.pivot.x * t.size.x;
     const float py = top + t.pivot.y * t.size.y;
-    const float radians = t.localEulerAngles.z * 3.14159265f / 180.0f;
+    const float radians = t.localEulerAngles.z * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;

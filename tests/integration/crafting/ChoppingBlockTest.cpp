@@ -3,6 +3,7 @@
 
 #include "crafting/Axe.h"
 #include "scenes/stations/ChoppingBlockBuilder.h"
+#include "scenes/stations/ShopFloorBuilder.h"
 #include "tests/integration/crafting/ForgeFixture.h"
 
 namespace anvil {
@@ -93,7 +94,8 @@ TEST_F(ChoppingBlockTest, TheAxeRestsInTheBlockUntilALogIsLaid) {
   };
   // Where the resting axe bites, the player's click lands on the block.
   const Transform& bite = TheAxe().axeResting->transform;
-  const Vector2 onScreen{bite.localPosition.x + 640.0f, bite.localPosition.y + 360.0f};
+  const Vector2 onScreen{bite.localPosition.x + ShopFloorBuilder::kStationWidth * 0.5f,
+                         bite.localPosition.y + ShopFloorBuilder::kStationHeight * 0.5f};
   EXPECT_TRUE(Object(Block::kBlockButton).WorldRect().Contains(onScreen));
   EXPECT_TRUE(resting());
   PutLogOn();
