@@ -613,7 +613,7 @@ def station_roulette(svg):
     piece("roulette", "coins_spilt", 188, 630, 120, 28)
     for i in range(9):
         svg.ellipse(200 + i * 12, 652 - (i % 3) * 6, 10, 4, fill=PAL["gold"], stroke=PAL["gold_dark"], stroke_width=1.5)
-    cx, cy, cw, ch = piece("roulette", "coin_stack", 770, 612, 40, 44)
+    cx, cy, cw, ch = piece("roulette", "coin_stack", 722, 612, 40, 44)
     for i in range(6):
         svg.ellipse(cx + 18 + (i % 2) * 4, cy + ch - 6 - i * 6, 14, 4.5, fill=PAL["gold"], stroke=PAL["gold_dark"],
                     stroke_width=1.5)
@@ -740,7 +740,7 @@ PLACEMENTS = {
         placement("roulette_shield", SHIELD_CENTRE[0], SHIELD_CENTRE[1],
                   role="roullete_Shield: spins; chest zones in shield_zones"),
         placement("roulette_dagger", 970, 520, rotation=0, visible=False, role="roullete_Dagger rest"),
-        placement("roulette_start_coin", 770, 590, visible=False, role="startButton"),
+        placement("roulette_start_coin", 742, 590, visible=False, role="startButton"),
     ],
     "workstation": [],
 }
