@@ -374,6 +374,7 @@ void OrderManager::AcceptButton() {
   // Accepted once: a second press would refill the patience.
   if (!counter.item || counter.onWork) return;
   counter.onWork = true;
+  ++tally.taken;
   OrderTimer(side == kRight, true);
   if (ItemSlotManager* sign = orderSign_Slot[static_cast<std::size_t>(side)]) {
     sign->Assign(counter.item);
@@ -393,6 +394,7 @@ void OrderManager::RefuseButton(int minusValue) {
   }
   if (side < 0 || !Occupied(side)) return;
   Counter counter = Side(side);
+  ++(counter.timerStop ? tally.timedOut : tally.refused);
   if (LevelManager* levels = Levels()) {
     levels->GetReputation(minusValue -
                           (counter.onWork ? levels->dropReputationMax : levels->dropReputationMin));

@@ -14,6 +14,7 @@
 #include "platform/scene/Component.h"
 #include "platform/tween/SequenceHandle.h"
 #include "shop/Currency.h"
+#include "shop/OrderTally.h"
 
 namespace anvil {
 
@@ -141,6 +142,9 @@ class OrderManager : public Component {
   bool nego_Right_Success = false;
   int negotiation_Result_Left = 0;  // haggled percent: 0, 3 or 5
   int negotiation_Result_Right = 0;
+
+  // How this session's orders ended.
+  OrderTally tally;
 
   // Shared state.
   std::vector<MA_Item*> orderItemByUserLevel;

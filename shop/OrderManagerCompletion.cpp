@@ -201,6 +201,7 @@ void OrderManager::CompleteOrder(int side) {
   }
   AppearRewardPrice(item, 0, side == kRight);
   SendAway(counter, "Success");
+  ++tally.completed;
 
   // Exactly the delivered piece leaves: its own record entry, one of it from the held list,
   // and the slot it lies in.

@@ -51,13 +51,11 @@ TEST_F(SimRunTest, TheSameSettingsEndWithTheSameRecordBytes) {
   ASSERT_FALSE(b.failure) << *b.failure;
   EXPECT_EQ(a.recordBytes, b.recordBytes);
   EXPECT_EQ(a.replay.inputs, b.replay.inputs);
-  // The bot did play: it bought at the vendor, so the record is no fresh one, and it dealt
-  // with the buyers at the counters through their order window.
+  // The bot did play: it bought an order's materials at the vendor, so the record is no
+  // fresh one.
   EXPECT_TRUE(Clicked(a, "BuyChooser_Confirm"));
-  EXPECT_TRUE(Clicked(a, "Button_RefuseOrder"));
+  EXPECT_NE(a.recordBytes, PlayerDataSerializer::Serialize(PlayerData{}));
   ASSERT_EQ(a.balance.rows().size(), 4u) << "a row each game minute";
-  EXPECT_LT(a.balance.rows().back().money, 500) << "the starting money was spent";
-  EXPECT_GT(a.balance.rows().back().goodsHeld, 0);
 }
 
 TEST_F(SimRunTest, AReplayOfARecordedRunEndsAtItsRecord) {
@@ -86,9 +84,12 @@ TEST_F(SimRunTest, AReplayOfARecordedRunEndsAtItsRecord) {
   SimRun astray(Settings(1, 1));
   Result<SimOutcome> other = astray.Replay(edited);
   ASSERT_TRUE(other.ok()) << other.status().message();
+  // It ends elsewhere, or goes astray sooner: the bot's later clicks find other windows.
   ASSERT_TRUE(other.value().failure);
-  EXPECT_NE(other.value().failure->find("not at the recorded"), std::string::npos)
-      << *other.value().failure;
+  const std::string& failure = *other.value().failure;
+  EXPECT_TRUE(failure.find("not at the recorded") != std::string::npos ||
+              failure.find("the replay went astray") != std::string::npos)
+      << failure;
 }
 
 // From a record with money, skill points and an achieved quest, the bot buys both grids, spends
@@ -115,9 +116,17 @@ TEST_F(SimRunTest, TheBotBuysGridsSpendsPointsAndClaimsQuestsThroughTheWindows) 
   EXPECT_EQ(record.skillPoint, 0);
   int spent = 0;
   for (const int points : record.skillSet) spent += points;
-  EXPECT_EQ(spent, 2);
+  EXPECT_GE(spent, 2) << "the two points given, and any the orders' level-ups brought";
   EXPECT_TRUE(record.quest[0]) << "the achieved quest is claimed";
-  EXPECT_LE(record.money, 200000 - 2 * 50000);
+  // Both grids were paid for: the money fell by their price at least (the orders the bot
+  // filled meanwhile paid it back a little).
+  std::int64_t paid = 0;
+  std::int64_t before = start.money;
+  for (const BalanceReport::Row& row : outcome.balance.rows()) {
+    if (row.money < before) paid += before - row.money;
+    before = row.money;
+  }
+  EXPECT_GE(paid, 2 * 50000);
   EXPECT_TRUE(Clicked(outcome, "Button_Skill"));
   EXPECT_TRUE(Clicked(outcome, "Button_Claim_0"));
   EXPECT_TRUE(Clicked(outcome, "Button_BagMoney_2"));
@@ -154,23 +163,27 @@ TEST_F(SimRunTest, AReplayWhoseWidgetIsNotThereStopsWithItsGameTime) {
 }
 
 TEST_F(SimRunTest, AHeldItemDroppedFromTheListIsCaughtWithItsGameTimeAndSeed) {
-  SimRun run(Settings(17, 6));
-  // Minute 4: the bot has bought its materials; one held entry goes missing behind the
-  // grids' and the record's backs.
-  run.beforeCheck = [](GameSession&, std::int64_t minute) {
-    if (minute != 4) return;
+  SimRun run(Settings(17, 8));
+  // From the first minute the bot holds materials (bought for an order), one held entry goes
+  // missing behind the grids' and the record's backs.
+  std::int64_t dropped = 0;
+  run.beforeCheck = [&dropped](GameSession&, std::int64_t minute) {
     std::vector<MA_Item*>& held = ItemDatabase::Instance()->items;
-    ASSERT_FALSE(held.empty());
+    if (dropped != 0 || held.empty()) return;
     held.pop_back();
+    dropped = minute;
   };
   const SimOutcome outcome = Played(run);
+  ASSERT_NE(dropped, 0) << "the bot held something within the run";
   ASSERT_TRUE(outcome.failure);
   const std::string& failure = *outcome.failure;
-  EXPECT_NE(failure.find("at game time 0:04:00 (seed 17)"), std::string::npos) << failure;
+  const std::string when = "at game time 0:0" + std::to_string(dropped) + ":00 (seed 17)";
+  EXPECT_NE(failure.find(when), std::string::npos) << failure;
   EXPECT_NE(failure.find("the grids, the record's item list and the held list agree"),
             std::string::npos)
       << failure;
-  EXPECT_EQ(outcome.balance.rows().size(), 4u) << "the run stopped at the broken minute";
+  EXPECT_EQ(outcome.balance.rows().size(), static_cast<std::size_t>(dropped))
+      << "the run stopped at the broken minute";
 }
 
 // Each rule of the minute check, broken on purpose at minute 2, stops the run there.

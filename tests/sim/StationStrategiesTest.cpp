@@ -44,6 +44,12 @@ class StationStrategiesTest : public ::testing::Test {
     return settings;
   }
 
+  // The stations play alone: the buyers' orders, the workstation and the enchanting table
+  // would spend the goods and the time the stations' cases count on.
+  static void LeaveOutTheShop(Bot& bot) {
+    for (const char* name : {"orders", "workstation", "enchanting"}) bot.LeaveOut(name);
+  }
+
   // A record holding `goods` (id, amount) and `money` bronze: 100 buys nothing at the vendor.
   static PlayerData Holding(std::vector<std::pair<int, int>> goods, int money = 100) {
     PlayerData record;
@@ -131,6 +137,7 @@ TEST_F(StationStrategiesTest, AWantPlantedAtEachStationEndsHeldInTheRecord) {
     SimRun run(Settings(c.hand, 1.5, c.start));
     std::map<int, int> left;
     run.atStart = [&c](Bot& bot) {
+      LeaveOutTheShop(bot);
       for (const auto& [id, count] : c.wants) bot.needs().Want(id, count);
     };
     run.atEnd = [&left](const Bot& bot) { left = bot.needs().all(); };
@@ -158,6 +165,7 @@ TEST_F(StationStrategiesTest, ThePerfectHandStrikesBestAndThePoorHandWorst) {
     SCOPED_TRACE(HandName(hand));
     SimRun run(Settings(hand, 3, Holding({{kMapleTree, 6}, {kIronIngot, 3}, {kCopperOre, 3}})));
     run.atStart = [](Bot& bot) {
+      LeaveOutTheShop(bot);
       bot.needs().Want(kMapleWood, 12);  // more than six logs give: every log is chopped
       bot.needs().Want(kIronBlade, 3);
       bot.needs().Want(kCopperIngot, 3);
@@ -197,6 +205,7 @@ TEST_F(StationStrategiesTest, ThePerfectHandStrikesBestAndThePoorHandWorst) {
 TEST_F(StationStrategiesTest, ARunAtTheStationsReplaysToItsRecord) {
   SimRun run(Settings(Hand::kPoor, 2, Holding({{kOakTree, 1}, {kIronOre, 1}})));
   run.atStart = [](Bot& bot) {
+    LeaveOutTheShop(bot);
     bot.needs().Want(307, 2);
     bot.needs().Want(kIronRod, 1);
     static_cast<GrindingStrategy*>(bot.strategy("grinding"))->firstSpin = 0.0;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/save/PlayerData.h"
+#include "shop/OrderTally.h"
 
 namespace anvil {
 namespace {
@@ -32,6 +33,7 @@ constexpr double kLeft = 70.0;
 constexpr double kRight = 150.0;
 constexpr double kTop = 40.0;
 constexpr double kBottom = 50.0;
+constexpr std::size_t kMostPoints = 700;
 
 struct Series {
   const char* name;
@@ -47,7 +49,7 @@ constexpr Series kSeries[] = {
 
 }  // namespace
 
-void BalanceReport::Add(std::int64_t minute, const PlayerData& record) {
+void BalanceReport::Add(std::int64_t minute, const PlayerData& record, const OrderTally& orders) {
   Row row;
   row.minute = minute;
   row.level = record.level;
@@ -56,6 +58,10 @@ void BalanceReport::Add(std::int64_t minute, const PlayerData& record) {
   row.reputation = record.reputation;
   row.runes = record.runes;
   for (const ItemList& entry : record.item) row.goodsHeld += entry.itemAmount;
+  row.ordersTaken = orders.taken;
+  row.ordersCompleted = orders.completed;
+  row.ordersRefused = orders.refused;
+  row.ordersTimedOut = orders.timedOut;
   rows_.push_back(row);
 }
 
@@ -112,7 +118,12 @@ std::string BalanceReport::Svg() const {
     const double scale = top > 0.0 ? top : 1.0;
     out << "<polyline fill=\"none\" stroke=\"" << series.colour
         << "\" stroke-width=\"2\" points=\"";
-    for (const Row& row : rows_) {
+    // About one point a unit of the chart's width: a long run keeps a file of some tens of
+    // kilobytes, and its last row is always drawn.
+    const std::size_t stride = std::max<std::size_t>(1, rows_.size() / kMostPoints);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      if (i % stride != 0 && i + 1 != rows_.size()) continue;
+      const Row& row = rows_[i];
       const double x = kLeft + plotWidth * static_cast<double>(row.minute) / span;
       const double y = bottom - plotHeight * series.value(row) / scale;
       char point[64];

@@ -9,12 +9,13 @@
 
 namespace anvil {
 
+struct OrderTally;
 struct PlayerData;
 
 // The balance of an autoplay run: one row a game minute (level, experience, money, reputation,
 // runes, goods held, and the orders taken, completed, refused and timed out), written as CSV,
 // and a chart of level, money and reputation against game time, written as SVG. The order
-// columns stay 0 while the game has no orders to count. Filled by the sim's run.
+// columns are the orders' own tally of the session. Filled by the sim's run.
 class BalanceReport {
  public:
   struct Row {
@@ -31,8 +32,8 @@ class BalanceReport {
     int ordersTimedOut = 0;
   };
 
-  // A row of the record at that game minute.
-  void Add(std::int64_t minute, const PlayerData& record);
+  // A row of the record and the orders' tally at that game minute.
+  void Add(std::int64_t minute, const PlayerData& record, const OrderTally& orders);
 
   const std::vector<Row>& rows() const { return rows_; }
   // About what keeping the rows costs in memory.

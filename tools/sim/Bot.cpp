@@ -2,6 +2,7 @@
 
 #include "tools/sim/AnvilStrategy.h"
 #include "tools/sim/ChoppingStrategy.h"
+#include "tools/sim/EnchantStrategy.h"
 #include "tools/sim/FurnaceStrategy.h"
 #include "tools/sim/GridStrategy.h"
 #include "tools/sim/GrindingStrategy.h"
@@ -9,16 +10,27 @@
 #include "tools/sim/QuestStrategy.h"
 #include "tools/sim/SkillStrategy.h"
 #include "tools/sim/VendorStrategy.h"
+#include "tools/sim/WorkstationStrategy.h"
 
 namespace anvil {
 
 Bot::Bot(Hand hand, std::uint32_t seed) : hand_(hand), timing_(hand, seed) {
+  // The orders count on what the furnace, the anvil and the chopping block make.
+  stations_ = MaterialSupply::Stations{true, true, true};
   // In order of importance: a buyer at a counter first, as its patience runs once its order is
-  // open. The rest of the shop loop takes the next places as it comes: the workstation (make
-  // what an order needs) and enchanting before the stations' games, which make what needs()
-  // asks for with hand()'s timing: the furnace (ingots, also for the anvil's parts), the anvil,
-  // the chopping block, and last the grinding wheel, which makes nothing.
-  strategies_.push_back(std::make_unique<OrderStrategy>());
+  // open (a ready piece the enchanting wants waits for it); then the enchanting table; then the
+  // workstation, which buys what the orders taken need, posts what the stations must make to
+  // needs() and makes the pieces; then the smith's own affairs; then the stations' games, which
+  // make what needs() asks for with hand()'s timing: the furnace (ingots, also for the anvil's
+  // parts), the anvil, the chopping block, and last the grinding wheel, which makes nothing.
+  auto enchanting = std::make_unique<EnchantStrategy>();
+  const EnchantStrategy* table = enchanting.get();
+  strategies_.push_back(std::make_unique<OrderStrategy>(
+      stations_, lost_, [table](const BotView& view, const MA_Item& piece) {
+        return table->WantsPiece(view, piece);
+      }));
+  strategies_.push_back(std::move(enchanting));
+  strategies_.push_back(std::make_unique<WorkstationStrategy>(stations_, needs_));
   strategies_.push_back(std::make_unique<QuestStrategy>());
   strategies_.push_back(std::make_unique<SkillStrategy>());
   strategies_.push_back(std::make_unique<GridStrategy>());
@@ -34,6 +46,11 @@ BotStrategy* Bot::strategy(std::string_view name) const {
     if (each->name() == name) return each.get();
   }
   return nullptr;
+}
+
+void Bot::LeaveOut(std::string_view name) {
+  if (current_ && current_->name() == name) current_ = nullptr;
+  std::erase_if(strategies_, [name](const auto& each) { return each->name() == name; });
 }
 
 std::vector<std::pair<std::string, StrikeTally>> Bot::Strikes() const {

@@ -10,7 +10,9 @@
 #include "tools/sim/BotStrategy.h"
 #include "tools/sim/Hand.h"
 #include "tools/sim/HandTiming.h"
+#include "tools/sim/LostOrders.h"
 #include "tools/sim/MaterialNeeds.h"
+#include "tools/sim/MaterialSupply.h"
 
 namespace anvil {
 
@@ -37,16 +39,24 @@ class Bot {
   const BotStrategy* current() const { return current_; }
   // The strategy of that name, or none.
   BotStrategy* strategy(std::string_view name) const;
+  // Leaves the strategy of that name out of the bot (a test that plays one activity alone).
+  void LeaveOut(std::string_view name);
   // The strategies that struck in a timing game, by name, with how their strikes went.
   std::vector<std::pair<std::string, StrikeTally>> Strikes() const;
   // What the orders need made at the stations; strategies share it through their constructors.
   const MaterialNeeds& needs() const { return needs_; }
   MaterialNeeds& needs() { return needs_; }
+  // The stations whose timing games the bot plays, which the orders may count on.
+  MaterialSupply::Stations stations() const { return stations_; }
+  // The orders refused for want of materials, money or room.
+  const LostOrders& lost() const { return lost_; }
 
  private:
   Hand hand_;
   HandTiming timing_;
   MaterialNeeds needs_;
+  MaterialSupply::Stations stations_;
+  LostOrders lost_;
   std::vector<std::unique_ptr<BotStrategy>> strategies_;
   BotStrategy* current_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "core/DataController.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
+#include "crafting/EnchantManager.h"
 #include "crafting/SelectMaterialPanel.h"
 #include "items/Assign.h"
 #include "items/ItemDatabase.h"
@@ -76,6 +77,13 @@ std::optional<std::string> Invariants::CheckItems(GameSession& session) const {
         return "counts are positive: grid " + std::to_string(grid) + " shows item " +
                std::to_string(item->ID) + " with a count of " + std::to_string(slot->item_Amount);
       grids[item->ID] += slot->item_Amount;
+    }
+  }
+  // A piece on the enchanting table has left the grids but not the record.
+  const GameObject* tableObject = session.gameScene().Find("EnchantManager");
+  if (const auto* table = tableObject ? tableObject->GetComponent<EnchantManager>() : nullptr) {
+    for (const ItemSlotManager* slot : {table->ItemSlot, table->enchantSlot}) {
+      if (slot && slot->GetInfo()) grids[slot->GetInfo()->ID] += slot->item_Amount;
     }
   }
   // Goods dropped into the material panel have left the grid but not the record.

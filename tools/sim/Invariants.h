@@ -13,8 +13,9 @@ class GameSession;
 
 // The rules that hold at every moment of a game, checked by the autoplay run once a game
 // minute: the inventory grids (with the goods dropped into the stations' material panel, which
-// stay in the record until the station takes them), the record's item list and the held list
-// agree on every item;
+// stay in the record until the station takes them, and a piece on the enchanting table, which
+// stays in it until it comes back), the record's item list and the held list agree on every
+// item;
 // every count is positive; money and runes stay in range; a counter marked taken has its buyer;
 // no walker stays on the street for ever; the routines, tweens, scene objects and pooled
 // walkers stay within bounds; the run's resident memory stays flat. Check names the first rule

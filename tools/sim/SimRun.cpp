@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "core/DataController.h"
+#include "core/GameManager.h"
 #include "core/save/PlayerDataSerializer.h"
 #include "scenes/GameSession.h"
+#include "shop/OrderManager.h"
 #include "tools/sim/Bot.h"
 #include "tools/sim/BotView.h"
+#include "tools/sim/DeadEnd.h"
 #include "tools/sim/Invariants.h"
 #include "tools/sim/PlayerInput.h"
 #include "tools/sim/SimPlatform.h"
@@ -66,13 +69,16 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
   Bot bot(settings_.hand, settings_.seed);
   if (atStart) atStart(bot);
   Invariants invariants;
+  DeadEnd deadEnd(replay ? 0.0 : settings_.deadEndHours);
+  const OrderTally noOrders;
   invariants.checkMemory = settings_.checkMemory;
   std::size_t nextInput = 0;
   const auto frameDuration = std::chrono::duration_cast<std::chrono::system_clock::duration>(
       std::chrono::duration<double>(step));
 
+  deadEnd.Stalled(0.0, session->dataController().playerData);  // the run starts from here
   const auto wallStart = std::chrono::steady_clock::now();
-  for (; frame < frames && !outcome.failure; ++frame) {
+  for (; frame < frames && !outcome.failure && !outcome.deadEnd; ++frame) {
     view.SetNow(static_cast<double>(frame) * step);
     if (replay) {
       while (nextInput < replay->inputs.size() && replay->inputs[nextInput].frame == frame) {
@@ -93,12 +99,18 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
       const auto minute = static_cast<std::int64_t>((frame + 1) / framesPerMinute);
       if (beforeCheck) beforeCheck(*session, minute);
       const PlayerData& record = session->dataController().playerData;
-      outcome.balance.Add(minute, record);
+      const OrderManager* orders = view.game().orderManager;
+      outcome.balance.Add(minute, record, orders ? orders->tally : noOrders);
       const std::size_t simBytes = input.keptBytes() + outcome.balance.keptBytes();
-      if (auto broken = invariants.Check(*session, static_cast<double>(minute) * 60.0, simBytes)) {
-        outcome.failure = "invariant broken at game time " +
-                          Clock(static_cast<double>(minute) * 60.0) + " (seed " +
+      const double now = static_cast<double>(minute) * 60.0;
+      if (auto broken = invariants.Check(*session, now, simBytes)) {
+        outcome.failure = "invariant broken at game time " + Clock(now) + " (seed " +
                           std::to_string(settings_.seed) + "): " + *broken;
+      } else if (deadEnd.Stalled(now, record)) {
+        outcome.deadEnd = "dead end at game time " + Clock(now) + " (seed " +
+                          std::to_string(settings_.seed) + "): no level, experience or money " +
+                          "gained since " + Clock(deadEnd.lastProgress()) + "\n" +
+                          DeadEnd::Describe(view, bot.stations(), bot.lost());
       }
     }
   }
@@ -112,11 +124,13 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
   outcome.residentLast = invariants.residentLast();
   outcome.gameSeconds = static_cast<double>(frame) * step;
   outcome.recordBytes = PlayerDataSerializer::Serialize(session->dataController().playerData);
+  if (!replay) outcome.lostOrders = bot.lost().Lines();
 
   outcome.replay.seed = settings_.seed;
   outcome.replay.hand = settings_.hand;
   outcome.replay.step = step;
-  outcome.replay.frames = frames;
+  // A run stopped early is replayed as far as it went.
+  outcome.replay.frames = frame;
   outcome.replay.start = settings_.startRecord;
   outcome.replay.inputs = input.given();
   outcome.replay.recordDigest = RecordDigest(outcome.recordBytes);

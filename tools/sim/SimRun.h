@@ -32,18 +32,24 @@ struct SimSettings {
   bool checkMemory = true;  // resident memory stays flat (off under the sanitizers)
   // Whether the outcome keeps every input for a replay file (it counts them either way).
   bool keepInputs = true;
+  // Game hours without progress (no level, experience or money gained) that stop the run as a
+  // dead end; 0 leaves the watch out.
+  double deadEndHours = 3.0;
   // The record the run starts from; a fresh one when none.
   std::optional<PlayerData> startRecord;
 };
 
 // How an autoplay run ended: the record's bytes, the replay file of the run (its settings,
-// every input and the record's digest), the balance table, the first invariant broken (with
-// its game time and the seed) or the replay's mismatch, and how fast it ran.
+// every input and the record's digest), the balance table, the orders the bot lost, the first
+// invariant broken (with its game time and the seed) or the replay's mismatch, a dead end with
+// the state that caused it, and how fast it ran.
 struct SimOutcome {
   std::vector<std::uint8_t> recordBytes;
   ReplayFile replay;
   BalanceReport balance;
   std::optional<std::string> failure;
+  std::optional<std::string> deadEnd;
+  std::string lostOrders;  // the report's lines (empty for a replay, which has no bot)
   // How the bot's strikes went in each timing game it played (none for a replay).
   std::vector<std::pair<std::string, StrikeTally>> strikes;
   std::uint64_t frames = 0;

@@ -30,8 +30,7 @@ VendorStrategy::Purchase VendorStrategy::NextPurchase(const BotView& view) {
     const int affordable = VendorPurchase::Affordable(view, *item, kReserve);
     if (affordable <= 0) continue;
     const int stock = view.game().CheckStockAmount(item);
-    if (stock >= kStockGoal) continue;
-    if (stock == 0 && !view.game().CheckInventoryEmpty()) continue;  // no room for a new stack
+    if (stock == 0 || stock >= kStockGoal) continue;  // no new stacks: the orders need the room
     if (best.item && best.item->buyValue <= item->buyValue) continue;
     best.item = item;
     best.slot = static_cast<int>(i);

@@ -6,15 +6,16 @@ namespace anvil {
 
 struct MA_Item;
 
-// Buys materials at the vendor when the money allows: once a game hour the smith restocks,
-// cheapest material first, each up to kStockGoal pieces, never spending below kReserve bronze.
-// A purchase is made as a player makes it: the shop opens, the material's slot is picked, Buy
-// opens the amount chooser, "+" is pressed up to the amount, and the choice is confirmed; the
-// shop closes when the restock is done.
+// Keeps the materials the smith already holds in stock when the money is plentiful: once a
+// game hour, with more than kReserve bronze, each held material below kStockGoal pieces is
+// topped up to it, cheapest first, never spending below kReserve. It starts no new stacks, so
+// the grids keep their room for what the orders need (the workstation's strategy buys those).
+// Purchases go through VendorPurchase as a player makes them; the shop closes when the restock is
+// done.
 class VendorStrategy final : public BotStrategy {
  public:
   static constexpr int kStockGoal = 10;
-  static constexpr int kReserve = 100;
+  static constexpr int kReserve = 2000;
   static constexpr double kRestockSeconds = 3600.0;
 
   std::string_view name() const override { return "vendor"; }
@@ -22,7 +23,7 @@ class VendorStrategy final : public BotStrategy {
   void Act(const BotView& view, PlayerInput& input) override;
 
  private:
-  // What to buy next: the cheapest material below its goal that the money allows one of.
+  // What to buy next: the cheapest held material below its goal that the money allows one of.
   struct Purchase {
     const MA_Item* item = nullptr;
     int slot = -1;

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kRunFailed = 1;
+constexpr int kDeadEnd = 3;
 
 int Mistake(const std::string& message) {
   std::cerr << "anvilheart-sim: " << message << '\n';
@@ -37,11 +38,13 @@ int Mistake(const std::string& message) {
 int main(int argc, char** argv) {
   CLI::App app{
       "Plays Anvilheart headless with a bot that clicks, drags and presses keys as a player "
-      "does, checks the game's rules every game minute and writes the balance of the run. The "
-      "order columns of the balance table stay 0 until the game has orders."};
+      "does, checks the game's rules every game minute and writes the balance of the run. A "
+      "run that makes no progress for --dead-end-hours stops as a dead end (exit code 3) and "
+      "says what the orders asked, what was held and what could not be had."};
   std::string seedText = "1";
   std::string handText = "good";
   double hours = 1.0;
+  double deadEndHours = 3.0;
   double step = 0.1;
   std::string recordFile;
   std::string replayFile;
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
   auto* handOption = app.add_option("--hand", handText, "The bot's hand: perfect, good or poor");
   auto* hoursOption = app.add_option("--hours", hours, "Game hours to play");
   auto* stepOption = app.add_option("--step", step, "Game seconds a frame (at most 0.16)");
+  auto* deadEndOption = app.add_option(
+      "--dead-end-hours", deadEndHours,
+      "Game hours without level, experience or money gained that end the run as a dead end "
+      "(0: never; default 3)");
   app.add_option("--record", recordFile, "Write the run's inputs to this replay file");
   auto* replayOption =
       app.add_option("--replay", replayFile, "Play this replay file back instead of the bot");
@@ -67,7 +74,8 @@ int main(int argc, char** argv) {
   app.add_option("--content", contentDir, "The game's content folder");
   app.add_flag("--no-memory-check", noMemoryCheck,
                "Leave out the flat-memory rule (sanitizer builds hold freed memory back)");
-  for (CLI::Option* option : {seedOption, handOption, hoursOption, stepOption, startOption})
+  for (CLI::Option* option :
+       {seedOption, handOption, hoursOption, stepOption, startOption, deadEndOption})
     replayOption->excludes(option);
   try {
     app.parse(argc, argv);
@@ -99,6 +107,9 @@ int main(int argc, char** argv) {
     return Mistake("--hours takes a number of game hours above 0 and at most 10000");
   if (std::string problem = anvil::ReplayFile::StepProblem(step); !problem.empty())
     return Mistake("--step: " + problem);
+  if (!(deadEndHours >= 0.0) || deadEndHours > 10000.0)
+    return Mistake("--dead-end-hours takes a number of game hours from 0 to 10000");
+  settings.deadEndHours = deadEndHours;
 
   if (!startFile.empty()) {
     std::ifstream in(startFile, std::ios::binary);
@@ -155,6 +166,12 @@ int main(int argc, char** argv) {
     std::printf("%s: %d of %d strikes did what they were aimed at (%.0f %%)\n", game.c_str(),
                 tally.successes, tally.strikes, tally.Rate() * 100.0);
   }
+  if (!outcome.balance.rows().empty()) {
+    const anvil::BalanceReport::Row& last = outcome.balance.rows().back();
+    std::printf("orders taken %d, completed %d, refused %d, timed out %d\n", last.ordersTaken,
+                last.ordersCompleted, last.ordersRefused, last.ordersTimedOut);
+  }
+  std::printf("%s", outcome.lostOrders.c_str());
   if (outcome.residentFirstHour > 0) {
     std::printf(
         "the game's resident memory %.1f MiB after the first game hour, %.1f MiB at "
@@ -168,6 +185,10 @@ int main(int argc, char** argv) {
   if (outcome.failure) {
     std::fprintf(stderr, "anvilheart-sim: %s\n", outcome.failure->c_str());
     return kRunFailed;
+  }
+  if (outcome.deadEnd) {
+    std::fprintf(stderr, "anvilheart-sim: %s", outcome.deadEnd->c_str());
+    return kDeadEnd;
   }
   return 0;
 }

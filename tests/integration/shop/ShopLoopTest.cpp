@@ -181,6 +181,12 @@ TEST_F(ShopLoopTest, AFreshGameServesItsBuyersFromTheStreetToThePayment) {
   EXPECT_EQ(second->GetComponent<Animator>()->TimesTriggered(Walk::kSuccess), 1);
   EXPECT_TRUE(WalksOutAndIsPooled(*second));
   EXPECT_EQ(orders().customer_Right, fourth) << "the right buyer still waits";
+
+  // The orders' tally of the session: one refused, one taken and completed, one timed out.
+  EXPECT_EQ(orders().tally.refused, 1);
+  EXPECT_EQ(orders().tally.taken, 1);
+  EXPECT_EQ(orders().tally.completed, 1);
+  EXPECT_EQ(orders().tally.timedOut, 1);
 }
 
 TEST_F(ShopLoopTest, ACustomerButtonShowsOnlyOverItsBuyerStandingAtTheCounter) {

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/save/PlayerDataSerializer.h"
+#include "tools/sim/SimRun.h"
+
+namespace anvil {
+namespace {
+
+// The bot's shop loop played through the real scene: orders taken, their materials bought,
+// their pieces made at the workstation and delivered for money; and a run that can make no
+// progress stopped as a dead end with the state that caused it.
+class BotShopLoopTest : public ::testing::Test {
+ protected:
+  static SimSettings Settings(std::uint32_t seed, double minutes) {
+    SimSettings settings;
+    settings.seed = seed;
+    settings.hours = minutes / 60.0;
+    settings.contentDir = ANVILHEART_DEFAULT_CONTENT_DIR;
+    settings.checkMemory = false;
+    return settings;
+  }
+
+  static long Clicks(const SimOutcome& outcome, const std::string& widget) {
+    return std::count_if(outcome.replay.inputs.begin(), outcome.replay.inputs.end(),
+                         [&](const PlayerInputEvent& input) { return input.target == widget; });
+  }
+
+  static SimOutcome Played(SimRun& run) {
+    Result<SimOutcome> outcome = run.Play();
+    if (!outcome) throw std::runtime_error(outcome.status().message());
+    return std::move(outcome).value();
+  }
+};
+
+TEST_F(BotShopLoopTest, OrdersAreTakenMadeAndDeliveredForMoneyFromAFreshRecord) {
+  SimRun run(Settings(7, 12));
+  const SimOutcome outcome = Played(run);
+  ASSERT_FALSE(outcome.failure) << *outcome.failure;
+  ASSERT_FALSE(outcome.deadEnd) << *outcome.deadEnd;
+  ASSERT_EQ(outcome.balance.rows().size(), 12u);
+  const BalanceReport::Row& last = outcome.balance.rows().back();
+
+  // Every step of the loop happened through the windows: the order taken, the materials bought,
+  // the piece made, the piece delivered.
+  EXPECT_GT(Clicks(outcome, "BuyChooser_Confirm"), 0);
+  EXPECT_GT(Clicks(outcome, "Button_Make"), 0);
+  const long delivered = Clicks(outcome, "Button_CompleteOrder");
+  EXPECT_GE(delivered, 3);
+  // The game's own tally agrees with what the bot pressed.
+  EXPECT_EQ(last.ordersCompleted, delivered);
+  EXPECT_EQ(last.ordersRefused, Clicks(outcome, "Button_RefuseOrder"));
+  EXPECT_GE(last.ordersTaken, last.ordersCompleted);
+  EXPECT_GE(last.ordersTaken, Clicks(outcome, "Button_AcceptOrder"));
+  EXPECT_EQ(last.ordersTimedOut, 0) << "a taken order of vendor materials is made in time";
+
+  // Each delivery paid more than its materials cost, so the smith ends richer and wiser.
+  EXPECT_GT(last.money, 500);
+  EXPECT_GT(last.level, 1);
+  Result<PlayerData> record = PlayerDataSerializer::Deserialize(outcome.recordBytes);
+  ASSERT_TRUE(record.ok());
+  EXPECT_EQ(record.value().money, last.money);
+}
+
+// From the enchanting level and with money to spare, the bot buys scrolls, puts each ready
+// piece on the table while the chance is good, and delivers it enchanted; a piece on the table
+// stays the smith's for the minute checks.
+TEST_F(BotShopLoopTest, ReadyPiecesAreEnchantedBeforeTheyAreDelivered) {
+  SimSettings settings = Settings(3, 10);
+  PlayerData rich;
+  rich.level = 5;
+  rich.money = 20000;
+  settings.startRecord = rich;
+  SimRun run(settings);
+  const SimOutcome outcome = Played(run);
+  ASSERT_FALSE(outcome.failure) << *outcome.failure;
+  const long attempts = Clicks(outcome, "Button_EnchantConfirm");
+  EXPECT_GE(attempts, 1);
+  EXPECT_EQ(Clicks(outcome, "Button_EnchantResultOk"), attempts) << "every attempt was seen out";
+  // An enchanted piece was delivered: the first delivery comes after the first attempt.
+  const auto& inputs = outcome.replay.inputs;
+  const auto first = [&](const char* widget) {
+    return std::find_if(inputs.begin(), inputs.end(),
+                        [widget](const PlayerInputEvent& input) { return input.target == widget; });
+  };
+  ASSERT_NE(first("Button_CompleteOrder"), inputs.end());
+  EXPECT_LT(first("Button_EnchantConfirm"), first("Button_CompleteOrder"));
+}
+
+TEST_F(BotShopLoopTest, ASmithWhoCannotBuyAnythingIsStoppedAsADeadEndWithTheState) {
+  SimSettings settings = Settings(5, 60);
+  settings.deadEndHours = 0.25;
+  PlayerData broke;
+  broke.money = 0;  // every order needs the vendor's materials
+  settings.startRecord = broke;
+  SimRun run(settings);
+  const SimOutcome outcome = Played(run);
+  ASSERT_FALSE(outcome.failure) << *outcome.failure;
+  ASSERT_TRUE(outcome.deadEnd) << "a quarter of an hour without progress";
+  const std::string& state = *outcome.deadEnd;
+  EXPECT_NE(state.find("dead end at game time 0:15:00 (seed 5): no level, experience or money "
+                       "gained since 0:00:00"),
+            std::string::npos)
+      << state;
+  EXPECT_EQ(outcome.balance.rows().size(), 15u) << "the run stops at the dead end";
+  // What the orders ask, what is held, what could not be had.
+  EXPECT_NE(state.find("level 1, experience 0, money 0"), std::string::npos) << state;
+  EXPECT_NE(state.find("the last order refused: "), std::string::npos) << state;
+  EXPECT_NE(state.find("the rest from the vendor"), std::string::npos) << state;
+  EXPECT_NE(state.find("refused for lack of money (it holds 0 bronze)"), std::string::npos)
+      << state;
+  EXPECT_NE(state.find("held: nothing"), std::string::npos) << state;
+  EXPECT_EQ(state.find("orders lost for lack of money to buy their materials: 0"),
+            std::string::npos)
+      << state;
+  EXPECT_GT(outcome.balance.rows().back().ordersRefused, 0);
+  EXPECT_EQ(outcome.balance.rows().back().ordersTaken, 0);
+
+  // The replay of the stopped run goes as far as the run went and ends at its record.
+  Result<ReplayFile> file = ReplayFile::Parse(outcome.replay.ToText());
+  ASSERT_TRUE(file.ok()) << file.status().message();
+  SimRun replayed(Settings(1, 1));
+  Result<SimOutcome> again = replayed.Replay(file.value());
+  ASSERT_TRUE(again.ok()) << again.status().message();
+  EXPECT_FALSE(again.value().failure) << *again.value().failure;
+  EXPECT_EQ(again.value().recordBytes, outcome.recordBytes);
+}
+
+}  // namespace
+}  // namespace anvil
