@@ -47,19 +47,37 @@ bool PhysicsWorld::InLayers(const TriggerVolume& volume, std::uint32_t layerMask
 
 std::vector<PhysicsWorld::Contact> PhysicsWorld::OverlapsNow(
     const std::vector<Scene*>& scenes) const {
-  std::vector<TriggerVolume*> testable;
+  // Each volume is placed once a step; a pair whose outlines lie apart by more than a pixel
+  // cannot touch, which a compare of the boxes around them shows before the shapes are tested.
+  constexpr float kSlack = 1.0f;
+  struct Placed {
+    TriggerVolume* volume;
+    Vector2 center;
+    Rect around;
+  };
+  std::vector<Placed> placed;
+  placed.reserve(volumes_.size());
   for (TriggerVolume* volume : volumes_) {
     if (!Testable(*volume)) continue;
     if (std::find(scenes.begin(), scenes.end(), &volume->scene()) == scenes.end()) continue;
-    testable.push_back(volume);
+    const Vector2 center = volume->Center();
+    placed.push_back({volume, center, volume->BoundsAround(center)});
   }
   std::vector<Contact> overlapping;
-  for (std::size_t i = 0; i < testable.size(); ++i) {
-    for (std::size_t j = i + 1; j < testable.size(); ++j) {
-      TriggerVolume* first = testable[i];
-      TriggerVolume* second = testable[j];
-      if (&first->gameObject() == &second->gameObject()) continue;
-      if (first->Overlaps(*second)) overlapping.push_back({first, second});
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const Placed& first = placed[i];
+    for (std::size_t j = i + 1; j < placed.size(); ++j) {
+      const Placed& second = placed[j];
+      if (first.around.x > second.around.x + second.around.width + kSlack ||
+          second.around.x > first.around.x + first.around.width + kSlack ||
+          first.around.y > second.around.y + second.around.height + kSlack ||
+          second.around.y > first.around.y + first.around.height + kSlack) {
+        continue;
+      }
+      if (&first.volume->gameObject() == &second.volume->gameObject()) continue;
+      if (first.volume->OverlapsAt(first.center, *second.volume, second.center)) {
+        overlapping.push_back({first.volume, second.volume});
+      }
     }
   }
   return overlapping;
@@ -128,9 +146,11 @@ void PhysicsWorld::TellExit(const Contact& contact) {
 }
 
 void PhysicsWorld::TellObject(GameObject& object, TriggerVolume& other, Hook hook) {
-  std::vector<Component*> listeners;
-  for (const auto& component : object.components()) listeners.push_back(component.get());
-  for (Component* listener : listeners) {
+  // The object's components when the call began: one added by a listener hears nothing yet.
+  const auto& components = object.components();
+  const std::size_t count = components.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* listener = components[i].get();
     // Only components that are live (enabled, on a live object, not being torn down).
     if (!listener->live_ || !listener->isActiveAndEnabled()) continue;
     switch (hook) {

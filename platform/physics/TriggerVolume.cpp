@@ -72,8 +72,9 @@ Vector2 TriggerVolume::Center() const {
   return Vector2{position.x, position.y} + offset_;
 }
 
-Rect TriggerVolume::Bounds() const {
-  const Vector2 center = Center();
+Rect TriggerVolume::Bounds() const { return BoundsAround(Center()); }
+
+Rect TriggerVolume::BoundsAround(Vector2 center) const {
   if (shape_ == TriggerShape::Circle) {
     return {center.x - radius_, center.y - radius_, radius_ * 2.0f, radius_ * 2.0f};
   }
@@ -88,20 +89,25 @@ bool TriggerVolume::Contains(Vector2 point) const {
 }
 
 bool TriggerVolume::Overlaps(const TriggerVolume& other) const {
+  return OverlapsAt(Center(), other, other.Center());
+}
+
+bool TriggerVolume::OverlapsAt(Vector2 center, const TriggerVolume& other,
+                               Vector2 otherCenter) const {
   if (shape_ == TriggerShape::Box && other.shape_ == TriggerShape::Box) {
-    return Bounds().Overlaps(other.Bounds());
+    return BoundsAround(center).Overlaps(other.BoundsAround(otherCenter));
   }
   if (shape_ == TriggerShape::Circle && other.shape_ == TriggerShape::Circle) {
     const float reach = radius_ + other.radius_;
-    return SquaredLength(Center() - other.Center()) < reach * reach;
+    return SquaredLength(center - otherCenter) < reach * reach;
   }
-  const TriggerVolume& box = shape_ == TriggerShape::Box ? *this : other;
-  const TriggerVolume& circle = shape_ == TriggerShape::Box ? other : *this;
-  const Rect bounds = box.Bounds();
-  const Vector2 center = circle.Center();
-  const Vector2 closest{std::clamp(center.x, bounds.x, bounds.x + bounds.width),
-                        std::clamp(center.y, bounds.y, bounds.y + bounds.height)};
-  return SquaredLength(center - closest) < circle.radius_ * circle.radius_;
+  const bool boxFirst = shape_ == TriggerShape::Box;
+  const TriggerVolume& circle = boxFirst ? other : *this;
+  const Rect bounds = boxFirst ? BoundsAround(center) : other.BoundsAround(otherCenter);
+  const Vector2 circleCenter = boxFirst ? otherCenter : center;
+  const Vector2 closest{std::clamp(circleCenter.x, bounds.x, bounds.x + bounds.width),
+                        std::clamp(circleCenter.y, bounds.y, bounds.y + bounds.height)};
+  return SquaredLength(circleCenter - closest) < circle.radius_ * circle.radius_;
 }
 
 std::optional<float> TriggerVolume::RayDistance(Vector2 origin, Vector2 direction,

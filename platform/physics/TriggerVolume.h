@@ -36,6 +36,10 @@ class TriggerVolume final : public Component {
   Rect Bounds() const;
   bool Contains(Vector2 point) const;
   bool Overlaps(const TriggerVolume& other) const;
+  // The same, for the volumes centred at given points (the physics step places each volume
+  // once a step and tests every pair with those centres).
+  Rect BoundsAround(Vector2 center) const;
+  bool OverlapsAt(Vector2 center, const TriggerVolume& other, Vector2 otherCenter) const;
   // Distance along the ray (direction of length 1) to where it first meets the volume; 0 when
   // the origin is inside.
   std::optional<float> RayDistance(Vector2 origin, Vector2 direction, float maxDistance) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
@@ -60,6 +61,28 @@ class Component {
 
  private:
   friend class GameObject;
+
+  // Whether a kind of component has an Update or FixedUpdate of its own: the scene calls only
+  // those that have, each frame and each physics step. Where its hook cannot be named from here
+  // (declared protected or private by the kind or a base of it) it is one of its own; only the
+  // hook that does nothing, the one declared here, can be named as this class's.
+  template <class T>
+  static constexpr bool TakesFrames() {
+    if constexpr (requires { &T::Update; }) {
+      return !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
+    } else {
+      return true;
+    }
+  }
+  template <class T>
+  static constexpr bool TakesSteps() {
+    if constexpr (requires { &T::FixedUpdate; }) {
+      return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)(float)>;
+    } else {
+      return true;
+    }
+  }
+
   friend class Scene;
   friend class PhysicsWorld;
 

@@ -123,11 +123,11 @@ Rect GameObject::WorldRectAt(const Vector3& position, const Vector3& scale) cons
           height};
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool takesFrames, bool takesSteps) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
-  scene_->Register(raw);
+  scene_->Register(raw, takesFrames, takesSteps);
   scene_->NoteChange();
   if (scene_->loaded() && activeInHierarchy()) scene_->Wake(*raw);
 }

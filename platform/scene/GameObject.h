@@ -63,7 +63,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    Attach(std::move(component));
+    Attach(std::move(component), Component::TakesFrames<T>(), Component::TakesSteps<T>());
     return raw;
   }
 
@@ -102,7 +102,7 @@ class GameObject {
  private:
   friend class Scene;
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, bool takesFrames, bool takesSteps);
   void Adopt(std::unique_ptr<GameObject> child);
   std::unique_ptr<GameObject> Detach(GameObject* child);
   void ApplyLiveness(bool live);

@@ -96,45 +96,50 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view objectTag) const
   return found;
 }
 
-template <class Call>
-void Scene::ForEachLive(Call&& call) {
-  // Walk a copy: components added during the walk wait for the next frame.
-  scratch_.assign(registry_.begin(), registry_.end());
-  for (Component* component : scratch_) {
-    if (component->live_ && component->enabled_ && !component->gameObject().destroyed()) {
-      call(*component);
-    }
-  }
+bool Scene::Callable(const Component& component) {
+  return component.live_ && component.enabled_ && component.started_ &&
+         !component.gameObject().destroyed();
 }
 
 void Scene::RunStarts() {
   // Most frames nothing new has gone live. Otherwise the walk is the whole registry's, in
   // creation order; a component woken during it (by another's Start) sets the flag again.
+  // Components added during the walk wait for the next frame.
   if (!unstarted_) return;
   unstarted_ = false;
-  ForEachLive([](Component& component) {
-    if (!component.started_) {
-      component.started_ = true;
-      component.Start();
+  scratch_.assign(registry_.begin(), registry_.end());
+  for (Component* component : scratch_) {
+    if (component->live_ && component->enabled_ && !component->gameObject().destroyed() &&
+        !component->started_) {
+      component->started_ = true;
+      component->Start();
     }
-  });
+  }
 }
 
 void Scene::RunFixedUpdate(float fixedDeltaTime) {
-  ForEachLive([fixedDeltaTime](Component& component) {
-    if (component.started_) component.FixedUpdate(fixedDeltaTime);
+  stepped_.Walk([fixedDeltaTime](Component& component) {
+    if (Callable(component)) component.FixedUpdate(fixedDeltaTime);
   });
 }
 
 void Scene::RunUpdate(float deltaTime) {
-  ForEachLive([deltaTime](Component& component) {
-    if (component.started_) component.Update(deltaTime);
+  framed_.Walk([deltaTime](Component& component) {
+    if (Callable(component)) component.Update(deltaTime);
   });
 }
 
-void Scene::Register(Component* component) { registry_.push_back(component); }
+void Scene::Register(Component* component, bool takesFrames, bool takesSteps) {
+  registry_.push_back(component);
+  if (takesFrames) framed_.Add(component);
+  if (takesSteps) stepped_.Add(component);
+}
 
-void Scene::Unregister(Component* component) { std::erase(registry_, component); }
+void Scene::Unregister(Component* component) {
+  std::erase(registry_, component);
+  framed_.Remove(component);
+  stepped_.Remove(component);
+}
 
 void Scene::Wake(Component& component) {
   if (!component.awoken_) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/scene/CallList.h"
 #include "platform/scene/GameObject.h"
 
 namespace anvil {
@@ -72,20 +73,23 @@ class Scene {
   void RunFixedUpdate(float fixedDeltaTime);
   void RunUpdate(float deltaTime);
 
-  // Registered components, in creation order (the physics step walks them).
+  // Registered components, in creation order.
   const std::vector<Component*>& components() const { return registry_; }
+  // How many of them have an Update or a FixedUpdate of their own: the frame calls and the
+  // physics steps visit only those.
+  std::size_t FrameCallCount() const { return framed_.size(); }
+  std::size_t PhysicsStepCount() const { return stepped_.size(); }
 
  private:
   friend class GameObject;
   friend class Component;
 
-  void Register(Component* component);
+  void Register(Component* component, bool takesFrames, bool takesSteps);
   void Unregister(Component* component);
   void Wake(Component& component);
   void Sleep(Component& component);
   void DestroyTree(GameObject& object);
-  template <class Call>
-  void ForEachLive(Call&& call);
+  static bool Callable(const Component& component);
   void NoteChange() { ++changes_; }
 
   struct KeptSearch {
@@ -107,6 +111,8 @@ class Scene {
   std::unique_ptr<GameObject> root_;
   std::vector<Component*> registry_;
   std::vector<Component*> scratch_;
+  CallList framed_;   // the components that take frame calls
+  CallList stepped_;  // the components that take physics steps
   std::vector<GameObject*> pendingDestroy_;
   bool loaded_ = false;
   bool unstarted_ = false;  // a component went live that has not started yet

@@ -181,6 +181,47 @@ TEST_F(PhysicsTest, ShapesOverlapByTheirOutlines) {
       circle->GetComponent<TriggerVolume>()->Overlaps(*other->GetComponent<TriggerVolume>()));
 }
 
+TEST_F(PhysicsTest, AStepMeetsExactlyThePairsWhoseOutlinesOverlap) {
+  // The step places each volume once and compares the boxes around two volumes before their
+  // shapes: near the edge, inside the slack of that compare and beyond it, the contacts it
+  // makes must be the pairs that Overlaps says touch, with a volume on a moved parent too.
+  struct Case {
+    const char* what;
+    bool circle;  // the second volume: a circle of radius 10, or a 20 x 20 box
+    Vector2 at;   // where the second stands; the first is a 20 x 20 box at the origin
+    bool overlaps;
+  };
+  const Case cases[] = {
+      {"boxes overlapping by a hair", false, {19.9f, 0.0f}, true},
+      {"boxes edge to edge", false, {20.0f, 0.0f}, false},
+      {"boxes half a pixel apart", false, {20.5f, 0.0f}, false},
+      {"boxes far apart", false, {200.0f, -50.0f}, false},
+      {"circle into the box's side", true, {19.5f, 0.0f}, true},
+      {"circle off the corner, inside the slack", true, {17.5f, 17.5f}, false},
+      {"circle on the corner", true, {16.0f, 16.0f}, true},
+      {"circle above, half a pixel off", true, {0.0f, -20.5f}, false},
+  };
+  GameObject* still = Box("Still", {0.0f, 0.0f}, {20.0f, 20.0f}, false);
+  auto* first = still->GetComponent<TriggerVolume>();
+  for (const Case& c : cases) {
+    GameObject* holder = scene().CreateObject("Holder");
+    holder->transform.localPosition = {c.at.x - 3.0f, c.at.y + 2.0f, 0.0f};
+    GameObject* mover = holder->CreateChild("Mover");
+    mover->transform.localPosition = {3.0f, -2.0f, 0.0f};
+    auto* second = mover->AddComponent<TriggerVolume>();
+    if (c.circle) {
+      second->SetCircle(10.0f);
+    } else {
+      second->SetBox({20.0f, 20.0f});
+    }
+    ASSERT_EQ(first->Overlaps(*second), c.overlaps) << c.what;
+    Step();
+    EXPECT_EQ(physics().InContact(*first, *second), c.overlaps) << c.what;
+    scene().Destroy(holder);
+    Step();
+  }
+}
+
 TEST_F(PhysicsTest, RayHitsTheNearestVolumeAndRaycastAllSortsByDistance) {
   Box("Far", {100.0f, 0.0f}, {10.0f, 10.0f}, false);
   Circle("Near", {50.0f, 0.0f}, 5.0f);

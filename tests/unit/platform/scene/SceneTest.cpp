@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -104,6 +105,72 @@ TEST_F(SceneTest, PhysicsStepsFollowGameTime) {
   engine.Advance(0.1f);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.FixedUpdate"), 0);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.Update"), 1);
+}
+
+// Kinds of component as the game writes them: a hook of their own declared protected, one
+// inherited from a base that has it, none at all.
+class Stepper : public Component {
+ public:
+  explicit Stepper(std::vector<std::string>& lines) : lines_(lines) {}
+  std::function<void()> onStep;
+
+ protected:
+  void FixedUpdate(float) override {
+    lines_.push_back(gameObject().name + ".step");
+    if (onStep) onStep();
+  }
+
+ private:
+  std::vector<std::string>& lines_;
+};
+class InheritedStepper : public Stepper {
+ public:
+  using Stepper::Stepper;
+};
+class FrameOnly : public Component {
+ protected:
+  void Update(float) override {}
+};
+
+TEST_F(SceneTest, PhysicsStepsGoToTheComponentsThatTakeThemEvenWhenAddedOrGoneDuringAStep) {
+  GameObject* first = nullptr;
+  GameObject* doomed = nullptr;
+  Stepper* stepper = nullptr;
+  Scene& scene = Build([&](Scene& s) {
+    first = s.CreateObject("First");
+    stepper = first->AddComponent<Stepper>(lines);
+    first->AddComponent<FrameOnly>();
+    first->AddComponent<Component>();
+    doomed = s.CreateObject("Doomed");
+    doomed->AddComponent<InheritedStepper>(lines);
+  });
+  EXPECT_EQ(scene.PhysicsStepCount(), 2u) << "only the two steppers take physics steps";
+  EXPECT_EQ(scene.FrameCallCount(), 1u) << "only the one with an Update takes frame calls";
+  engine.Advance(0.02f);
+  lines.clear();
+  // During a step the first stepper adds a stepper to a new object and destroys the second: the
+  // new one steps from the next step on, the doomed one no more from this very step.
+  bool done = false;
+  stepper->onStep = [&] {
+    if (std::exchange(done, true)) return;
+    scene.CreateObject("Late")->AddComponent<Stepper>(lines);
+    scene.Destroy(doomed);
+  };
+  engine.Advance(0.02f);
+  EXPECT_EQ(lines, std::vector<std::string>{"First.step"});
+  lines.clear();
+  engine.Advance(0.02f);
+  EXPECT_EQ(lines, (std::vector<std::string>{"First.step", "Late.step"}));
+  EXPECT_EQ(scene.PhysicsStepCount(), 2u) << "the destroyed stepper left the list";
+  // A stepper switched off and on again goes on stepping.
+  stepper->SetEnabled(false);
+  lines.clear();
+  engine.Advance(0.02f);
+  EXPECT_EQ(lines, std::vector<std::string>{"Late.step"});
+  stepper->SetEnabled(true);
+  lines.clear();
+  engine.Advance(0.02f);
+  EXPECT_EQ(lines, (std::vector<std::string>{"First.step", "Late.step"}));
 }
 
 TEST_F(SceneTest, WorldPlacementComposesParentsAndPivot) {
