@@ -96,6 +96,12 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv) {
                      "Check the content folder DIR (default: the shipped one) and quit");
   checkOption->expected(0, 1);
   auto* seedOption = app.add_option("--seed", seed, "Seed of the game's random numbers");
+  std::string replay;
+  auto* replayOption = app.add_option(
+      "--replay", replay,
+      "Play back a run recorded by anvilheart-sim --record, in memory: no save is written");
+  for (CLI::Option* other : {dataDirOption, seedOption, scriptOption, framesOption, languageOption})
+    replayOption->excludes(other);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -116,7 +122,8 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv) {
                                     {languageOption, &language, "a language code"},
                                     {screenshotOption, &screenshot, "a file"},
                                     {scriptOption, &script, "a file"},
-                                    {seedOption, &seed, "a whole number"}};
+                                    {seedOption, &seed, "a whole number"},
+                                    {replayOption, &replay, "a file"}};
   for (const auto& [option, value, what] : textOptions) {
     if (option->count() > 0 && value->empty()) {
       return Mistake(option->get_name() + " takes " + what + ", not an empty text");
@@ -152,6 +159,12 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv) {
       return Mistake("cannot read the script " + script + ": it is larger than " +
                      std::to_string(ScriptParser::kMaxFileSize) + " bytes");
     options.script = script;
+  }
+  if (!replay.empty()) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(replay, error))
+      return Mistake("cannot read the replay " + replay + ": not a regular file");
+    options.replay = replay;
   }
   if (!window.empty()) {
     const auto size = ParseWindowSize(window);

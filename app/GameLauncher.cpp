@@ -6,6 +6,7 @@
 #include "app/GameRun.h"
 #include "app/LocalPlatform.h"
 #include "app/RasterCache.h"
+#include "app/ReplayRun.h"
 #include "app/ScriptParser.h"
 #include "app/SdlAudio.h"
 #include "app/WindowPlacement.h"
@@ -43,6 +44,7 @@ void GameLauncher::ConnectWindowHooks(FrontEnd& front, Engine& engine) {
 }
 
 int GameLauncher::Launch(const LaunchOptions& options) {
+  if (options.replay) return ReplayRun::Run(options);
   GameRun::Plan plan;
   plan.headless = options.headless;
   plan.frames = options.frames;

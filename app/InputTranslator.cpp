@@ -65,6 +65,7 @@ void InputTranslator::PumpEvents(const Letterbox& letterbox) {
 }
 
 void InputTranslator::Handle(const SDL_Event& event, const Letterbox& letterbox) {
+  if (watchOnly && TouchesTheGame(event)) return;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -118,6 +119,24 @@ void InputTranslator::Handle(const SDL_Event& event, const Letterbox& letterbox)
       break;
     default:
       break;
+  }
+}
+
+bool InputTranslator::TouchesTheGame(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return !IsFullscreenKey(event.key.keysym);
+    default:
+      return false;
   }
 }
 

@@ -36,6 +36,10 @@ class InputTranslator {
   // F11 or Alt+Enter: the window goes fullscreen or back.
   std::function<void()> onToggleFullscreen;
 
+  // While set, the pointer, the wheel and the keys reach nothing (a replay plays its own inputs
+  // and is only watched); closing, focus, resizing and the fullscreen switch still work.
+  bool watchOnly = false;
+
   // Handles one event with the frame's letterbox (window points to logical).
   void Handle(const SDL_Event& event, const Letterbox& letterbox);
   // Handles every pending SDL event.
@@ -44,6 +48,8 @@ class InputTranslator {
   // The game key of an SDL key, if the game reads it; whether a key is the fullscreen switch.
   static std::optional<KeyCode> KeyFor(SDL_Keycode key);
   static bool IsFullscreenKey(const SDL_Keysym& key);
+  // Whether an event is the player's input to the game (the pointer, the wheel, a game key).
+  static bool TouchesTheGame(const SDL_Event& event);
 
   // Where the pointer last was, in logical coordinates.
   Vector2 pointer() const { return pointer_; }

@@ -22,6 +22,8 @@ struct LaunchOptions {
   bool windowSizeGiven = false;  // --window was given: it wins over the stored size
   std::optional<std::filesystem::path> checkContent;
   std::optional<std::uint32_t> seed;
+  // A recorded run to play back and watch, on its own seed and services (see ReplayRun).
+  std::optional<std::filesystem::path> replay;
 };
 
 }  // namespace anvil

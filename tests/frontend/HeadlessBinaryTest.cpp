@@ -26,10 +26,11 @@ class HeadlessBinaryTest : public ::testing::Test {
     std::string output;  // standard output and error together
   };
 
-  Outcome Run(const std::string& arguments) const {
+  Outcome Run(const std::string& arguments, const std::string& environment = "") const {
     const std::string command =
         "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_CACHE_HOME='" +
-        (dir.Path() / "cache").string() + "' '" ANVILHEART_APP_BINARY "' " + arguments + " 2>&1";
+        (dir.Path() / "cache").string() + "' " + environment + " '" ANVILHEART_APP_BINARY "' " +
+        arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -136,6 +137,52 @@ TEST_F(HeadlessBinaryTest, ImpossibleValuesExitTwoWithAClearMessage) {
     const Outcome run = Run(std::string("--headless ") + arguments);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("anvilheart: "), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(HeadlessBinaryTest, AReplayThatCannotBePlayedIsRefusedAndNoDataFolderIsTouched) {
+  // Every run here would find its data folder under `home`; a replay must leave it unmade.
+  const auto home = dir.Path() / "home";
+  const std::string environment = "HOME='" + home.string() + "' XDG_DATA_HOME='" +
+                                  (home / "data").string() + "' ANVILHEART_DATA_DIR='" +
+                                  (home / "anvilheart").string() + "'";
+  const std::string settings = "anvilheart-sim replay 1\nseed 3\nhand good\nstep 0.1\nframes 20\n";
+  struct Case {
+    const char* what;
+    std::string text;  // the replay file; empty: a folder in its place
+    int exitCode;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"not a replay", "hello\n", 2, "line 1: the file does not start with"},
+      {"an input past the run",
+       settings + "input 25 2.5 click Button_Vendor\nrecord 00000000000000ab 10\n", 2,
+       "line 6: the frame 25 is past the run's"},
+      {"no record line", settings, 2, "the file ends without its 'record' line"},
+      {"a widget not there",
+       settings + "input 2 0.2 click Button_Nowhere\nrecord 00000000000000ab 10\n", 1,
+       "the replay went astray at game time 0:00:00 (frame 2): no live widget 'Button_Nowhere'"},
+      {"another record at the end", settings + "record 00000000000000ab 10\n", 1,
+       "not at the recorded 00000000000000ab (10 bytes)"},
+      {"a folder", "", 2, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto file =
+        c.text.empty() ? dir.Path() / "folder.replay" : dir.Write("bad.replay", c.text);
+    if (c.text.empty()) std::filesystem::create_directories(file);
+    const Outcome run = Run("--headless --replay '" + file.string() + "'", environment);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(home)) << "a replay made a data folder";
+  // A replay plays in memory: it takes no data folder, nor a seed or script of its own.
+  const auto replay = dir.Write("short.replay", settings + "record 00000000000000ab 10\n");
+  for (const char* other : {"--data-dir here", "--seed 4", "--frames 3"}) {
+    SCOPED_TRACE(other);
+    const Outcome run = Run("--headless --replay '" + replay.string() + "' " + other, environment);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("excludes"), std::string::npos) << run.output;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/sim/ReplayFile.h"
+#include "scenes/replay/ReplayFile.h"
 
 namespace anvil {
 namespace {

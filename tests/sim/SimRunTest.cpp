@@ -10,8 +10,8 @@
 #include "items/ItemDatabase.h"
 #include "items/catalogue/MA_Item.h"
 #include "scenes/GameSession.h"
+#include "scenes/replay/ReplayFile.h"
 #include "shop/OrderManager.h"
-#include "tools/sim/ReplayFile.h"
 #include "tools/sim/SimRun.h"
 
 namespace anvil {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/save/PlayerDataSerializer.h"
+#include "scenes/replay/ReplayFile.h"
 #include "scenes/windows/MaterialPanelBuilder.h"
 #include "tools/sim/Bot.h"
 #include "tools/sim/BotStrategy.h"
 #include "tools/sim/GrindingStrategy.h"
 #include "tools/sim/MaterialNeeds.h"
-#include "tools/sim/ReplayFile.h"
 #include "tools/sim/SimRun.h"
 
 namespace anvil {

@@ -6,13 +6,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Slider.h"
+#include "scenes/replay/PlayerInput.h"
 #include "scenes/stations/AnvilBuilder.h"
 #include "scenes/windows/MaterialPanelBuilder.h"
 #include "tools/sim/BotView.h"
 #include "tools/sim/HandTiming.h"
 #include "tools/sim/MaterialDrop.h"
 #include "tools/sim/MaterialNeeds.h"
-#include "tools/sim/PlayerInput.h"
 
 namespace anvil {
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "scenes/replay/Hand.h"
 #include "tools/sim/BotStrategy.h"
-#include "tools/sim/Hand.h"
 #include "tools/sim/HandTiming.h"
 #include "tools/sim/LostOrders.h"
 #include "tools/sim/MaterialNeeds.h"

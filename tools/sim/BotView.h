@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/sim/Hand.h"
+#include "scenes/replay/Hand.h"
 
 namespace anvil {
 

@@ -11,6 +11,7 @@
 #include "items/catalogue/MA_Item.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "scenes/replay/PlayerInput.h"
 #include "scenes/stations/FurnaceBuilder.h"
 #include "scenes/windows/MaterialPanelBuilder.h"
 #include "shop/VendorManager.h"
@@ -18,7 +19,6 @@
 #include "tools/sim/HandTiming.h"
 #include "tools/sim/MaterialDrop.h"
 #include "tools/sim/MaterialNeeds.h"
-#include "tools/sim/PlayerInput.h"
 #include "tools/sim/ShopVisit.h"
 #include "tools/sim/VendorPurchase.h"
 

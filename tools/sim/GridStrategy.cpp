@@ -1,10 +1,10 @@
 #include "tools/sim/GridStrategy.h"
 
 #include "core/save/PlayerData.h"
+#include "scenes/replay/PlayerInput.h"
 #include "scenes/windows/ShopWindowBuilder.h"
 #include "shop/VendorManager.h"
 #include "tools/sim/BotView.h"
-#include "tools/sim/PlayerInput.h"
 #include "tools/sim/ShopVisit.h"
 
 namespace anvil {

@@ -3,10 +3,10 @@
 #include "crafting/Grinding.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Slider.h"
+#include "scenes/replay/PlayerInput.h"
 #include "scenes/stations/GrindingWheelBuilder.h"
 #include "tools/sim/BotView.h"
 #include "tools/sim/HandTiming.h"
-#include "tools/sim/PlayerInput.h"
 
 namespace anvil {
 namespace {

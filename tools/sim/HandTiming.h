@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/random/Random.h"
-#include "tools/sim/Hand.h"
+#include "scenes/replay/Hand.h"
 
 namespace anvil {
 

@@ -12,10 +12,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Slider.h"
 #include "scenes/UiFactory.h"
+#include "scenes/replay/PlayerInput.h"
 #include "scenes/stations/WorkstationBuilder.h"
 #include "scenes/windows/MaterialPanelBuilder.h"
 #include "tools/sim/BotView.h"
-#include "tools/sim/PlayerInput.h"
 
 namespace anvil {
 namespace {

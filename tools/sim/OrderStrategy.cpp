@@ -9,11 +9,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/features/OrderBuilder.h"
+#include "scenes/replay/PlayerInput.h"
 #include "shop/OrderManager.h"
 #include "tools/sim/BotView.h"
 #include "tools/sim/Counters.h"
 #include "tools/sim/LostOrders.h"
-#include "tools/sim/PlayerInput.h"
 #include "tools/sim/StationWalk.h"
 
 namespace anvil {

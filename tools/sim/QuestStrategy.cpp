@@ -4,9 +4,9 @@
 
 #include "core/GameManager.h"
 #include "progression/QuestManager.h"
+#include "scenes/replay/PlayerInput.h"
 #include "scenes/windows/QuestWindowBuilder.h"
 #include "tools/sim/BotView.h"
-#include "tools/sim/PlayerInput.h"
 
 namespace anvil {
 

@@ -3,8 +3,8 @@
 #include "core/GameManager.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/features/VendorBuilder.h"
+#include "scenes/replay/PlayerInput.h"
 #include "tools/sim/BotView.h"
-#include "tools/sim/PlayerInput.h"
 
 namespace anvil {
 

@@ -9,13 +9,13 @@
 #include "core/GameManager.h"
 #include "core/save/PlayerDataSerializer.h"
 #include "scenes/GameSession.h"
+#include "scenes/replay/PlayerInput.h"
+#include "scenes/replay/SimPlatform.h"
 #include "shop/OrderManager.h"
 #include "tools/sim/Bot.h"
 #include "tools/sim/BotView.h"
 #include "tools/sim/DeadEnd.h"
 #include "tools/sim/Invariants.h"
-#include "tools/sim/PlayerInput.h"
-#include "tools/sim/SimPlatform.h"
 
 namespace anvil {
 

@@ -10,9 +10,9 @@
 
 #include "core/save/PlayerData.h"
 #include "platform/storage/Result.h"
+#include "scenes/replay/Hand.h"
+#include "scenes/replay/ReplayFile.h"
 #include "tools/sim/BalanceReport.h"
-#include "tools/sim/Hand.h"
-#include "tools/sim/ReplayFile.h"
 #include "tools/sim/StrikeTally.h"
 
 namespace anvil {

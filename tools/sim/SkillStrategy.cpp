@@ -6,9 +6,9 @@
 #include "core/save/PlayerData.h"
 #include "progression/SkillManager.h"
 #include "progression/SkillSlot.h"
+#include "scenes/replay/PlayerInput.h"
 #include "scenes/windows/SkillWindowBuilder.h"
 #include "tools/sim/BotView.h"
-#include "tools/sim/PlayerInput.h"
 
 namespace anvil {
 

@@ -7,12 +7,12 @@
 #include "items/ItemDatabase.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/UiFactory.h"
+#include "scenes/replay/PlayerInput.h"
 #include "scenes/stations/WorkstationBuilder.h"
 #include "scenes/windows/MaterialPanelBuilder.h"
 #include "tools/sim/BotView.h"
 #include "tools/sim/MaterialDrop.h"
 #include "tools/sim/MaterialNeeds.h"
-#include "tools/sim/PlayerInput.h"
 #include "tools/sim/StationWalk.h"
 #include "tools/sim/VendorPurchase.h"
 

@@ -3,8 +3,8 @@
 #include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/hud/HudBuilder.h"
+#include "scenes/replay/PlayerInput.h"
 #include "tools/sim/BotView.h"
-#include "tools/sim/PlayerInput.h"
 
 namespace anvil {
 

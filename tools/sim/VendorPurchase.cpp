@@ -7,10 +7,10 @@
 #include "core/save/PlayerData.h"
 #include "items/catalogue/MA_Item.h"
 #include "platform/ui/Text.h"
+#include "scenes/replay/PlayerInput.h"
 #include "scenes/windows/ShopWindowBuilder.h"
 #include "shop/VendorManager.h"
 #include "tools/sim/BotView.h"
-#include "tools/sim/PlayerInput.h"
 #include "tools/sim/ShopVisit.h"
 
 namespace anvil {

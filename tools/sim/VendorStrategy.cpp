@@ -7,7 +7,6 @@
 #include "items/catalogue/MA_Item.h"
 #include "shop/VendorManager.h"
 #include "tools/sim/BotView.h"
-#include "tools/sim/PlayerInput.h"
 #include "tools/sim/ShopVisit.h"
 #include "tools/sim/VendorPurchase.h"
 

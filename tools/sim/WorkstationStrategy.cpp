@@ -14,11 +14,11 @@
 #include "platform/engine/KeyCode.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIWindow.h"
+#include "scenes/replay/PlayerInput.h"
 #include "scenes/stations/WorkstationBuilder.h"
 #include "tools/sim/BotView.h"
 #include "tools/sim/Counters.h"
 #include "tools/sim/MaterialNeeds.h"
-#include "tools/sim/PlayerInput.h"
 #include "tools/sim/StationWalk.h"
 #include "tools/sim/VendorPurchase.h"
 

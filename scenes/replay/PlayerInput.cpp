@@ -1,4 +1,4 @@
-#include "tools/sim/PlayerInput.h"
+#include "scenes/replay/PlayerInput.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/EventSystem.h"

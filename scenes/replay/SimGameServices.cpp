@@ -1,4 +1,4 @@
-#include "tools/sim/SimGameServices.h"
+#include "scenes/replay/SimGameServices.h"
 
 namespace anvil {
 

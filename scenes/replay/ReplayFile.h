@@ -10,8 +10,8 @@
 #include "core/save/PlayerData.h"
 #include "platform/storage/Result.h"
 #include "platform/storage/Status.h"
-#include "tools/sim/Hand.h"
-#include "tools/sim/PlayerInputEvent.h"
+#include "scenes/replay/Hand.h"
+#include "scenes/replay/PlayerInputEvent.h"
 
 namespace anvil {
 

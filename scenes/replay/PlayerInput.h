@@ -6,7 +6,7 @@
 
 #include "platform/engine/KeyCode.h"
 #include "platform/storage/Status.h"
-#include "tools/sim/PlayerInputEvent.h"
+#include "scenes/replay/PlayerInputEvent.h"
 
 namespace anvil {
 

@@ -1,4 +1,4 @@
-#include "tools/sim/KeyNames.h"
+#include "scenes/replay/KeyNames.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "tools/sim/SimPlatform.h"
+#include "scenes/replay/SimPlatform.h"
 
 namespace anvil {
 

@@ -18,8 +18,8 @@
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
 #include "platform/storage/Status.h"
-#include "tools/sim/SilentAudio.h"
-#include "tools/sim/SimGameServices.h"
+#include "scenes/replay/SilentAudio.h"
+#include "scenes/replay/SimGameServices.h"
 
 namespace anvil {
 
@@ -27,7 +27,8 @@ namespace anvil {
 // run, so the seed alone fixes what happens. Game services keep the saved-game slot in memory
 // and each leaderboard's best score, the device clock moves with game time from a fixed date,
 // the random source is seeded, no ad ever loads (an ad would pause the game), the dialogs show
-// in the scene. Made once per run by the sim and outlives its game session.
+// in the scene. Made once per run by the sim, and by the game's `--replay`, which must play
+// on the very services the recording did; it outlives its game session.
 class SimPlatform {
  public:
   static constexpr const char* kSlot = "MY_SAVE_GAME";

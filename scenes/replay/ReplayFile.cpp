@@ -1,4 +1,4 @@
-#include "tools/sim/ReplayFile.h"
+#include "scenes/replay/ReplayFile.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,8 @@
 #include <sstream>
 
 #include "core/save/PlayerDataSerializer.h"
-#include "tools/sim/KeyNames.h"
+#include "platform/storage/AtomicFile.h"
+#include "scenes/replay/KeyNames.h"
 
 namespace anvil {
 namespace {
@@ -242,11 +243,12 @@ Status ReplayFile::Write(const std::filesystem::path& file) const {
 }
 
 Result<ReplayFile> ReplayFile::Read(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Result<ReplayFile>::Error("cannot open the replay file " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  Result<ReplayFile> parsed = Parse(text.str());
+  // Only a regular file is read, and never waited on: a pipe or a folder in its place is refused.
+  Result<std::string> text = AtomicFile::ReadText(file);
+  if (!text)
+    return Result<ReplayFile>::Error("cannot read the replay file " + file.string() + ": " +
+                                     text.status().message());
+  Result<ReplayFile> parsed = Parse(text.value());
   if (!parsed)
     return Result<ReplayFile>::Error("replay file " + file.string() + " " +
                                      parsed.status().message());

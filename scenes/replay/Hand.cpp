@@ -1,4 +1,4 @@
-#include "tools/sim/Hand.h"
+#include "scenes/replay/Hand.h"
 
 namespace anvil {
 
