@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "core/DataController.h"
@@ -10,6 +9,7 @@
 #include "core/save/PlayerDataSerializer.h"
 #include "scenes/GameSession.h"
 #include "scenes/replay/PlayerInput.h"
+#include "scenes/replay/ReplayPlayer.h"
 #include "scenes/replay/SimPlatform.h"
 #include "shop/OrderManager.h"
 #include "tools/sim/Bot.h"
@@ -21,12 +21,7 @@ namespace anvil {
 
 SimRun::SimRun(SimSettings settings) : settings_(std::move(settings)) {}
 
-std::string SimRun::Clock(double seconds) {
-  const auto whole = static_cast<long long>(std::floor(seconds + 1e-6));
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
-  return text;
-}
+std::string SimRun::Clock(double seconds) { return ReplayPlayer::Clock(seconds); }
 
 Result<SimOutcome> SimRun::Play() { return Loop(nullptr); }
 
@@ -135,17 +130,9 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
   outcome.replay.inputs = input.given();
   outcome.replay.recordDigest = RecordDigest(outcome.recordBytes);
   outcome.replay.recordSize = outcome.recordBytes.size();
-  if (replay && !outcome.failure &&
-      (outcome.replay.recordDigest != replay->recordDigest ||
-       outcome.replay.recordSize != replay->recordSize)) {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "the replay ended at record %016llx (%zu bytes), not at the recorded %016llx "
-                  "(%zu bytes)",
-                  static_cast<unsigned long long>(outcome.replay.recordDigest),
-                  outcome.replay.recordSize, static_cast<unsigned long long>(replay->recordDigest),
-                  replay->recordSize);
-    outcome.failure = text;
+  if (replay && !outcome.failure) {
+    if (Status end = ReplayPlayer::CheckEnd(*replay, outcome.recordBytes); !end)
+      outcome.failure = end.message();
   }
   session.reset();
   return outcome;
