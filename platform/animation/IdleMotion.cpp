@@ -44,7 +44,7 @@ IdleMotion::Pose IdleMotion::PoseAt(float seconds) const {
     case Kind::Fly: {
       const float along = cycles - std::floor(cycles);
       pose.offsetX = amount * along;
-      pose.offsetY = kFlightBob * std::sin(kTau * along * 5.0f);
+      pose.offsetY = kFlightBob * std::sin(kTau * along * 5.0f) - rise * along;
       pose.frame = static_cast<int>(std::floor(seconds * kWingBeatsPerSecond * 2.0f)) % 2;
       break;
     }

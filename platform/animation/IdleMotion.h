@@ -28,6 +28,9 @@ class IdleMotion : public Component {
   float period = 1.0f;  // seconds of one cycle
   float phase = 0.0f;   // where in its cycle (0 to 1) it starts
   int stepsPerSecond = 10;
+  // fly: pixels climbed over one flight, so a bird can leave through the sky before it reaches
+  // the edge of its station
+  float rise = 0.0f;
   // Pictures shown in turn (a bird's wings up and down), a frame for every two steps of a
   // flight; none keeps the picture as it is.
   std::vector<std::string> frames;

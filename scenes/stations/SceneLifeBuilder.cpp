@@ -69,6 +69,7 @@ void SceneLifeBuilder::Build(Scene& scene) const {
     motion->stepsPerSecond =
         piece.stepsPerSecond > 0 ? piece.stepsPerSecond : values_.stepsPerSecond;
     motion->frames = piece.frames;
+    motion->rise = piece.rise;
   }
 }
 

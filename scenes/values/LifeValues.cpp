@@ -48,7 +48,7 @@ Result<LifeValues> LifeValues::Read(const std::filesystem::path& contentDir) {
     const std::string at = ContentReader::Child("/pieces", i);
     reader.ForbidUnknownFields(
         at, {"name", "station", "sprite", "position", "size", "kind", "amount", "period", "phase",
-             "alpha", "frames", "stepsPerSecond", "sortingOrder", "season"});
+             "alpha", "frames", "stepsPerSecond", "sortingOrder", "season", "rise"});
     Piece piece;
     piece.name = reader.ReadNonEmptyText(ContentReader::Child(at, "name"));
     piece.station = reader.ReadIntIn(ContentReader::Child(at, "station"), 0, 0, 63);
@@ -73,6 +73,8 @@ Result<LifeValues> LifeValues::Read(const std::filesystem::path& contentDir) {
     }
     piece.stepsPerSecond = reader.ReadIntIn(ContentReader::Child(at, "stepsPerSecond"), 0, 1, 60,
                                             ContentReader::Presence::kOptional);
+    piece.rise = reader.ReadFloatIn(ContentReader::Child(at, "rise"), 0.0f, 0.0f, 4000.0f,
+                                    ContentReader::Presence::kOptional);
     piece.sortingOrder = reader.ReadIntIn(ContentReader::Child(at, "sortingOrder"), 2, 2, 3,
                                           ContentReader::Presence::kOptional);
     piece.season = ReadSeason(reader, ContentReader::Child(at, "season"));

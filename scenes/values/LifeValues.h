@@ -32,6 +32,7 @@ struct LifeValues {
     float alpha = 1.0f;
     std::vector<std::string> frames;  // pictures shown in turn, as `sprite` is
     int stepsPerSecond = 0;           // 0: the values' own
+    float rise = 0.0f;                // fly: pixels climbed over one flight
     int sortingOrder = 2;             // 2: in front of the props; 3: also of the walkers
     Season season = Season::kAlways;
   };

@@ -5,6 +5,7 @@
 #include "GameTestFixture.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "scenes/stations/SceneLifeBuilder.h"
+#include "scenes/stations/ShopFloorBuilder.h"
 
 namespace anvil {
 namespace {
@@ -148,6 +149,36 @@ TEST_F(ShopFloorTest, BirdsFlyAcrossTheStreetAndRestWhilePaused) {
   const auto paused = flights();
   Run(2.0f);
   EXPECT_EQ(flights(), paused) << "a paused sky stands still";
+}
+
+// The street's birds climb out of its sky before they reach its right edge, so none is ever
+// seen over the next station's room.
+TEST_F(ShopFloorTest, NoBirdIsEverSeenOutsideTheStreet) {
+  const GameObject& home = *game().cameraPosition.at(0)->parent()->children().front();
+  std::vector<const GameObject*> birds;
+  for (const auto& child : home.children()) {
+    if (child->name.rfind(std::string(SceneLifeBuilder::kPrefix) + "Bird", 0) == 0) {
+      birds.push_back(child.get());
+    }
+  }
+  ASSERT_FALSE(birds.empty());
+  // Positions are from the middle of the street's picture; the next room begins at its right
+  // edge, and the sky ends at its top.
+  constexpr float kRightEdge = ShopFloorBuilder::kStationWidth * 0.5f;
+  constexpr float kTop = -ShopFloorBuilder::kStationHeight * 0.5f;
+  int overTheEdge = 0;
+  for (int step = 0; step < 160; ++step) {  // 40 game seconds: a whole flight of each bird
+    Run(0.25f);
+    for (const GameObject* bird : birds) {
+      const Vector3 at = bird->transform.localPosition;
+      const Vector2 size = bird->transform.size;
+      if (at.x + size.x * 0.5f <= kRightEdge) continue;
+      ++overTheEdge;
+      EXPECT_LT(at.y + size.y * 0.5f, kTop)
+          << bird->name << " seen over the next room at x " << at.x;
+    }
+  }
+  EXPECT_GT(overTheEdge, 0) << "the flights do reach past the street, above its sky";
 }
 
 TEST_F(ShopFloorTest, StartSoundsPlayAndBirdsSingEveryInterval) {
