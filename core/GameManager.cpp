@@ -142,9 +142,12 @@ void GameManager::RestoreVisitors() {
       !Present(visitors.StartConversation, "the visitors")) {
     return;
   }
-  const int level = dataController->playerData.level;
-  // Looked at in this order: dwarf, woman, sorcerer, goblin; the first list naming the
-  // level starts its visitor (once per matching entry) and the later lists are not read.
+  StartLevelVisitors(dataController->playerData.level);
+}
+
+void GameManager::StartLevelVisitors(int level) {
+  RestoreHooks::VisitorManager& visitors = restoreHooks.visitorManager;
+  if (!visitors.questLevels || !visitors.StartConversation) return;
   constexpr std::array<int, 4> kVisitorOfList = {1, 2, 3, 0};
   const std::vector<std::vector<int>> lists = visitors.questLevels();
   for (std::size_t list = 0; list < lists.size() && list < kVisitorOfList.size(); ++list) {

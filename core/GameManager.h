@@ -157,6 +157,12 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   bool QuestAchieved(int quest) const;
   void AchieveQuest(int quest);
 
+  // Special visitors: the visitor whose list names `level` comes, once per entry naming it
+  // (the lists are looked at in the order dwarf, woman, sorcerer, goblin, and only the first
+  // naming the level counts); nothing while the scene has no visitors. Run at start-up and
+  // after a level-up.
+  void StartLevelVisitors(int level);
+
   // Whether skill k is at its limit: what every rarity gate asks (false without skills).
   bool SkillAtLimit(int skill) const;
 

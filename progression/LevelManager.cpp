@@ -327,18 +327,7 @@ void LevelManager::EventQuest() {
       prefs && (prefs->GetBool("Request", false) || prefs->GetBool("EventDialog", false))) {
     return;
   }
-  RestoreHooks::VisitorManager& visitors = game->restoreHooks.visitorManager;
-  if (!visitors.questLevels || !visitors.StartConversation) return;
-  const int level = Level();
-  // Looked at in this order: dwarf, woman, sorcerer, goblin.
-  constexpr std::array<int, 4> kVisitorOfList = {1, 2, 3, 0};
-  const std::vector<std::vector<int>> lists = visitors.questLevels();
-  for (std::size_t list = 0; list < lists.size() && list < kVisitorOfList.size(); ++list) {
-    const auto matches = std::count(lists[list].begin(), lists[list].end(), level);
-    if (matches == 0) continue;
-    for (int i = 0; i < matches; ++i) visitors.StartConversation(kVisitorOfList[list], level);
-    return;
-  }
+  game->StartLevelVisitors(Level());
 }
 
 }  // namespace anvil
