@@ -66,21 +66,7 @@ void InputTranslator::PumpEvents(const Letterbox& letterbox) {
 
 void InputTranslator::Handle(const SDL_Event& event, const Letterbox& letterbox) {
   if (watchOnly && TouchesTheGame(event)) return;
-  switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION:
-    case SDL_MOUSEWHEEL:
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      ++playerEvents_;
-      break;
-    default:
-      break;
-  }
+  if (IsPlayerInput(event)) ++playerEvents_;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -122,7 +108,7 @@ void InputTranslator::Handle(const SDL_Event& event, const Letterbox& letterbox)
   }
 }
 
-bool InputTranslator::TouchesTheGame(const SDL_Event& event) {
+bool InputTranslator::IsPlayerInput(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -131,13 +117,18 @@ bool InputTranslator::TouchesTheGame(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      return !IsFullscreenKey(event.key.keysym);
+      return true;
     default:
       return false;
   }
+}
+
+bool InputTranslator::TouchesTheGame(const SDL_Event& event) {
+  if (!IsPlayerInput(event)) return false;
+  const bool key = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+  return !key || !IsFullscreenKey(event.key.keysym);
 }
 
 void InputTranslator::PointerDown(Vector2 logical) {

@@ -48,7 +48,9 @@ class InputTranslator {
   // The game key of an SDL key, if the game reads it; whether a key is the fullscreen switch.
   static std::optional<KeyCode> KeyFor(SDL_Keycode key);
   static bool IsFullscreenKey(const SDL_Keysym& key);
-  // Whether an event is the player's input to the game (the pointer, the wheel, a game key).
+  // Whether an event is the player's own (mouse, wheel, touch, keys), and whether it reaches
+  // the game (all of those but the fullscreen key).
+  static bool IsPlayerInput(const SDL_Event& event);
   static bool TouchesTheGame(const SDL_Event& event);
 
   // Where the pointer last was, in logical coordinates.

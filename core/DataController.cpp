@@ -400,11 +400,16 @@ void DataController::DeleteItem(int ID, int amount, int grade, bool deleteAll) {
   }
 }
 
-bool DataController::DeletePiece(int ID, int grade, int enchant) {
+std::vector<ItemList>::iterator DataController::FindPiece(int ID, int grade, int enchant) {
   auto& entries = playerData.item;
-  const auto piece = std::find_if(entries.begin(), entries.end(), [&](const ItemList& entry) {
+  return std::find_if(entries.begin(), entries.end(), [&](const ItemList& entry) {
     return entry.itemID == ID && entry.itemGrade == grade && entry.itemEnchant == enchant;
   });
+}
+
+bool DataController::DeletePiece(int ID, int grade, int enchant) {
+  auto& entries = playerData.item;
+  const auto piece = FindPiece(ID, grade, enchant);
   if (piece == entries.end()) return false;
   if (piece->itemAmount > 1) {
     --piece->itemAmount;
@@ -416,9 +421,7 @@ bool DataController::DeletePiece(int ID, int grade, int enchant) {
 
 bool DataController::EnchantPiece(int ID, int grade, int enchant, int newEnchant) {
   auto& entries = playerData.item;
-  const auto piece = std::find_if(entries.begin(), entries.end(), [&](const ItemList& entry) {
-    return entry.itemID == ID && entry.itemGrade == grade && entry.itemEnchant == enchant;
-  });
+  const auto piece = FindPiece(ID, grade, enchant);
   if (piece == entries.end()) return false;
   if (piece->itemAmount > 1) {
     // One of several alike pieces kept in one entry: that one gets an entry of its own.

@@ -94,6 +94,8 @@ class DataController : public Component, public SingleInstance<DataController> {
   void OnDestroy() override;
 
  private:
+  // The record entry of one piece with that grade and enchantment, or the end of the list.
+  std::vector<ItemList>::iterator FindPiece(int ID, int grade, int enchant);
   Routine OpenAndLoad();
   Routine OpenAndSave();
   // Asks for the saved game every `retry` seconds until it is open, then calls `then`.

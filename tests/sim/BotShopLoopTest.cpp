@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/save/PlayerDataSerializer.h"
+#include "tests/sim/ShortRuns.h"
 #include "tools/sim/SimRun.h"
 
 namespace anvil {
@@ -15,24 +16,12 @@ namespace {
 class BotShopLoopTest : public ::testing::Test {
  protected:
   static SimSettings Settings(std::uint32_t seed, double minutes) {
-    SimSettings settings;
-    settings.seed = seed;
-    settings.hours = minutes / 60.0;
-    settings.contentDir = ANVILHEART_DEFAULT_CONTENT_DIR;
-    settings.checkMemory = false;
-    return settings;
+    return short_runs::Settings(seed, minutes);
   }
-
   static long Clicks(const SimOutcome& outcome, const std::string& widget) {
-    return std::count_if(outcome.replay.inputs.begin(), outcome.replay.inputs.end(),
-                         [&](const PlayerInputEvent& input) { return input.target == widget; });
+    return short_runs::Clicks(outcome, widget);
   }
-
-  static SimOutcome Played(SimRun& run) {
-    Result<SimOutcome> outcome = run.Play();
-    if (!outcome) throw std::runtime_error(outcome.status().message());
-    return std::move(outcome).value();
-  }
+  static SimOutcome Played(SimRun& run) { return short_runs::Played(run); }
 };
 
 TEST_F(BotShopLoopTest, OrdersAreTakenMadeAndDeliveredForMoneyFromAFreshRecord) {

@@ -12,6 +12,7 @@
 #include "scenes/GameSession.h"
 #include "scenes/replay/ReplayFile.h"
 #include "shop/OrderManager.h"
+#include "tests/sim/ShortRuns.h"
 #include "tools/sim/SimRun.h"
 
 namespace anvil {
@@ -22,24 +23,12 @@ namespace {
 class SimRunTest : public ::testing::Test {
  protected:
   static SimSettings Settings(std::uint32_t seed, double minutes) {
-    SimSettings settings;
-    settings.seed = seed;
-    settings.hours = minutes / 60.0;
-    settings.contentDir = ANVILHEART_DEFAULT_CONTENT_DIR;
-    settings.checkMemory = false;  // too short a run to say anything about memory
-    return settings;
+    return short_runs::Settings(seed, minutes);
   }
-
   static bool Clicked(const SimOutcome& outcome, const std::string& widget) {
-    return std::any_of(outcome.replay.inputs.begin(), outcome.replay.inputs.end(),
-                       [&](const PlayerInputEvent& input) { return input.target == widget; });
+    return short_runs::Clicks(outcome, widget) > 0;
   }
-
-  static SimOutcome Played(SimRun& run) {
-    Result<SimOutcome> outcome = run.Play();
-    if (!outcome) throw std::runtime_error(outcome.status().message());
-    return std::move(outcome).value();
-  }
+  static SimOutcome Played(SimRun& run) { return short_runs::Played(run); }
 };
 
 TEST_F(SimRunTest, TheSameSettingsEndWithTheSameRecordBytes) {

@@ -8,6 +8,7 @@
 #include "core/save/PlayerDataSerializer.h"
 #include "scenes/replay/ReplayFile.h"
 #include "scenes/windows/MaterialPanelBuilder.h"
+#include "tests/sim/ShortRuns.h"
 #include "tools/sim/Bot.h"
 #include "tools/sim/BotStrategy.h"
 #include "tools/sim/GrindingStrategy.h"
@@ -34,12 +35,8 @@ class StationStrategiesTest : public ::testing::Test {
   static constexpr int kMapleWood = 354;
 
   static SimSettings Settings(Hand hand, double minutes, PlayerData start) {
-    SimSettings settings;
-    settings.seed = 7;
+    SimSettings settings = short_runs::Settings(7, minutes);
     settings.hand = hand;
-    settings.hours = minutes / 60.0;
-    settings.contentDir = ANVILHEART_DEFAULT_CONTENT_DIR;
-    settings.checkMemory = false;
     settings.startRecord = std::move(start);
     return settings;
   }
@@ -72,11 +69,7 @@ class StationStrategiesTest : public ::testing::Test {
     return count;
   }
 
-  static SimOutcome Played(SimRun& run) {
-    Result<SimOutcome> outcome = run.Play();
-    if (!outcome) throw std::runtime_error(outcome.status().message());
-    return std::move(outcome).value();
-  }
+  static SimOutcome Played(SimRun& run) { return short_runs::Played(run); }
 
   static PlayerData EndRecord(const SimOutcome& outcome) {
     Result<PlayerData> end = PlayerDataSerializer::Deserialize(outcome.recordBytes);
