@@ -1,6 +1,7 @@
 #include "app/LocalPlatform.h"
 
 #include "app/SdlAudio.h"
+#include "app/WebBrowser.h"
 
 namespace anvil {
 
@@ -9,7 +10,9 @@ LocalPlatform::LocalPlatform(const DataDirectory& data, std::uint32_t seed)
       random(seed),
       gameServices(data, completions, overlays, &localization),
       notifications(data, clock, completions),
-      ratingPrompt(data, overlays) {}
+      ratingPrompt(data, overlays) {
+  dialogs.browser = [](std::string_view address) { return WebBrowser::Open(address); };
+}
 
 PlatformServices LocalPlatform::Services(SdlAudio& audio) {
   PlatformServices services{&preferences,  &localization, &audio,        &audio,

@@ -3,15 +3,18 @@
 #include <spdlog/spdlog.h>
 
 #include "core/DataController.h"
+#include "core/IntroManager.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemParse.h"
 #include "items/catalogue/CatalogueLoader.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/InAppPurchases.h"
 #include "platform/services/OverlayQueue.h"
 #include "platform/services/ServiceQueue.h"
 #include "scenes/GameSceneBuilder.h"
+#include "scenes/IntroSceneBuilder.h"
 
 namespace anvil {
 
@@ -69,9 +72,12 @@ Status GameSession::Start() {
   if (!props) return props.status();
   const GameSceneBuilder builder(services_, values_, std::move(props).value());
   engine_.RegisterScene(kGameScene, [builder](Scene& scene) { builder.Build(scene); });
-  // The intro scene leads straight into the shop.
-  engine_.RegisterScene(kIntroScene, [this](Scene&) { engine_.LoadScene(kGameScene); });
-  engine_.LoadSceneNow(kGameScene);
+  const IntroSceneBuilder intro(services_, values_.intro, contentDir_);
+  engine_.RegisterScene(kIntroScene, [intro](Scene& scene) { intro.Build(scene); });
+  // The intro has something to show only while consent is still to be given; after that a
+  // run opens on the shop.
+  const bool accepted = services_.preferences && IntroManager::Accepted(*services_.preferences);
+  engine_.LoadSceneNow(accepted ? kGameScene : kIntroScene);
   return Status::Ok();
 }
 

@@ -35,6 +35,7 @@ class GameSession {
   void Run(float seconds, float step = 1.0f / 60.0f);
 
   Engine& engine() { return engine_; }
+  // The scene being played: the shop, or the intro while consent is still to be given.
   Scene& gameScene() { return *engine_.activeScene(); }
   DataController& dataController() { return *dataController_; }
   const PlatformServices& services() const { return services_; }

@@ -7,6 +7,7 @@
 #include "scenes/values/EnchantingValues.h"
 #include "scenes/values/ForgeValues.h"
 #include "scenes/values/GrindingValues.h"
+#include "scenes/values/IntroValues.h"
 #include "scenes/values/InventoryValues.h"
 #include "scenes/values/LevelValues.h"
 #include "scenes/values/LifeValues.h"
@@ -25,8 +26,9 @@ namespace anvil {
 // level (level.json), skills (skills.json), the street (street.json), the orders
 // (orders.json), the vendor's price list (shoplist.json), the stations' little life
 // (life.json), the furnace, anvil and chopping block (forge.json), the workstation
-// (workstation.json), the grinding wheel (grinding.json) and the enchanting table
-// (enchanting.json). The session loads them once and hands them to the game scene's builders.
+// (workstation.json), the grinding wheel (grinding.json), the enchanting table
+// (enchanting.json), the expeditions (adventure.json) and the intro (intro.json). The session
+// loads them once and hands them to the scenes' builders.
 struct SceneValues {
   ShopFloorValues shop;
   InventoryValues inventory;
@@ -42,6 +44,7 @@ struct SceneValues {
   GrindingValues grinding;
   EnchantingValues enchanting;
   AdventureValues adventure;
+  IntroValues intro;
 
   // Reads every file; when any has problems, the error lists the problems of all of them, one
   // a line, each naming the file, the entry and what is wrong.

@@ -5,8 +5,9 @@
 # windows and questions (the throw-away question, the options opened over a tooltip, the
 # inventory with the gear beside it, the quit question over an open window), and a tour of the
 # vendor and of the workstation, and the interstitial ad, from a showcase saved game and
-# showcase preferences (where the ad countdown stands); and the level-up that opens the
-# expeditions, from a saved game of its own.
+# showcase preferences (where the ad countdown stands, and the consent given); the level-up that
+# opens the expeditions, from a saved game of its own; and a new player's first start, with its
+# consent screen.
 # Usage: scripts/screenshots.sh [OUT_DIR] [LANG]   (default: screenshots/, en)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,15 +31,26 @@ tours=("$root/tools/screenshots/tour.script")
 for script in "$root"/tools/screenshots/*.script; do
   [[ $script == "${tours[0]}" ]] || tours+=("$script")
 done
-# A tour with a record of its own beside it (NAME.record.json) plays on a data folder of its own
-# built from that record, so what it changes is seen by no other tour.
+# A tour with a record or preferences of its own beside it (NAME.record.json,
+# NAME.preferences.json) plays on a data folder of its own, so what it changes is seen by no
+# other tour: built from that record (none: a new player's), with those preferences (none: the
+# showcase ones).
 for script in "${tours[@]}"; do
   tour=$(basename "$script" .script)
   dir=$data
-  if [[ -f ${script%.script}.record.json ]]; then
+  own_record=${script%.script}.record.json
+  own_preferences=${script%.script}.preferences.json
+  if [[ -f $own_record || -f $own_preferences ]]; then
     dir="$data/own-$tour"
     mkdir -p "$dir/saves"
-    "$build/tools/anvilheart-save" build "${script%.script}.record.json" "$dir/saves/MY_SAVE_GAME.sav"
+    if [[ -f $own_record ]]; then
+      "$build/tools/anvilheart-save" build "$own_record" "$dir/saves/MY_SAVE_GAME.sav"
+    fi
+    if [[ -f $own_preferences ]]; then
+      cp "$own_preferences" "$dir/preferences.json"
+    else
+      cp "$root/tools/screenshots/showcase-preferences.json" "$dir/preferences.json"
+    fi
   fi
   sed "s|OUT|$out|g" "$script" > "$data/$tour.script"
   SDL_AUDIODRIVER=dummy "$build/app/anvilheart" --headless --seed 1 --data-dir "$dir" --lang "$lang" \

@@ -27,6 +27,7 @@
 #include "app/ScreenshotWriter.h"
 #include "app/SdlAudio.h"
 #include "core/GameManager.h"
+#include "core/IntroManager.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemSlotManager.h"
 #include "platform/engine/Engine.h"
@@ -200,6 +201,8 @@ int Run() {
   stage("main");
   LocalPlatform platform(data.value(), 1);
   if (!platform.localization.LoadFromContent(content).ok()) return 1;
+  // A player who accepted the consent screen before: the run opens on the shop.
+  platform.preferences.SetInt(IntroManager::kAcceptKey, 1);
   stage("texts loaded");
   // The pictures' disk cache is the player's own, as a played game has it: the first run of
   // the benchmark fills it, later runs start warm.

@@ -28,4 +28,9 @@ bool FakeNativeDialogs::Answer(int button) {
   return true;
 }
 
+bool FakeNativeDialogs::OpenWebPage(std::string_view address) {
+  webPages_.emplace_back(address);
+  return browserWorks_;
+}
+
 }  // namespace anvil

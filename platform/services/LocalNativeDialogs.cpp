@@ -23,4 +23,8 @@ void LocalNativeDialogs::ShowToast(std::string_view text, ToastLength length) {
                       length == ToastLength::Short ? kShortToastSeconds : kLongToastSeconds);
 }
 
+bool LocalNativeDialogs::OpenWebPage(std::string_view address) {
+  return browser && browser(address);
+}
+
 }  // namespace anvil

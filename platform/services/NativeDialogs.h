@@ -17,9 +17,9 @@ struct TwoButtonDialog {
 
 enum class ToastLength { Short, Long };
 
-// The device's own dialogs and toasts. Only one dialog is shown at a time: asking for a second
-// while one is open shows nothing and returns false (the game relies on that to drop repeated
-// back-key presses), and its callback is never called.
+// The device's own dialogs, toasts and web browser. Only one dialog is shown at a time: asking for
+// a second while one is open shows nothing and returns false (the game relies on that to drop
+// repeated back-key presses), and its callback is never called.
 class NativeDialogs {
  public:
   // The pressed button: 0 yes, 1 no, or -1 when the dialog was closed without an answer.
@@ -33,6 +33,10 @@ class NativeDialogs {
 
   // Toasts: a short text that goes by itself.
   virtual void ShowToast(std::string_view text, ToastLength length) = 0;
+
+  // Opens a page in the player's web browser: an address, or the path of a file on this
+  // computer. False when no browser could be started for it.
+  virtual bool OpenWebPage(std::string_view address) = 0;
 };
 
 }  // namespace anvil

@@ -1,8 +1,14 @@
 #include "scenes/replay/SimPlatform.h"
 
+#include "core/IntroManager.h"
+
 namespace anvil {
 
-SimPlatform::SimPlatform(std::uint32_t seed) : random(seed) { ads.Calls().Hold(); }
+SimPlatform::SimPlatform(std::uint32_t seed) : random(seed) {
+  ads.Calls().Hold();
+  // The run's player accepted the consent screen long ago: the run opens on the shop.
+  preferences.SetInt(IntroManager::kAcceptKey, 1);
+}
 
 Status SimPlatform::Load(const std::filesystem::path& contentDir) {
   const Status loaded = localization.LoadFromContent(contentDir);

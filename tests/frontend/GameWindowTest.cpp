@@ -13,6 +13,7 @@
 #include "app/SdlAudio.h"
 #include "app/drawers/CanvasPlacements.h"
 #include "core/GameManager.h"
+#include "core/IntroManager.h"
 #include "items/ItemDatabase.h"
 #include "items/ItemSlotManager.h"
 #include "platform/clock/FakeClock.h"
@@ -38,6 +39,7 @@ class GameWindowTest : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ASSERT_TRUE(localization.LoadFromContent(ANVILHEART_DEFAULT_CONTENT_DIR).ok());
+    preferences.SetInt(IntroManager::kAcceptKey, 1);  // the consent screen was accepted before
     auto started = FrontEnd::Start({.headless = true,
                                     .audio = true,
                                     .width = 1280,

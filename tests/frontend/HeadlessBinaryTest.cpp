@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/SdlDeleter.h"
+#include "core/IntroManager.h"
 #include "options/OptionManager.h"
 #include "platform/prefs/FilePreferenceStore.h"
 #include "platform/storage/DataDirectory.h"
@@ -44,6 +45,16 @@ class HeadlessBinaryTest : public ::testing::Test {
 
   std::string DataDir() const { return "--data-dir '" + (dir.Path() / "data").string() + "'"; }
 
+  // The data folder of a player who accepted the consent screen on an earlier start, so the
+  // game opens on the shop.
+  void AcceptedBefore() const {
+    auto data = DataDirectory::Open(dir.Path() / "data");
+    ASSERT_TRUE(data.ok()) << data.error();
+    FilePreferenceStore preferences(data.value());
+    preferences.SetInt(IntroManager::kAcceptKey, 1);
+    preferences.SetBool(IntroManager::kGrantPushKey, true);
+  }
+
   static SurfacePtr Load(const std::filesystem::path& file) {
     return SurfacePtr(IMG_Load(file.string().c_str()));
   }
@@ -62,6 +73,7 @@ class HeadlessBinaryTest : public ::testing::Test {
 };
 
 TEST_F(HeadlessBinaryTest, DrawsTheShopIntoAScreenshotOfTheLogicalSize) {
+  AcceptedBefore();
   const auto shot = dir.Path() / "shop.png";
   const Outcome run =
       Run("--headless --frames 3 --seed 7 --screenshot '" + shot.string() + "' " + DataDir());
@@ -79,6 +91,7 @@ TEST_F(HeadlessBinaryTest, DrawsTheShopIntoAScreenshotOfTheLogicalSize) {
 }
 
 TEST_F(HeadlessBinaryTest, AScriptMovesTheCameraLikeAPlayersClicks) {
+  AcceptedBefore();
   const auto home = dir.Path() / "home.png";
   const auto right = dir.Path() / "right.png";
   // The rating prompt of the start is put off first.
@@ -97,6 +110,28 @@ TEST_F(HeadlessBinaryTest, AScriptMovesTheCameraLikeAPlayersClicks) {
       changed += Pixel(before.get(), x, y) != Pixel(after.get(), x, y);
   }
   EXPECT_GT(changed, 200) << "the view should have moved to the next station";
+}
+
+TEST_F(HeadlessBinaryTest, AFirstStartShowsTheConsentScreenAndItsAcceptIsKeptForTheNextStart) {
+  const auto first = dir.Path() / "first.png";
+  const auto accept = dir.Write("accept.txt", "frames 5\nscreenshot " + first.string() +
+                                                  "\nclick-object IntroAccept\nframes 5\n");
+  const Outcome run = Run("--headless --script '" + accept.string() + "' " + DataDir());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_NE(Load(first), nullptr);
+  {
+    auto data = DataDirectory::Open(dir.Path() / "data");
+    ASSERT_TRUE(data.ok()) << data.error();
+    EXPECT_TRUE(IntroManager::Accepted(FilePreferenceStore(data.value())));
+  }
+  // The next start opens on the shop: the intro's button is gone, the shop's are there.
+  const auto again = dir.Write("again.txt", "frames 5\nclick-object IntroAccept\n");
+  const Outcome second = Run("--headless --script '" + again.string() + "' " + DataDir());
+  EXPECT_EQ(second.exitCode, 1);
+  EXPECT_NE(second.output.find("no live object named 'IntroAccept'"), std::string::npos)
+      << second.output;
+  const auto shop = dir.Write("shop.txt", "frames 5\nclick-object Button_Right\n");
+  EXPECT_EQ(Run("--headless --script '" + shop.string() + "' " + DataDir()).exitCode, 0);
 }
 
 TEST_F(HeadlessBinaryTest, ABadScriptLineStopsBeforeTheRunNamingTheLine) {

@@ -7,6 +7,7 @@
 
 #include "core/DataController.h"
 #include "core/GameManager.h"
+#include "core/IntroManager.h"
 #include "core/save/PlayerDataSerializer.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/clock/FakeClock.h"
@@ -43,6 +44,9 @@ class GameTestFixture : public ::testing::Test {
     // No ad loads until a test releases it: the picture ad shown at start would otherwise
     // pause every test's game.
     ads.Calls().Hold();
+    // The player accepted the consent screen on an earlier start, so the game opens on the
+    // shop; the intro's own tests take the key away.
+    preferences.SetInt(IntroManager::kAcceptKey, 1);
   }
 
   void TearDown() override { session.reset(); }
