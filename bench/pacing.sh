@@ -11,6 +11,7 @@
 # Usage: bench/pacing.sh BUILD_DIR [SECONDS]
 set -euo pipefail
 
+root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:?usage: $0 BUILD_DIR [SECONDS]}
 seconds=${2:-20}
 game="$build/app/anvilheart"
@@ -25,6 +26,9 @@ for driver in default software opengl opengles2; do
   log="$work/$driver.log"
   stats="$work/$driver.time"
   rm -rf "$work/data"
+  # A player who accepted the consent screen on an earlier start: the run opens at the counters.
+  mkdir -p "$work/data"
+  cp "$root/tools/accepted-preferences.json" "$work/data/preferences.json"
   named=$driver
   [[ $driver == default ]] && named=
   if ! env -u SDL_RENDER_DRIVER SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \

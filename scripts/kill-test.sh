@@ -108,12 +108,12 @@ opening_saves=(quit store grid grid reset quit enchant store store store reset q
 enchant_round_saves=(enchant store store store reset quit)
 
 # A data folder where the game has been started once, its consent screen accepted and the
-# notices answered (accepted-preferences.json), and the rating
+# notices answered (tools/accepted-preferences.json), and the rating
 # question refused (it is asked only until answered). Every fresh run starts from a copy of it
 # holding the start record.
 printf 'wait 0.8\nclick-object Button_2\nwait 0.3\n' >"$work/settle.script"
 mkdir -p "$work/settled/saves"
-cp "$kit/accepted-preferences.json" "$work/settled/preferences.json"
+cp "$root/tools/accepted-preferences.json" "$work/settled/preferences.json"
 "$game" --headless --seed 1 --data-dir "$work/settled" --script "$work/settle.script" \
   >"$work/settled.log" 2>&1 \
   || { echo "kill-test: the first start failed" >&2; cat "$work/settled.log" >&2; exit 1; }
