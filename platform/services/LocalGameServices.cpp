@@ -255,9 +255,10 @@ void LocalGameServices::ShowAchievements() {
 void LocalGameServices::ShowLeaderboards() {
   std::string lines;
   for (const auto& [leaderboard, best] : bestScores_) {
-    lines += (lines.empty() ? "" : "\n") +
-             texts_.TranslateIfAny("UI_Leaderboard_" + leaderboard, leaderboard) + ": " +
-             std::to_string(best);
+    if (!lines.empty()) lines += '\n';
+    lines += texts_.TranslateIfAny("UI_Leaderboard_" + leaderboard, leaderboard);
+    lines += ": ";
+    lines += std::to_string(best);
   }
   overlays_.Show(OverlayKind::Leaderboards, texts_.Translate("UI_Leaderboards_Title"),
                  lines.empty() ? texts_.Translate("UI_Leaderboards_Empty") : lines,
