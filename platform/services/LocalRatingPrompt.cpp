@@ -6,6 +6,7 @@ namespace {
 
 constexpr const char* kRated = "rated";
 constexpr const char* kRefused = "refused";
+constexpr const char* kPostponed = "postponed";
 
 RatingAnswer AnswerForButton(int button) {
   switch (button) {
@@ -34,12 +35,19 @@ void LocalRatingPrompt::Load() {
   const auto stored = contents->is_object() ? contents->find("answer") : contents->end();
   const std::string answer =
       stored != contents->end() && stored->is_string() ? stored->get<std::string>() : "";
+  const auto wait = contents->is_object() ? contents->find("startsToWait") : contents->end();
   if (answer == kRated) {
     *finalAnswer_ = RatingAnswer::Rate;
   } else if (answer == kRefused) {
     *finalAnswer_ = RatingAnswer::Refuse;
+  } else if (answer == kPostponed && wait != contents->end() && wait->is_number_integer() &&
+             *wait >= 0 && *wait <= kStartsAfterPostponing) {
+    startsToWait_ = wait->get<int>();
   } else {
-    file_->Reject("expected {\"answer\": \"rated\"} or {\"answer\": \"refused\"}");
+    file_->Reject(
+        "expected {\"answer\": \"rated\"}, {\"answer\": \"refused\"} or "
+        "{\"answer\": \"postponed\", \"startsToWait\": 0 to " +
+        std::to_string(kStartsAfterPostponing) + "}");
   }
 }
 
@@ -48,9 +56,16 @@ bool LocalRatingPrompt::Request(const RatingPromptTexts& texts, AnswerCallback d
     return false;
   }
   shownThisRun_ = true;
+  if (startsToWait_ > 0) {
+    --startsToWait_;
+    file_->Save({{"answer", kPostponed}, {"startsToWait", startsToWait_}});
+    return false;
+  }
   auto answered = [file = file_, finalAnswer = finalAnswer_, done = std::move(done)](int button) {
     const RatingAnswer answer = AnswerForButton(button);
-    if (answer != RatingAnswer::Postpone) {
+    if (answer == RatingAnswer::Postpone) {
+      file->Save({{"answer", kPostponed}, {"startsToWait", kStartsAfterPostponing}});
+    } else {
       *finalAnswer = answer;
       file->Save({{"answer", answer == RatingAnswer::Rate ? kRated : kRefused}});
     }

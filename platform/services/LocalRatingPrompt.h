@@ -11,12 +11,14 @@
 namespace anvil {
 
 // The rating prompt as an overlay with the rate, postpone and refuse buttons (closing it
-// counts as postponing). It appears at most once a run, and never again once the player has
-// rated or refused; that answer is kept in <data>/rating_prompt.json. There is no store to
-// open on this platform, so rating only records the answer.
+// counts as postponing). It appears at most once a run; after "later" it waits out the next
+// kStartsAfterPostponing starts, and it never comes again once the player has rated or refused.
+// The answer and the starts still to wait are kept in <data>/rating_prompt.json. There is no
+// store to open on this platform, so rating only records the answer.
 class LocalRatingPrompt final : public RatingPrompt {
  public:
   static constexpr const char* kFileName = "rating_prompt.json";
+  static constexpr int kStartsAfterPostponing = 4;
 
   LocalRatingPrompt(const DataDirectory& data, OverlayQueue& overlays);
 
@@ -33,6 +35,7 @@ class LocalRatingPrompt final : public RatingPrompt {
   // Shared with the overlay's completion, which may run after a new request was refused.
   std::shared_ptr<std::optional<RatingAnswer>> finalAnswer_ =
       std::make_shared<std::optional<RatingAnswer>>();
+  int startsToWait_ = 0;  // after a "later": starts that still pass without the prompt
   bool shownThisRun_ = false;
 };
 

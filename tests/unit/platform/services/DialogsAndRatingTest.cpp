@@ -108,15 +108,40 @@ class LocalRatingPromptTest : public ::testing::Test {
   OverlayQueue overlays{queue};
 };
 
-TEST_F(LocalRatingPromptTest, PostponingAsksAgainNextRunButNotTwiceInOneRun) {
-  auto prompt = Start();
-  EXPECT_EQ(AnswerWith(*prompt, 1), RatingAnswer::Postpone);
-  EXPECT_FALSE(prompt->Request(Texts(), nullptr));
+TEST_F(LocalRatingPromptTest, PostponingWaitsOutSomeStartsButNeverAsksTwiceInOneRun) {
+  // "Later" and closing the prompt both postpone it.
+  for (const int button : {1, OverlayQueue::kDismissed}) {
+    SCOPED_TRACE(button);
+    auto prompt = Start();
+    ASSERT_EQ(AnswerWith(*prompt, button), RatingAnswer::Postpone);
+    EXPECT_FALSE(prompt->Request(Texts(), nullptr));
+    for (int start = 0; start < LocalRatingPrompt::kStartsAfterPostponing; ++start) {
+      prompt = Start();
+      EXPECT_FALSE(prompt->Request(Texts(), nullptr)) << "start " << start;
+    }
+    EXPECT_FALSE(overlays.IsShowing(OverlayKind::RatingPrompt));
+    prompt = Start();
+    EXPECT_TRUE(prompt->Request(Texts(), nullptr));
+    overlays.Close(overlays.Newest(OverlayKind::RatingPrompt)->id, OverlayQueue::kDismissed);
+    queue.Drain();
+    std::filesystem::remove(dir.Path() / LocalRatingPrompt::kFileName);
+  }
+}
 
-  prompt = Start();
-  EXPECT_EQ(AnswerWith(*prompt, OverlayQueue::kDismissed), RatingAnswer::Postpone);
-  prompt = Start();
-  EXPECT_TRUE(prompt->Request(Texts(), nullptr));
+TEST_F(LocalRatingPromptTest, AnUnreadableAnswerIsNotTakenAndThePromptAsksAgain) {
+  for (const char* stored : {R"({"answer": "postponed", "startsToWait": 99})",
+                             R"({"answer": "postponed"})", R"({"answer": "maybe"})", "[1, 2"}) {
+    SCOPED_TRACE(stored);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      std::filesystem::remove_all(entry.path());
+    }
+    dir.Write(LocalRatingPrompt::kFileName, stored);
+    auto prompt = Start();
+    EXPECT_FALSE(prompt->FinalAnswer().has_value());
+    EXPECT_TRUE(prompt->Request(Texts(), nullptr));
+    overlays.Close(overlays.Newest(OverlayKind::RatingPrompt)->id, OverlayQueue::kDismissed);
+    queue.Drain();
+  }
 }
 
 TEST_F(LocalRatingPromptTest, RatingOrRefusingEndsThePromptForGood) {
