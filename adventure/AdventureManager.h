@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,44 +10,124 @@
 namespace anvil {
 
 class Button;
+class DifficultySwitch;
 class GameManager;
+class GameObject;
+class HireMercenaryManager;
 class Image;
 class ItemSlotManager;
+class MercenaryInfo;
+class Text;
 class UIWindow;
+struct MA_Item;
 struct MA_ItemList;
 
-// The expeditions: from the smith level `adventureLimitLevel` on, hired mercenaries can be sent
-// against a monster of the world map. This part holds what opens the feature: the level at which
-// it opens and the HUD's expedition button, greyed and not clickable below it, the mercenary list
-// of the catalogue, and the hire rows each level unlocks (a mercenary is hireable once its level
-// is below the smith's level + `howManyByLevelPlus`). Seated on the game manager, which calls its
-// set-up in the restore; the level manager opens the button at the level-up that reaches the
-// limit, announces the mercenaries a level brings, and asks it to show the rows after every
-// level-up; the item database reads `howManyByLevelPlus` through the game manager.
+// The expeditions: from the smith level `adventureLimitLevel` on, up to three hired mercenaries
+// can be sent against a monster of the world map. This half is the set-up: the HUD's expedition
+// button (greyed and not clickable below the limit), the world map with its seven areas, the
+// five difficulties of an area (each names one monster), the hire list with its rolled prices
+// and the rows each level unlocks (a mercenary is hireable once its level is below the smith's
+// level + `howManyByLevelPlus`), the party of three with the equipment the mercenary panel gives
+// it, and the verdict that decides whether the start button shows. Seated on the game manager,
+// which calls its set-up in the restore; the level manager opens the button at the level-up
+// that reaches the limit, announces the mercenaries a level brings, and asks it to show the rows
+// after every level-up; the item database reads `howManyByLevelPlus` through the game manager;
+// the hire rows and the mercenary panel call its handlers.
 class AdventureManager : public Component {
  public:
   // The tint of the expedition button while expeditions are closed, and once they are open.
   static constexpr Color kClosedTint{0.5f, 0.5f, 0.5f, 1.0f};
   static constexpr Color kOpenTint{0.87f, 0.87f, 0.87f, 1.0f};
 
+  static constexpr int kAreas = 7;
+  static constexpr int kDifficulties = 5;
+  static constexpr int kPartySize = 3;
+  static constexpr int kDrops = 5;
+  static constexpr int kNone = 999;  // no row pressed yet, no drops shown yet
+
+  // The monster of each area (rows 1 to 7) and difficulty (columns 0 to 4), by its ID.
+  static constexpr std::array<std::array<int, kDifficulties>, kAreas> kAreaMonsters{{
+      {10, 3, 30, 21, 9},
+      {5, 4, 16, 27, 11},
+      {23, 1, 8, 6, 32},
+      {26, 35, 24, 34, 28},
+      {7, 31, 13, 12, 33},
+      {17, 14, 29, 15, 18},
+      {22, 25, 20, 19, 2},
+  }};
+
+  // The party's chance against the monster, as the selection window says it.
+  enum class Verdict { Possible, NotSure, Impossible };
+  // `attack` and `defence` of the party against a monster of `strength`: Possible when they
+  // beat it by at least one, Not sure when 85 % of what the defence leaves of the strength is
+  // below the attack, Impossible otherwise.
+  static Verdict Judge(int attack, int defence, int strength);
+  // The verdict's text key (also its English text).
+  static const char* VerdictKey(Verdict verdict);
+  // The monster ID of an area (1-7) and difficulty (0-4); 0 outside the table.
+  static int AreaMonsterID(int area, int difficulty);
+
   // Scene settings.
   int adventureLimitLevel = 1;  // the smith level at which expeditions open
   int howManyByLevelPlus = 0;   // hireable when a mercenary's level < smith level + this
+  float hirePriceRatio = 1.5f;  // a hire price is rolled between level³ and level³ × this
 
-  // The catalogue's mercenaries, taken when the manager is created.
+  // The catalogue's materials, monsters and mercenaries, taken when the manager is created.
+  MA_ItemList* _MaterialList = nullptr;
+  MA_ItemList* _MonsterList = nullptr;
   MA_ItemList* _MercenaryList = nullptr;
 
+  // What the player has chosen and hired (kept only while the game runs).
+  int m_AreaNum = 1;                   // the area last chosen on the map, 1-7
+  MA_Item* selectedMonster = nullptr;  // the monster of the chosen area and difficulty
+  int dropID = kNone;                  // the ID of the monster whose drops are shown
+  int selectedSlot = kNone;            // the hire row last pressed
+  int mercenaryTotalDamage = 0;        // the party's own attack and defence
+  int mercenaryTotalArmor = 0;
+  int equippedWeapon = 0;  // attack of the weapons and defence of the armours given to the party
+  int equippedArmor = 0;
+  int selectedInfoNum = 0;  // the party slot (0-2) the mercenary panel shows
+
+  // Whether an expedition is on its way: the map button then opens its progress window.
+  bool isTraveling = false;
+
   // Set in the scene: the game manager (the live one when unset), the expedition button on the
-  // HUD and its picture, the world map it opens, and the hire rows, one per entry of
-  // `_MercenaryList` in list order (none until the hire list is part of the scene).
+  // HUD and its picture, the world map, the selection window with the difficulty selector and
+  // the five difficulty marks, the expedition's progress window, the monster's display and its
+  // drop slots, the verdict and the start button, the hire rows (`slots`, one per entry of
+  // `_MercenaryList` in list order, collected under `slotParent` when unset, and their row
+  // components), the three party slots with their level texts, the party's totals, and the
+  // mercenary panel with its window (the panel's instance when unset).
   GameManager* gameManager = nullptr;
   Button* adventureButton = nullptr;
   Image* adventureButtonImage = nullptr;
   UIWindow* worldMapWindow = nullptr;
+  UIWindow* selectDifficutyWindow = nullptr;
+  UIWindow* progressWindow = nullptr;
+  DifficultySwitch* switchSelect = nullptr;
+  std::array<GameObject*, kDifficulties> areaDifficulty{};
+  ItemSlotManager* monsterSlot = nullptr;
+  Text* monsterName = nullptr;
+  Text* monsterLevel = nullptr;
+  Text* monsterDamage = nullptr;
+  std::array<ItemSlotManager*, kDrops> DropItemSlot{};
+  Text* probability = nullptr;
+  GameObject* adventureStartButton = nullptr;
+  GameObject* slotParent = nullptr;
   std::vector<ItemSlotManager*> slots;
+  std::vector<HireMercenaryManager*> hireMercenaryManager;
+  ItemSlotManager* mercenarySlot_1 = nullptr;
+  ItemSlotManager* mercenarySlot_2 = nullptr;
+  ItemSlotManager* mercenarySlot_3 = nullptr;
+  std::array<Text*, kPartySize> mercenaryLevel{};
+  Text* totalMercenaryDamageText = nullptr;
+  Text* totalMercenaryArmorText = nullptr;
+  MercenaryInfo* mercenaryInfo = nullptr;
+  UIWindow* mercenaryInfoWindow = nullptr;
 
   // Set-up, in the restore and when the level reaches the limit: the button greyed while the
-  // smith is below the limit, then the rows the level unlocks.
+  // smith is below the limit, every hire row filled with its mercenary and a newly rolled price
+  // and hidden, then the rows the level unlocks shown.
   void InitSetting();
   // Shows every hidden hire row whose mercenary the smith's level makes hireable; never hides a
   // row. Called at the end of the set-up and after every level-up.
@@ -54,22 +135,52 @@ class AdventureManager : public Component {
   // The expedition button: clickable and in its open tint, or greyed and not clickable.
   void SetButtonOpen(bool open);
   bool ButtonOpen() const;
-  // The expedition button's click: the world map, when the scene has one.
+
+  // The world map and the selection window: the expedition button's click (the progress
+  // window while an expedition is on its way, else the map), an area of the map (the easiest
+  // monster of the area; the start button hides until the next verdict), the difficulty
+  // selector's change (its own index counts, not the argument), the monster of an area and
+  // difficulty (stored as the difficulty last chosen), and the drops button.
   void OpenMap();
+  void SelectArea(int areaNum);
+  void SelectSwitch(int difficulty);
+  void SelectDifficulty(int area, int difficulty);
+  void DropItemInfo();
+  // The first entry of `list` with that ID, or none.
+  static MA_Item* SelectByID(MA_ItemList* list, int ID);
+
+  // Hiring: a hire row's press (remember the row, then hire), the party slots in order, the
+  // sums and the verdict recomputed (after a hire and a dismissal), a party slot's press (its
+  // mercenary on the panel), and the panel's dismiss button (the full price back, the row shown
+  // again, the panel's equipment back into the inventory).
+  void SelectMercenary(int ID);
+  void HireButton();
+  ItemSlotManager* PartySlot(int index) const;  // 0-2; none otherwise
+  void RefreshPowerSum();
+  void SelectMercenaryInfo(int mercenaryNum);
+  void CancelHireButton();
+
+  // The start button: the expedition itself sets out from here.
+  void StartAdventure();
 
   // What the expedition button says when pointed at, in the player's language: its name, or
   // the level at which expeditions open.
   std::string ButtonHint() const;
 
   // Whether a mercenary of that level is hireable by a smith of that level.
-  bool Hireable(int mercenaryLevel, int smithLevel) const;
+  bool Hireable(int levelOfMercenary, int smithLevel) const;
 
  protected:
   void Awake() override;
 
  private:
   GameManager* Manager() const;
+  MercenaryInfo* Panel() const;
   int SmithLevel() const;
+  GameObject& Row(std::size_t index) const;
+  void SetUpRows();
+  void ShowVerdict();
+  void Play(const char* sound) const;
 };
 
 }  // namespace anvil

@@ -324,6 +324,7 @@ bool ItemSlotManager::DropOnArmorSlot(ItemSlotManager& source) {
   if (!mercenaryPanel || item->sort != MA_Item::kSortArmor) return false;
   if (!Assign(&source)) return false;
   grade = source.grade;
+  enchantment = source.enchantment;
   mercenaryPanel->RefreshInfo(item, false);
   source.Unassign();
   return true;
@@ -341,6 +342,7 @@ bool ItemSlotManager::DropOnWeaponSlot(ItemSlotManager& source) {
   }
   if (!Assign(&source)) return false;
   grade = source.grade;
+  enchantment = source.enchantment;
   mercenaryPanel->RefreshInfo(item, true);
   source.Unassign();
   return true;
@@ -405,6 +407,9 @@ bool ItemSlotManager::DropOnFree(ItemSlotManager& source) {
 }
 
 bool ItemSlotManager::CanSwapWith(const SlotBase* target) const {
+  // A mercenary's weapon or armour slot swaps with nothing: a piece goes on it only through
+  // its own rules, and comes off it only into a free slot.
+  if (isOnlyArmor || isOnlyWeapon) return false;
   return target && target != this && dynamic_cast<const ItemSlotManager*>(target) != nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "scenes/features/AdventureBuilder.h"
 #include "scenes/features/OrderBuilder.h"
 #include "scenes/features/VendorBuilder.h"
+#include "scenes/features/WorldMapBuilder.h"
 #include "scenes/hud/GameServicesButtonsBuilder.h"
 #include "scenes/hud/HudClearance.h"
 #include "scenes/hud/LevelHudBuilder.h"
@@ -48,6 +49,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   LevelHudBuilder(values_.level).Build(ui, hud, game);
   StreetBuilder(values_.street).Build(ui, game);
   GameObject* windows = ui.MakeCanvas(kWindowCanvas, CanvasOrder::kWindows, texts);
+  WorldMapBuilder(values_.adventure).Build(ui, windows, game);
   WorkstationBuilder(values_.workstation, values_.shop).Build(ui, windows, game);
   const auto inventory = InventoryWindowBuilder(values_.inventory).Build(ui, windows, game);
   GrindingWheelBuilder(values_.grinding, texts).Build(ui, floor, game);

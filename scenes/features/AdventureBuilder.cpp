@@ -30,6 +30,7 @@ AdventureManager& AdventureBuilder::Build(UiFactory& ui, GameObject* hud, GameMa
   adventure->gameManager = &game;
   adventure->adventureLimitLevel = values_.adventureLimitLevel;
   adventure->howManyByLevelPlus = values_.howManyByLevelPlus;
+  adventure->hirePriceRatio = values_.hirePriceRatio;
 
   Button* button = ui.MakeButton(kAdventureButton, hud, kButtonRect, "art/ui/button_expedition", {},
                                  [adventure] { adventure->OpenMap(); });

@@ -13,6 +13,9 @@ namespace {
 // Far above any level a smith reaches in play, and small enough that no sum of the two wraps.
 constexpr int kHighestLimitLevel = 1000;
 constexpr int kMostLevelsAhead = 100;
+// A price is rolled between level³ and level³ × the ratio: never below the lowest.
+constexpr float kLowestPriceRatio = 1.0f;
+constexpr float kHighestPriceRatio = 10.0f;
 
 }  // namespace
 
@@ -23,6 +26,8 @@ Result<AdventureValues> AdventureValues::Read(const std::filesystem::path& conte
       reader.ReadIntIn("/adventureLimitLevel", values.adventureLimitLevel, 1, kHighestLimitLevel);
   values.howManyByLevelPlus =
       reader.ReadIntIn("/howManyByLevelPlus", values.howManyByLevelPlus, 0, kMostLevelsAhead);
+  values.hirePriceRatio = reader.ReadFloatIn("/hirePriceRatio", values.hirePriceRatio,
+                                             kLowestPriceRatio, kHighestPriceRatio);
   if (!reader.ok()) return Result<AdventureValues>::FromStatus(reader.status());
   return values;
 }

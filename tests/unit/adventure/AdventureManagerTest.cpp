@@ -123,6 +123,19 @@ TEST_F(AdventureManagerTest, TheButtonOpensTheMapOnlyOnceExpeditionsAreOpen) {
   EXPECT_EQ(audio.PlayCount("Open_Map"), 1);
 }
 
+TEST_F(AdventureManagerTest, WhileAnExpeditionIsOnItsWayTheButtonShowsItsProgressNotTheMap) {
+  GameObject* progress = engine.activeScene()->CreateObject("ProgressWindow");
+  progress->AddComponent<Image>();
+  adventure->progressWindow = progress->AddComponent<UIWindow>();
+  progress->SetActive(false);
+  adventure->SetButtonOpen(true);
+  adventure->isTraveling = true;
+  adventure->OpenMap();
+  EXPECT_TRUE(adventure->progressWindow->IsVisible());
+  EXPECT_FALSE(adventure->worldMapWindow->IsVisible());
+  EXPECT_EQ(audio.PlayCount("Open_Map"), 0);
+}
+
 // The shipped values' fit with a catalogue is the content check's: expeditions that open with
 // nobody to hire are a problem naming the file and the entry.
 TEST(AdventureValuesTest, ExpeditionsMustOpenWithSomebodyToHire) {
