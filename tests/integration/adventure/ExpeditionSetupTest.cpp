@@ -7,6 +7,7 @@
 #include "items/ItemSlotManager.h"
 #include "items/catalogue/MA_Item.h"
 #include "items/catalogue/MA_ItemList.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/GameSceneBuilder.h"
@@ -154,6 +155,8 @@ TEST_F(ExpeditionSetupTest, HiringPaysThePriceShownAndFillsThePartyInOrder) {
     EXPECT_LE(PriceOf(row), level * level * level * 3 / 2);
   }
   EXPECT_FALSE(Shown(Map::kHireRow + std::string("5"))) << "the next level's mercenary waits";
+  const ScrollView& list = *Object(Map::kHireList).GetComponent<ScrollView>();
+  EXPECT_GT(list.MaxOffset().y, 0.0f) << "the rows below the list's foot scroll into view";
 
   // Short of the price by one bronze: refused, nothing changes.
   record().money = PriceOf(1) - 1;
@@ -183,6 +186,9 @@ TEST_F(ExpeditionSetupTest, HiringPaysThePriceShownAndFillsThePartyInOrder) {
   EXPECT_TRUE(NoticeSays("Noti_6")) << "a fourth mercenary finds no place";
   EXPECT_EQ(record().money, full);
   EXPECT_TRUE(Shown(Map::kHireRow + std::string("3")));
+
+  Run(0.1f);
+  EXPECT_EQ(list.MaxOffset().y, 0.0f) << "the two rows left fit the list";
 
   const int attack = MercenaryOf(0)->itemStats.damage + MercenaryOf(1)->itemStats.damage +
                      MercenaryOf(2)->itemStats.damage;
