@@ -17,6 +17,7 @@ class HireMercenaryManager;
 class Image;
 class ItemSlotManager;
 class MercenaryInfo;
+class PartyEquipment;
 class Text;
 class UIWindow;
 struct MA_Item;
@@ -124,6 +125,8 @@ class AdventureManager : public Component {
   Text* totalMercenaryArmorText = nullptr;
   MercenaryInfo* mercenaryInfo = nullptr;
   UIWindow* mercenaryInfoWindow = nullptr;
+  // The weapons and armours handed to the party, used up when an expedition starts.
+  PartyEquipment* partyEquipment = nullptr;
 
   // Set-up, in the restore and when the level reaches the limit: the button greyed while the
   // smith is below the limit, every hire row filled with its mercenary and a newly rolled price

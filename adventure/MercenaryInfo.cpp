@@ -159,4 +159,26 @@ void MercenaryInfo::ClearStoredWeapon() {
   if (MA_Item** place = Weapon(Selected())) *place = nullptr;
 }
 
+// ---- what an expedition takes --------------------------------------------------------------
+
+std::vector<PartyEquipment::Piece> MercenaryInfo::HandedPieces() const {
+  std::vector<Piece> pieces;
+  const std::array<MA_Item*, 3> weapons{weapon_1, weapon_2, weapon_3};
+  const std::array<MA_Item*, 3> armours{armor_1, armor_2, armor_3};
+  for (std::size_t k = 0; k < weapons.size(); ++k) {
+    if (weapons[k]) pieces.push_back({weapons[k], weaponGrade[k]});
+    if (armours[k]) pieces.push_back({armours[k], armorGrade[k]});
+  }
+  return pieces;
+}
+
+void MercenaryInfo::ForgetHandedPieces() {
+  weapon_1 = weapon_2 = weapon_3 = nullptr;
+  armor_1 = armor_2 = armor_3 = nullptr;
+  // The pieces on show leave with the expedition; emptying the slots sums what is left: none.
+  if (weaponSlot) weaponSlot->Unassign();
+  if (armorSlot) armorSlot->Unassign();
+  RefreshInfo(AdventureManager::kPartySize);
+}
+
 }  // namespace anvil

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "adventure/PartyEquipment.h"
 #include "items/MercenaryEquipHandler.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SingleInstance.h"
@@ -20,11 +21,13 @@ struct MA_Item;
 // weapon and armour of each of the three party members, with the piece's grade and
 // enchantment, and keeps their sums in the expedition manager's `equippedWeapon` and
 // `equippedArmor`. The pieces stay in the player's record until an expedition sets out with
-// them. One panel in the scene (a second one removes itself); opened by the expedition
-// manager from a party slot; the item slots call it when a piece is dropped on or taken off it.
+// them, and hands them to the expedition that sets out. One panel in the scene (a second one
+// removes itself); opened by the expedition manager from a party slot; the item slots call it when
+// a piece is dropped on or taken off it.
 class MercenaryInfo : public Component,
                       public SingleInstance<MercenaryInfo>,
-                      public MercenaryEquipHandler {
+                      public MercenaryEquipHandler,
+                      public PartyEquipment {
  public:
   // Set in the scene: the expedition manager (the game manager's when unset), the texts and
   // pictures, and the three slots.
@@ -72,6 +75,11 @@ class MercenaryInfo : public Component,
   void RefreshInfo(const MA_Item* item, bool weapon) override;
   void ClearStoredArmor() override;
   void ClearStoredWeapon() override;
+
+  // What an expedition that sets out takes of the party's equipment: every piece handed to a
+  // party member, and then nothing.
+  std::vector<Piece> HandedPieces() const override;
+  void ForgetHandedPieces() override;
 
  protected:
   void Awake() override;

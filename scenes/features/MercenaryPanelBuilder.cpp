@@ -115,6 +115,7 @@ void MercenaryPanelBuilder::Build(UiFactory& ui, GameObject* windows,
   });
 
   adventure.mercenaryInfo = info;
+  adventure.partyEquipment = info;
   adventure.mercenaryInfoWindow = window;
 }
 

@@ -3,6 +3,7 @@
 
 #include "adventure/AdventureManager.h"
 #include "adventure/MercenaryInfo.h"
+#include "adventure/PartyEquipment.h"
 #include "items/Assign.h"
 #include "items/ItemSlotManager.h"
 #include "items/catalogue/MA_Item.h"
@@ -318,7 +319,7 @@ TEST_F(ExpeditionSetupTest, ThePanelTakesWeaponsByClassAndArmourAndCountsThemIn)
 }
 
 TEST_F(ExpeditionSetupTest, APieceOnThePanelIsNotSwappedWithAnotherOrThrownAway) {
-  StartWith(1000000, {ItemList(101, 1, 0, 0, 100), ItemList(102, 1, 0, 0, 101)});
+  StartWith(1000000, {ItemList(101, 1, 1, 0, 100), ItemList(102, 1, 0, 0, 101)});
   OpenArea(1);
   Hire(0);  // the Knight
   OpenPanel(0);
@@ -338,6 +339,17 @@ TEST_F(ExpeditionSetupTest, APieceOnThePanelIsNotSwappedWithAnotherOrThrownAway)
   EXPECT_EQ(panel().weaponSlot->GetInfo()->ID, 101) << "nor thrown away";
   EXPECT_EQ(panel().weapon_1->ID, 101);
   EXPECT_EQ(record().item.size(), 2u);
+
+  // An expedition setting out takes the handed pieces, with their grades, and the panel then
+  // holds none.
+  const std::vector<PartyEquipment::Piece> handed = adventure().partyEquipment->HandedPieces();
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].item->ID, 101);
+  EXPECT_EQ(handed[0].grade, 1);
+  adventure().partyEquipment->ForgetHandedPieces();
+  EXPECT_TRUE(adventure().partyEquipment->HandedPieces().empty());
+  EXPECT_EQ(adventure().equippedWeapon, 0);
+  EXPECT_FALSE(panel().weaponSlot->IsAssigned());
 }
 
 TEST_F(ExpeditionSetupTest, ARestartKeepsTheDifficultyAndTheMoneySpentButNotTheParty) {
