@@ -65,7 +65,7 @@ void Axe::Awake() {
 }
 
 void Axe::TakeUpAxe(bool raised) {
-  // One axe at a time: raised over a waiting log, or left bitten into the block.
+  // One axe at a time: raised while it swings, or left bitten into the block.
   SetShown(axe, raised);
   SetShown(axeResting, !raised);
 }
@@ -202,7 +202,8 @@ void Axe::GetStart(MA_Item* tree) {
   slot.Unassign();
   selectPanel->Close();
   isReady = true;
-  TakeUpAxe(true);
+  // The axe stays bitten into the block beside the log until the strike pulls it out.
+  TakeUpAxe(false);
   SetShown(log, true);
   SetShown(axe_Canvas, true);
   SetAxeButton(true);
@@ -252,6 +253,9 @@ void Axe::Swing() {
   const bool hit = slider && AxeMarker::IsHit(slider->value(), sliderMin, sliderMax);
   axe_swingRot = axe_defaultRot;
   axe_swingRot.z = hit ? hitAngle : missAngle;
+  // The strike pulls the axe out of the block and swings it from overhead.
+  Pose(axe, axe_defaultPos, axe_defaultRot);
+  TakeUpAxe(true);
   TweenManager& tweens = engine().Tweens();
   SequenceHandle sequence = tweens.NewSequence();
   sequence.Append(tweens.Rotate(*axe, axe_swingRot, swingSpeedTime).SetEase(Ease::InBack));
@@ -303,6 +307,7 @@ void Axe::MissResult() {
   } else {
     chance = 0;
     Pose(axe, axe_defaultPos, axe_defaultRot);
+    TakeUpAxe(false);
     Give(oakTreeBranches, 1);
     isReady = true;
     StartMarker();

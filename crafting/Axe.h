@@ -64,7 +64,7 @@ class Axe : public Component {
   ItemSlotManager* resultSlot_1 = nullptr;
   ItemSlotManager* resultSlot_2 = nullptr;
   GameObject* axe = nullptr;
-  GameObject* axeResting = nullptr;  // the axe left in the block while no log waits
+  GameObject* axeResting = nullptr;  // the axe left in the block between strikes
   GameObject* log = nullptr;
   GameObject* logHalf_1 = nullptr;
   GameObject* logHalf_2 = nullptr;

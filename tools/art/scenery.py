@@ -187,6 +187,74 @@ def panel_wall(svg, x, y, w, h, rng, paper, wood):
     beam(svg, x, split - 8, w, 16, rng, shade(wood, 0.1), grain=False)
 
 
+def brick_wall(svg, x, y, w, h, rng, base=None, soot=0.0):
+    """Red brick laid in courses with pale lime joints, a few bricks burnt darker or chipped, as a
+    smithy's hammering room is walled; `soot` darkens the wall towards the ceiling."""
+    base = base or PAL["brick"]
+    svg.rect(x, y, w, h, fill="#b9a78a")
+    bh, bw = 22, 58
+    row = 0
+    yy = y
+    while yy < y + h:
+        bx = x - (bw / 2 if row % 2 else 0) - rng.uniform(0, 6)
+        while bx < x + w:
+            c = shade(base, rng.choice([-0.16, -0.08, -0.03, 0.0, 0.05, 0.1]))
+            x0, x1 = max(x, bx + 2), min(x + w, bx + bw - 2)
+            y1 = min(y + h, yy + bh - 3)
+            if x1 - x0 > 4 and y1 - yy > 4:
+                svg.rect(x0, yy + 1, x1 - x0, y1 - yy - 1, fill=c)
+                svg.line(x0 + 2, yy + 3, x1 - 2, yy + 3, stroke=shade(c, 0.18), stroke_width=1.5)
+                if rng.random() < 0.06:
+                    svg.circle(x0 + rng.uniform(4, max(5, x1 - x0 - 4)), yy + bh * 0.6, 2.5, fill=shade(c, -0.3))
+            bx += bw
+        yy += bh
+        row += 1
+    if soot:
+        g = svg.lin("brickSoot", [(0, "#140c08", soot), (0.55, "#140c08", soot * 0.2), (1, "#140c08", 0)])
+        svg.rect(x, y, w, h, fill=g)
+
+
+def cobble_floor(svg, y, rng, base=None):
+    """Rounded cobbles set in grit, for a floor where hot scale falls and hammers are dropped."""
+    base = base or PAL["stone_b"]
+    h = H - y
+    svg.rect(0, y, W, h, fill="#5a4e40")
+    rows = 6
+    yy = y + 4
+    for r in range(rows):
+        rh = h / rows * (0.7 + 0.12 * r)
+        cx = rng.uniform(-30, 0)
+        while cx < W + 20:
+            cw = rng.uniform(44, 70) * (0.8 + 0.08 * r)
+            c = shade(base, rng.choice([-0.18, -0.1, -0.04, 0.02, 0.08]))
+            svg.ellipse(cx + cw / 2, yy + rh / 2, cw / 2 - 3, rh / 2 - 2, fill=c, stroke=INK, stroke_width=1.6)
+            svg.ellipse(cx + cw / 2 - cw * 0.08, yy + rh * 0.36, cw * 0.24, rh * 0.12, fill=shade(c, 0.2))
+            cx += cw
+        yy += rh
+    g = svg.lin("floorshade", [(0, "#000000", 0), (1, "#000000", 0.35)])
+    svg.rect(0, y, W, h, fill=g)
+
+
+def rubble_wall(svg, x, y, w, h, rng, base):
+    """Rough field stones of many sizes packed in mortar, as a cellar strongroom is built."""
+    svg.rect(x, y, w, h, fill="#3e3630")
+    yy = y
+    while yy < y + h:
+        rh = rng.uniform(30, 52)
+        cx = x - rng.uniform(0, 40)
+        while cx < x + w:
+            sw = rng.uniform(40, 96)
+            c = shade(base, rng.choice([-0.16, -0.08, 0.0, 0.06, 0.12]))
+            cxm, cym = cx + sw / 2, yy + rh / 2
+            svg.path(rounded_blob(cxm, cym, sw / 2 - 3, rh / 2 - 3, rng), fill=c, stroke=INK, stroke_width=1.8)
+            svg.ellipse(cxm - sw * 0.1, cym - rh * 0.18, sw * 0.22, rh * 0.1, fill=shade(c, 0.18), opacity=0.5)
+            cx += sw
+        yy += rh - 2
+    # the vault is cool and dim away from its torches
+    g = svg.lin("vaultShade", [(0, "#0e0a10", 0.45), (0.6, "#0e0a10", 0.15), (1, "#0e0a10", 0.3)])
+    svg.rect(x, y, w, h, fill=g)
+
+
 def flagstone_floor(svg, y, rng, base=None):
     """Big flagstones for a floor that takes hot iron and sparks."""
     base = base or PAL["stone_c"]
@@ -213,7 +281,7 @@ def flagstone_floor(svg, y, rng, base=None):
 
 # Each room of the shop is dressed for its work; all share the ceiling, the floor line and the
 # half posts at the edges, so the strip still reads as one building.
-ROOM_STYLES = ("plaster", "forge", "shed", "woodstore", "workshop", "study")
+ROOM_STYLES = ("plaster", "forge", "shed", "woodstore", "workshop", "study", "brick", "vault")
 
 
 def interior(svg, rng, name, window=None, light=(640, 420), light_color=None, light_r=700,
@@ -233,6 +301,10 @@ def interior(svg, rng, name, window=None, light=(640, 420), light_color=None, li
         floor_light = 0.14
     elif style == "study":
         panel_wall(svg, 0, 60, W, FLOOR_Y - 60, rng, "#3b2f5c", "#4a2e24")
+    elif style == "brick":
+        brick_wall(svg, 0, 60, W, FLOOR_Y - 60, rng, soot=0.45)
+    elif style == "vault":
+        rubble_wall(svg, 0, 60, W, FLOOR_Y - 60, rng, "#74685a")
     else:
         plaster_wall(svg, 0, 60, W, FOOTING_Y - 60, rng)
     if window:
@@ -253,14 +325,44 @@ def interior(svg, rng, name, window=None, light=(640, 420), light_color=None, li
     elif style in ("shed", "woodstore"):
         for px in posts:
             beam(svg, px - 18, 60, 36, FLOOR_Y - 60, rng, PAL["wood_dark"])
+    elif style == "brick":
+        # brick piers with stone caps and iron tie plates holding the walls to the ceiling beams
+        for px in posts:
+            svg.rect(px - 26, 60, 52, FLOOR_Y - 60, fill=shade(PAL["brick"], -0.12), stroke=INK, stroke_width=3)
+            for yy in range(70, FLOOR_Y, 44):
+                svg.line(px - 26, yy, px + 26, yy, stroke="#b9a78a", stroke_width=2)
+            svg.rect(px - 32, FLOOR_Y - 40, 64, 32, fill=PAL["stone_b"], stroke=INK, stroke_width=3)
+            svg.rect(px - 32, 70, 64, 20, fill=PAL["stone_b"], stroke=INK, stroke_width=3)
+        for tx in (170, 640, 1110):
+            svg.path(f"M{tx - 18} 104 q18 -22 36 0 q-18 22 -36 0 Z", fill="none", stroke=PAL["iron_dark"],
+                     stroke_width=6)
+            svg.circle(tx, 104, 5, fill=PAL["iron"], stroke=INK, stroke_width=2)
+    elif style == "vault":
+        # the strongroom's arches: dressed stone springing from squat piers
+        for px in posts:
+            svg.rect(px - 30, 260, 60, FLOOR_Y - 260, fill=PAL["stone_b"], stroke=INK, stroke_width=3.5)
+            for yy in range(300, FLOOR_Y, 60):
+                svg.line(px - 30, yy, px + 30, yy, stroke=PAL["mortar"], stroke_width=2.5)
+            svg.rect(px - 38, 248, 76, 18, fill=PAL["stone"], stroke=INK, stroke_width=3)
+        bounds = [-60] + list(posts) + [W + 60]
+        for a, b in zip(bounds, bounds[1:]):
+            mx, rx = (a + b) / 2, (b - a) / 2
+            for k in range(9):
+                t0, t1 = math.pi * k / 9, math.pi * (k + 1) / 9
+                outer = [(mx - math.cos(t) * (rx + 4), 258 - math.sin(t) * 200) for t in (t0, t1)]
+                inner = [(mx - math.cos(t) * (rx - 34), 258 - math.sin(t) * 166) for t in (t1, t0)]
+                svg.poly(outer + inner, fill=shade(PAL["stone_b"], -0.06 if k % 2 else 0.04), stroke=INK,
+                         stroke_width=2.5, stroke_linejoin="round")
     # ceiling: a dark plank band and rafter ends
     svg.rect(0, 0, W, 62, fill="#2a1c14" if style == "forge" else PAL["wood_dark"])
     beam(svg, 0, 40, W, 30, rng, PAL["stone_dark"] if style == "forge" else PAL["wood"])
     for rx in range(60, W, 160):
         svg.rect(rx - 14, 0, 28, 42, fill=PAL["wood_mid"], stroke=INK, stroke_width=3)
         svg.line(rx - 9, 4, rx - 9, 38, stroke=PAL["wood_hi"], stroke_width=2)
-    if style == "forge":
-        flagstone_floor(svg, FLOOR_Y, rng)
+    if style in ("forge", "vault"):
+        flagstone_floor(svg, FLOOR_Y, rng, base=PAL["stone_dark"] if style == "vault" else None)
+    elif style == "brick":
+        cobble_floor(svg, FLOOR_Y, rng)
     else:
         plank_floor(svg, FLOOR_Y, rng, light=floor_light)
     beam(svg, 0, FLOOR_Y - 8, W, 14, rng, PAL["wood_dark"], grain=False)

@@ -453,19 +453,30 @@ def anvil_shape(svg, cx, top):
 
 def station_anvil(svg):
     rng = rng_for("anvil")
+    # the hammering room: brick walls blackened above by years of hot iron, a cobbled floor
     sc.interior(svg, rng, "anvil", window=(150, 110, 160, 110), light=(640, 440), light_color=PAL["fire_mid"],
-                light_r=700, light_strength=0.3, posts=(400, 880))
-    # tool rack with hammers, tongs and horseshoes
-    sc.beam(svg, 930, 260, 280, 16, rng, PAL["wood_mid"], grain=False)
+                light_r=700, light_strength=0.3, posts=(400, 880), style="brick")
+    # the tool rack hangs on the left wall, clear of the shape buttons laid over the right half
+    rx, ry, rw, rh = piece("anvil", "tool_rack", 100, 262, 290, 124)
+    sc.beam(svg, rx, ry, rw, 16, rng, PAL["wood_mid"], grain=False)
     for i, kind in enumerate(["hammer", "tongs", "hammer", "horseshoe", "pliers", "horseshoe"]):
-        sc.hanging_tool(svg, kind, 955 + i * 46, 276, rng, 0.8)
-    # shelf of finished blades and a shield on the wall
-    sc.shelf(svg, 460, 236, 360, rng)
+        sc.hanging_tool(svg, kind, rx + 25 + i * 48, ry + 16, rng, 0.8)
+    # a shelf of finished blades high on the right wall, above where the shape buttons stand
+    sx, sy, sw, sh = piece("anvil", "blade_shelf", 900, 104, 300, 66)
+    sc.shelf(svg, sx, sy + sh - 14, sw, rng)
     for i in range(4):
-        bx = 500 + i * 90
-        svg.path(f"M{bx - 26} 236Q{bx} 176 {bx + 26} 236Z", fill=PAL["steel"], stroke=INK, stroke_width=2.5)
-    svg.path("M150 300H260V360Q260 410 205 430Q150 410 150 360Z", fill=PAL["cloth_blue"], stroke=INK, stroke_width=4)
-    svg.path("M205 300V428M150 350H260", stroke=PAL["gold"], stroke_width=6)
+        bx = sx + 40 + i * 74
+        svg.path(f"M{bx - 24} {sy + sh - 14}Q{bx} {sy + 2} {bx + 24} {sy + sh - 14}Z", fill=PAL["steel"], stroke=INK,
+                 stroke_width=2.5)
+    # the smith's mark over the anvil: a horseshoe nailed up for luck
+    svg.path("M624 176V156A16 16 0 0 1 656 156V176", fill="none", stroke=INK, stroke_width=12, stroke_linecap="round")
+    svg.path("M624 176V156A16 16 0 0 1 656 156V176", fill="none", stroke=PAL["iron"], stroke_width=6,
+             stroke_linecap="round")
+    # a leather apron on a peg by the window
+    svg.circle(360, 130, 5, fill=PAL["wood_dark"], stroke=INK, stroke_width=2)
+    svg.path("M344 136 H376 L392 180 V238 Q360 252 328 238 V180 Z", fill="#7a4424", stroke=INK, stroke_width=3,
+             stroke_linejoin="round")
+    svg.path("M344 136 Q360 156 376 136", fill="none", stroke=INK, stroke_width=2.5)
     # the stump and the anvil
     soft_shadow(svg, 640, 646, 230, 14, 0.4)
     svg.path("M520 520 V636 Q640 660 760 636 V520 Z", fill=PAL["wood"], stroke=INK, stroke_width=4)
@@ -585,8 +596,27 @@ SHIELD_CENTRE = (640, 310)
 
 def station_roulette(svg):
     rng = rng_for("roulette")
+    # the treasure room is a strongroom: rubble walls under stone arches, a flagged floor, and the
+    # gold of the hoard catching the light of two wall torches
     sc.interior(svg, rng, "roulette", window=None, light=(640, 320), light_color=PAL["gold_hi"], light_r=600,
-                light_strength=0.3, posts=(260, 1020))
+                light_strength=0.3, posts=(260, 1020), style="vault")
+    for tx in (160, 1120):
+        glow(svg, tx, 214, 120, PAL["fire_hi"], 0.5, f"torchglow{tx}")
+        svg.rect(tx - 14, 228, 28, 10, rx=3, fill=PAL["iron_dark"], stroke=INK, stroke_width=2.5)
+        svg.line(tx, 238, tx, 262, stroke=PAL["iron_dark"], stroke_width=6, stroke_linecap="round")
+        svg.poly([(tx - 10, 228), (tx + 10, 228), (tx + 6, 206), (tx - 6, 206)], fill=PAL["wood_mid"], stroke=INK,
+                 stroke_width=2.5)
+        svg.path(f"M{tx - 9} 206 Q{tx - 12} 186 {tx} 170 Q{tx + 12} 186 {tx + 9} 206 Z", fill=PAL["fire"],
+                 stroke=INK, stroke_width=2)
+        svg.path(f"M{tx - 4} 204 Q{tx - 5} 192 {tx} 184 Q{tx + 5} 192 {tx + 4} 204 Z", fill=PAL["fire_hi"])
+    # an iron-bound door to the vault's inner room, in the left arch
+    svg.path("M40 560 V400 Q40 340 110 340 Q180 340 180 400 V560 Z", fill=PAL["wood_dark"], stroke=INK,
+             stroke_width=4)
+    for dx in (70, 110, 150):
+        svg.line(dx, 352 if dx == 110 else 360, dx, 556, stroke=shade(PAL["wood_dark"], -0.3), stroke_width=3)
+    for dy in (392, 500):
+        svg.rect(42, dy, 136, 12, fill=PAL["iron_dark"], stroke=INK, stroke_width=2)
+    svg.circle(160, 456, 8, fill=PAL["iron"], stroke=INK, stroke_width=2.5)
     # banners either side of the shield
     for bx, col in ((340, PAL["cloth_red"]), (870, PAL["cloth_blue"])):
         svg.rect(bx - 6, 80, 82, 12, rx=4, fill=PAL["wood_dark"], stroke=INK, stroke_width=2.5)
@@ -721,9 +751,9 @@ PLACEMENTS = {
         placement("chopping_log_half_left", 634, 478, visible=False, role="logHalf_1, falls to the left"),
         placement("chopping_log_half_right", 646, 478, visible=False, role="logHalf_2, falls to the right"),
         placement("chopping_axe", 850, 362, rotation=15, visible=False,
-                  role="axe: raised while a log waits, swings anticlockwise about its grip to impact",
+                  role="axe: raised when struck, swings anticlockwise about its grip to impact",
                   impact_rotation=-70, miss_rotation=-45),
-        placement("chopping_axe_resting", 722, 460, role="axeResting: bitten into the block while no log waits"),
+        placement("chopping_axe_resting", 722, 460, role="axeResting: bitten into the block beside the log between strikes"),
     ],
     "anvil": [
         placement("anvil_hot_ingot", 600, 392, visible=False, role="hitIron on the anvil face"),

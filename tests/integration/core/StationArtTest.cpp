@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "GameTestFixture.h"
+#include "crafting/Hammer.h"
 #include "platform/ui/Button.h"
 #include "scenes/hud/HudBuilder.h"
+#include "scenes/stations/AnvilBuilder.h"
 #include "scenes/stations/ShopFloorBuilder.h"
 
 namespace anvil {
@@ -118,6 +120,41 @@ TEST_F(StationArtTest, NoHudButtonCoversAPropOrThePaintedFurniture) {
     }
     Click("Button_Right");
     Run(1.0f);
+  }
+}
+
+// While the smith hammers, the anvil's shape buttons, its hammer and Cancel and the button that
+// takes the formed part stand over the room: none of them may hide its tool rack, its shelf of
+// blades or its quench barrel. The anvil's own hit area is the anvil and is left out.
+TEST_F(StationArtTest, TheAnvilsButtonsKeepClearOfItsFurniture) {
+  constexpr std::size_t kAnvil = 4;
+  std::vector<Thing> pieces;
+  for (const Thing& thing : ThingsAt(kAnvil)) {
+    if (thing.name.rfind(ShopFloorBuilder::kPiecePrefix, 0) == 0) pieces.push_back(thing);
+  }
+  for (const char* name : {"Piece_tool_rack", "Piece_blade_shelf", "Piece_quench_barrel"}) {
+    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(),
+                            [name](const Thing& thing) { return thing.name == name; }))
+        << name << " is measured";
+  }
+  const Hammer* hammer = scene().FindObjectOfType<Hammer>();
+  ASSERT_NE(hammer, nullptr);
+  ASSERT_NE(hammer->UI, nullptr);
+  // The anvil's controls, hidden until the smith stands there.
+  const GameObject* controls = hammer->UI->parent();
+  ASSERT_NE(controls, nullptr);
+  EXPECT_EQ(controls->name, AnvilBuilder::kControls);
+  std::vector<const Button*> buttons;
+  for (const Button* button : controls->GetComponentsInChildren<Button>(true)) {
+    if (button->gameObject().name != AnvilBuilder::kAnvilButton) buttons.push_back(button);
+  }
+  // The six shapes, the hammer, Cancel and the take button, shown or not yet.
+  ASSERT_GE(buttons.size(), 9u);
+  for (const Button* button : buttons) {
+    for (const Thing& piece : pieces) {
+      EXPECT_FALSE(button->gameObject().WorldRect().Overlaps(piece.rect))
+          << button->gameObject().name << " covers " << piece.name;
+    }
   }
 }
 

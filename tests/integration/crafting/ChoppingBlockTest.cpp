@@ -81,9 +81,10 @@ TEST_F(ChoppingBlockTest, TheSwingsDecideBetweenWoodAndBranches) {
   }
 }
 
-// One axe shows at a time: bitten into the block while no log waits, raised over a log laid on
-// it, and back in the block once the log is split or given back.
-TEST_F(ChoppingBlockTest, TheAxeRestsInTheBlockUntilALogIsLaid) {
+// One axe shows at a time: bitten into the block beside a waiting log (nothing holds it up in
+// the air), raised only while a strike swings it, and back in the block after a split, after a
+// miss that leaves a second swing, and once the log is given back.
+TEST_F(ChoppingBlockTest, TheAxeRestsInTheBlockBetweenStrikes) {
   StartWithLogs(2);
   ASSERT_NE(TheAxe().axe, nullptr);
   ASSERT_NE(TheAxe().axeResting, nullptr);
@@ -99,15 +100,34 @@ TEST_F(ChoppingBlockTest, TheAxeRestsInTheBlockUntilALogIsLaid) {
   EXPECT_TRUE(Object(Block::kBlockButton).WorldRect().Contains(onScreen));
   EXPECT_TRUE(resting());
   PutLogOn();
-  EXPECT_FALSE(resting());
-  SwingWhen(true);
+  EXPECT_TRUE(resting()) << "while the log waits";
+  const float raised = TheAxe().axe->transform.localEulerAngles.z;
+  TheAxe().slider->SetValue(50.0f);
+  Click(Block::kAxeButton);
+  Run(TheAxe().swingSpeedTime * 0.8f);
+  EXPECT_FALSE(resting()) << "while it swings";
+  // It swings about its grip from the raised angle towards the hit.
+  const float swinging = TheAxe().axe->transform.localEulerAngles.z;
+  EXPECT_LT(swinging, raised);
+  EXPECT_GT(swinging, TheAxe().hitAngle);
+  Run(TheAxe().swingSpeedTime + TheAxe().resultDelay + 0.1f);
+  EXPECT_EQ(InRecord(Axe::kOakWood), 2);
   EXPECT_TRUE(resting()) << "after the split";
+  EXPECT_EQ(TheAxe().axe->transform.localEulerAngles.z, raised) << "raised again for next time";
   StopGame();
   StartWithLogs(1);
   PutLogOn();
-  EXPECT_FALSE(resting());
+  SwingWhen(false);
+  ASSERT_TRUE(TheAxe().isOnMaterial);
+  ASSERT_EQ(TheAxe().chance, 0);
+  EXPECT_TRUE(resting()) << "after a miss, before the second swing";
+  StopGame();
+  StartWithLogs(1);
+  PutLogOn();
+  EXPECT_TRUE(resting());
   Click("Button_Right");
   Run(1.0f);
+  EXPECT_FALSE(TheAxe().isOnMaterial);
   EXPECT_TRUE(resting()) << "after the log went back";
 }
 
