@@ -50,6 +50,12 @@ bool LineBreak::NeverStartsLine(char32_t c) {
 
 bool LineBreak::NeverEndsLine(char32_t c) { return Listed(kNoLineEnd, c); }
 
+bool LineBreak::IsLetter(char32_t c) {
+  // Latin (with its accented letters) and Cyrillic.
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+         (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x400 && c <= 0x4FF);
+}
+
 bool LineBreak::IsKatakana(char32_t c) {
   return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC || (c >= 0x31F0 && c <= 0x31FF) ||
          (c >= 0xFF66 && c <= 0xFF9F);
@@ -57,6 +63,9 @@ bool LineBreak::IsKatakana(char32_t c) {
 
 bool LineBreak::AllowedBetween(char32_t before, char32_t after) {
   if (NeverStartsLine(after) || NeverEndsLine(before)) return false;
+  // A hyphenated compound ("Kobalt-Schlagkopf") may break after its hyphen; a minus sign
+  // before a number stays with it.
+  if (before == U'-') return IsLetter(after);
   if (IsKatakana(before) && IsKatakana(after)) return false;
   return BreaksAnywhere(before) || BreaksAnywhere(after);
 }

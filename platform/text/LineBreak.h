@@ -15,6 +15,7 @@ class LineBreak {
 
   // The character classes the rules are made of.
   static bool BreaksAnywhere(char32_t c);  // ideographs, kana and full-width forms
+  static bool IsLetter(char32_t c);        // a Latin or Cyrillic letter
   static bool NeverStartsLine(char32_t c);
   static bool NeverEndsLine(char32_t c);
   static bool IsKatakana(char32_t c);

@@ -27,6 +27,12 @@ constexpr float kButtonHeight = 64.0f;
 constexpr float kBarHeight = 26.0f;
 constexpr float kIconSize = 46.0f;
 constexpr UiFactory::TextLook kPartName{14, UiFactory::kLabel, TextAnchor::MiddleLeft, true};
+// The part's name keeps kNameGap from the icon and stays inside the plank's painted border:
+// kNamePadding from the button's right edge, half of it from the top and the bottom. A long
+// name wraps onto two lines and then draws smaller.
+constexpr float kNameGap = 8.0f;
+constexpr float kNamePadding = 12.0f;
+constexpr int kPartNameSmallest = 10;
 constexpr Rect kHammerRect{876.0f, 478.0f, 270.0f, 76.0f};
 constexpr Rect kCancelRect{916.0f, 562.0f, 190.0f, 56.0f};
 constexpr Rect kGetRect{520.0f, 190.0f, 240.0f, 76.0f};
@@ -91,9 +97,13 @@ void AnvilBuilder::Build(UiFactory& ui, GameManager& game, SelectMaterialPanel& 
         "PartIcon", cell, {10.0f, (kButtonHeight - kIconSize) * 0.5f, kIconSize, kIconSize}, {});
     icon->raycastTarget = false;
     icon->preserveAspect = true;
-    Text* name = ui.MakeLabel(
-        "PartName", cell,
-        {kIconSize + 14.0f, 2.0f, kCellWidth - kIconSize - 20.0f, kButtonHeight - 8.0f}, kPartName);
+    const float nameLeft = 10.0f + kIconSize + kNameGap;
+    Text* name = ui.MakeLabel("PartName", cell,
+                              {nameLeft, kNamePadding * 0.5f, kCellWidth - nameLeft - kNamePadding,
+                               kButtonHeight - kNamePadding},
+                              kPartName);
+    name->shrinkToFit = true;
+    name->minFontSize = kPartNameSmallest;
     hammer->btn[i] = cell;
     hammer->btnImage[i] = highlight;
     hammer->partIcon[i] = icon;
