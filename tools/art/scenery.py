@@ -333,7 +333,7 @@ def interior(svg, rng, name, window=None, light=(640, 420), light_color=None, li
                 svg.line(px - 26, yy, px + 26, yy, stroke="#b9a78a", stroke_width=2)
             svg.rect(px - 32, FLOOR_Y - 40, 64, 32, fill=PAL["stone_b"], stroke=INK, stroke_width=3)
             svg.rect(px - 32, 70, 64, 20, fill=PAL["stone_b"], stroke=INK, stroke_width=3)
-        for tx in (170, 640, 1110):
+        for tx in (500, 780):
             svg.path(f"M{tx - 18} 104 q18 -22 36 0 q-18 22 -36 0 Z", fill="none", stroke=PAL["iron_dark"],
                      stroke_width=6)
             svg.circle(tx, 104, 5, fill=PAL["iron"], stroke=INK, stroke_width=2)

@@ -461,17 +461,14 @@ def station_anvil(svg):
     sc.beam(svg, rx, ry, rw, 16, rng, PAL["wood_mid"], grain=False)
     for i, kind in enumerate(["hammer", "tongs", "hammer", "horseshoe", "pliers", "horseshoe"]):
         sc.hanging_tool(svg, kind, rx + 25 + i * 48, ry + 16, rng, 0.8)
-    # a shelf of finished blades high on the right wall, above where the shape buttons stand
-    sx, sy, sw, sh = piece("anvil", "blade_shelf", 900, 104, 300, 66)
+    # a shelf of finished blades high on the right wall, above where the shape buttons stand and
+    # right of the hint line
+    sx, sy, sw, sh = piece("anvil", "blade_shelf", 1024, 104, 176, 66)
     sc.shelf(svg, sx, sy + sh - 14, sw, rng)
-    for i in range(4):
-        bx = sx + 40 + i * 74
+    for i in range(3):
+        bx = sx + 34 + i * 54
         svg.path(f"M{bx - 24} {sy + sh - 14}Q{bx} {sy + 2} {bx + 24} {sy + sh - 14}Z", fill=PAL["steel"], stroke=INK,
                  stroke_width=2.5)
-    # the smith's mark over the anvil: a horseshoe nailed up for luck
-    svg.path("M624 176V156A16 16 0 0 1 656 156V176", fill="none", stroke=INK, stroke_width=12, stroke_linecap="round")
-    svg.path("M624 176V156A16 16 0 0 1 656 156V176", fill="none", stroke=PAL["iron"], stroke_width=6,
-             stroke_linecap="round")
     # a leather apron on a peg by the window
     svg.circle(360, 130, 5, fill=PAL["wood_dark"], stroke=INK, stroke_width=2)
     svg.path("M344 136 H376 L392 180 V238 Q360 252 328 238 V180 Z", fill="#7a4424", stroke=INK, stroke_width=3,
@@ -609,14 +606,17 @@ def station_roulette(svg):
         svg.path(f"M{tx - 9} 206 Q{tx - 12} 186 {tx} 170 Q{tx + 12} 186 {tx + 9} 206 Z", fill=PAL["fire"],
                  stroke=INK, stroke_width=2)
         svg.path(f"M{tx - 4} 204 Q{tx - 5} 192 {tx} 184 Q{tx + 5} 192 {tx + 4} 204 Z", fill=PAL["fire_hi"])
-    # an iron-bound door to the vault's inner room, in the left arch
-    svg.path("M40 560 V400 Q40 340 110 340 Q180 340 180 400 V560 Z", fill=PAL["wood_dark"], stroke=INK,
+    # an iron-bound door to the vault's inner room, in the right arch below the torch, clear of
+    # the arrow laid over the room's edge
+    x0, x1 = 1066, 1186
+    mid = (x0 + x1) / 2
+    svg.path(f"M{x0} 560 V410 Q{x0} 350 {mid} 350 Q{x1} 350 {x1} 410 V560 Z", fill=PAL["wood_dark"], stroke=INK,
              stroke_width=4)
-    for dx in (70, 110, 150):
-        svg.line(dx, 352 if dx == 110 else 360, dx, 556, stroke=shade(PAL["wood_dark"], -0.3), stroke_width=3)
-    for dy in (392, 500):
-        svg.rect(42, dy, 136, 12, fill=PAL["iron_dark"], stroke=INK, stroke_width=2)
-    svg.circle(160, 456, 8, fill=PAL["iron"], stroke=INK, stroke_width=2.5)
+    for dx in (x0 + 30, mid, x1 - 30):
+        svg.line(dx, 362 if dx == mid else 370, dx, 556, stroke=shade(PAL["wood_dark"], -0.3), stroke_width=3)
+    for dy in (402, 500):
+        svg.rect(x0 + 2, dy, x1 - x0 - 4, 12, fill=PAL["iron_dark"], stroke=INK, stroke_width=2)
+    svg.circle(x0 + 18, 456, 8, fill=PAL["iron"], stroke=INK, stroke_width=2.5)
     # banners either side of the shield
     for bx, col in ((340, PAL["cloth_red"]), (870, PAL["cloth_blue"])):
         svg.rect(bx - 6, 80, 82, 12, rx=4, fill=PAL["wood_dark"], stroke=INK, stroke_width=2.5)
