@@ -29,6 +29,7 @@
 #include "shop/OrderManager.h"
 #include "shop/VendorManager.h"
 #include "shop/WalkerEncoding.h"
+#include "visitors/EventDialogManager.h"
 
 namespace anvil {
 
@@ -136,24 +137,25 @@ void GameManager::AchieveQuest(int quest) {
 }
 
 void GameManager::RestoreVisitors() {
+  if (!Present(eventDialogManager, "the visitors")) return;
+  eventDialogManager->RestoreRequest();
   if (!services.preferences || !services.preferences->GetBool("EventDialog", false)) return;
-  RestoreHooks::VisitorManager& visitors = restoreHooks.visitorManager;
-  if (!Present(visitors.questLevels, "the visitors") ||
-      !Present(visitors.StartConversation, "the visitors")) {
-    return;
-  }
   StartLevelVisitors(dataController->playerData.level);
 }
 
 void GameManager::StartLevelVisitors(int level) {
-  RestoreHooks::VisitorManager& visitors = restoreHooks.visitorManager;
-  if (!visitors.questLevels || !visitors.StartConversation) return;
-  constexpr std::array<int, 4> kVisitorOfList = {1, 2, 3, 0};
-  const std::vector<std::vector<int>> lists = visitors.questLevels();
-  for (std::size_t list = 0; list < lists.size() && list < kVisitorOfList.size(); ++list) {
-    const auto matches = std::count(lists[list].begin(), lists[list].end(), level);
+  if (!eventDialogManager) return;
+  const EventDialogManager& visitors = *eventDialogManager;
+  const std::array<std::pair<const std::vector<int>*, ConversationNPC>, 4> lists = {{
+      {&visitors.questLevel_Dwarf, ConversationNPC::Dwarf},
+      {&visitors.questLevel_Woman, ConversationNPC::Woman},
+      {&visitors.questLevel_Sorcerer, ConversationNPC::Sorcerer},
+      {&visitors.questLevel_Goblin, ConversationNPC::Goblin},
+  }};
+  for (const auto& [levels, npc] : lists) {
+    const auto matches = std::count(levels->begin(), levels->end(), level);
     if (matches == 0) continue;
-    for (int i = 0; i < matches; ++i) visitors.StartConversation(kVisitorOfList[list], level);
+    for (int i = 0; i < matches; ++i) eventDialogManager->StartConversation(npc, level);
     return;
   }
 }

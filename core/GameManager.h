@@ -24,6 +24,7 @@ class AdventureManager;
 class Assign;
 class CustomerManager;
 class DataController;
+class EventDialogManager;
 class GameObject;
 class Inventory;
 class ItemDatabase;
@@ -72,6 +73,7 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   Workstation* workstation = nullptr;
   QuestManager* questManager = nullptr;
   AdventureManager* adventureManager = nullptr;
+  EventDialogManager* eventDialogManager = nullptr;
   // The steps of managers still to come.
   RestoreHooks restoreHooks;
 

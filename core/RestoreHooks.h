@@ -14,15 +14,8 @@ struct RestoreHooks {
   struct TutorialManager {
     std::function<void()> StartTutorials;
   };
-  // The visitor manager: the levels at which each visitor comes (dwarf, woman, sorcerer,
-  // goblin) and `StartConversation`.
-  struct VisitorManager {
-    std::function<std::vector<std::vector<int>>()> questLevels;
-    std::function<void(int visitor, int level)> StartConversation;
-  };
 
   TutorialManager tutorialManager;
-  VisitorManager visitorManager;
 };
 
 }  // namespace anvil

@@ -12,6 +12,7 @@ struct CanvasOrder {
   static constexpr int kHud = 0;
   static constexpr int kStations = 5;
   static constexpr int kWindows = 10;
+  static constexpr int kVisitors = 12;  // a visitor's conversation, over the shop's windows
   static constexpr int kChoosers = 15;
   static constexpr int kOptions = 20;
   static constexpr int kNotices = 50;

@@ -10,6 +10,7 @@
 #include "scenes/features/AdventureBuilder.h"
 #include "scenes/features/OrderBuilder.h"
 #include "scenes/features/VendorBuilder.h"
+#include "scenes/features/VisitorBuilder.h"
 #include "scenes/features/WorldMapBuilder.h"
 #include "scenes/hud/GameServicesButtonsBuilder.h"
 #include "scenes/hud/HudClearance.h"
@@ -75,6 +76,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   NotificationBoxBuilder().Build(ui, windows, game);
   VendorBuilder(values_.vendor).Build(ui, windows, game, inventory);
   OrderBuilder(values_.orders).Build(ui, hud, windows, game);
+  VisitorBuilder(values_.visitors, texts).Build(ui, hud, game);
   ShopListBuilder(values_.shopList, texts).Build(ui, game);
   OptionsWindowBuilder(services_).Build(ui, game);
   SaveWaitNoticeBuilder(texts).Build(ui);

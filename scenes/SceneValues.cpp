@@ -21,12 +21,13 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   Result<EnchantingValues> enchanting = EnchantingValues::Read(contentDir);
   Result<AdventureValues> adventure = AdventureValues::Read(contentDir);
   Result<IntroValues> intro = IntroValues::Read(contentDir);
+  Result<VisitorValues> visitors = VisitorValues::Read(contentDir);
   std::string problems;
   for (const Status* status :
        {&shop.status(), &inventory.status(), &vendor.status(), &level.status(), &skills.status(),
         &street.status(), &orders.status(), &shopList.status(), &life.status(), &forge.status(),
         &workstation.status(), &grinding.status(), &enchanting.status(), &adventure.status(),
-        &intro.status()}) {
+        &intro.status(), &visitors.status()}) {
     if (status->ok()) continue;
     if (!problems.empty()) problems += '\n';
     problems += status->message();
@@ -48,7 +49,8 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
       std::move(level).value(),      std::move(skills).value(),      std::move(street).value(),
       std::move(orders).value(),     std::move(shopList).value(),    std::move(life).value(),
       std::move(forge).value(),      std::move(workstation).value(), std::move(grinding).value(),
-      std::move(enchanting).value(), std::move(adventure).value(),   std::move(intro).value()};
+      std::move(enchanting).value(), std::move(adventure).value(),   std::move(intro).value(),
+      std::move(visitors).value()};
 }
 
 }  // namespace anvil

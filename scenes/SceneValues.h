@@ -17,6 +17,7 @@
 #include "scenes/values/SkillValues.h"
 #include "scenes/values/StreetValues.h"
 #include "scenes/values/VendorValues.h"
+#include "scenes/values/VisitorValues.h"
 #include "scenes/values/WorkstationValues.h"
 
 namespace anvil {
@@ -45,6 +46,7 @@ struct SceneValues {
   EnchantingValues enchanting;
   AdventureValues adventure;
   IntroValues intro;
+  VisitorValues visitors;
 
   // Reads every file; when any has problems, the error lists the problems of all of them, one
   // a line, each naming the file, the entry and what is wrong.

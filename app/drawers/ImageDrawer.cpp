@@ -128,7 +128,8 @@ SDL_Texture* ImageDrawer::ComposedSlices(const Image& image, int width, int heig
                      hundredths(b.right * scale),
                      hundredths(b.bottom * scale)};
   if (const auto found = composed_.find(key); found != composed_.end()) {
-    return found->second.texture.get();
+    composedOrder_.splice(composedOrder_.end(), composedOrder_, found->second.drawnAt);
+    return found->second.panel.texture.get();
   }
   const SDL_Point natural = context.textures.NaturalSize(image.sprite);
   if (natural.x <= 0 || natural.y <= 0) return nullptr;
@@ -168,8 +169,9 @@ SDL_Texture* ImageDrawer::ComposedSlices(const Image& image, int width, int heig
     composed_.erase(composedOrder_.front());
     composedOrder_.pop_front();
   }
-  composedOrder_.push_back(key);
-  return composed_.emplace(key, std::move(panel)).first->second.texture.get();
+  const auto drawnAt = composedOrder_.insert(composedOrder_.end(), key);
+  return composed_.emplace(key, ComposedPanel{std::move(panel), drawnAt})
+      .first->second.panel.texture.get();
 }
 
 void ImageDrawer::DrawLinearFill(const Image& image, const Rect& rect, const Color& color,

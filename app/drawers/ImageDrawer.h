@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -45,10 +45,17 @@ class ImageDrawer : public DrawerFor<Image> {
                              DrawContext& context);
   static float Degrees(const Image& image);
 
+  // The panels composed, least recently drawn first. The one that gives way to a new panel is
+  // the one drawn longest ago, so (while a frame draws fewer panels than are kept) never one the
+  // frame being drawn still needs: its drawing runs at the frame's end.
   using SliceKey = std::tuple<std::string, int, int, int, int, int, int>;
   static constexpr std::size_t kComposedPanels = 64;
-  std::map<SliceKey, Renderer::Composed> composed_;
-  std::deque<SliceKey> composedOrder_;  // oldest first
+  struct ComposedPanel {
+    Renderer::Composed panel;
+    std::list<SliceKey>::iterator drawnAt;
+  };
+  std::map<SliceKey, ComposedPanel> composed_;
+  std::list<SliceKey> composedOrder_;
 };
 
 }  // namespace anvil

@@ -134,6 +134,29 @@ TEST_F(WidgetDrawersTest, SlicedPanelKeepsItsBordersAtAnySize) {
   EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
 }
 
+// A panel that grows frame by frame is composed anew at every size, while a still panel drawn
+// earlier in each frame stays whole: the panels that give way are the ones not drawn lately.
+TEST_F(WidgetDrawersTest, APanelGrowingEveryFrameLeavesTheStillPanelsWhole) {
+  content.Write("art/panel.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">)"
+                R"(<rect width="30" height="30" fill="#ff0000"/></svg>)");
+  Image* growing = nullptr;
+  Build([&](Scene& built) {
+    GameObject* canvas = MakeCanvas(built);
+    Image* still = MakeImage(canvas, "Still", {100, 100, 200, 100}, Color::White(), "art/panel");
+    still->type = Image::Type::Sliced;
+    still->border = {10, 10, 10, 10};
+    growing = MakeImage(canvas, "Growing", {400, 100, 200, 10}, Color::White(), "art/panel");
+    growing->type = Image::Type::Sliced;
+    growing->border = {10, 10, 10, 10};
+  });
+  for (int frame = 0; frame < 90; ++frame) {
+    growing->gameObject().transform.size.y = 10.0f + static_cast<float>(frame) * 4.0f;
+    const SurfacePtr drawn = DrawFrame();
+    ASSERT_EQ(LogicalPixel(*drawn, 150, 150), kRedPixel) << "frame " << frame;
+  }
+}
+
 TEST_F(WidgetDrawersTest, ParticlesFollowTheirPlayTimeAlone) {
   const ParticleEffect sparks = ParticleEffect::ForName("sparkEffect");
   const auto early = ParticleDrawer::ParticlesAt(sparks, 0.1f, false);

@@ -10,6 +10,7 @@
 #include "tools/sim/QuestStrategy.h"
 #include "tools/sim/SkillStrategy.h"
 #include "tools/sim/VendorStrategy.h"
+#include "tools/sim/VisitorStrategy.h"
 #include "tools/sim/WorkstationStrategy.h"
 
 namespace anvil {
@@ -39,6 +40,7 @@ Bot::Bot(Hand hand, std::uint32_t seed) : hand_(hand), timing_(hand, seed) {
   strategies_.push_back(std::make_unique<AnvilStrategy>(needs_, timing_));
   strategies_.push_back(std::make_unique<ChoppingStrategy>(needs_, timing_));
   strategies_.push_back(std::make_unique<GrindingStrategy>(needs_, timing_));
+  strategies_.insert(strategies_.begin(), std::make_unique<VisitorStrategy>());  // covers all
 }
 
 BotStrategy* Bot::strategy(std::string_view name) const {
@@ -63,6 +65,12 @@ std::vector<std::pair<std::string, StrikeTally>> Bot::Strikes() const {
 
 void Bot::Think(const BotView& view, PlayerInput& input) {
   if (current_ && !current_->Wants(view)) current_ = nullptr;
+  for (const auto& strategy : strategies_) {
+    if (strategy.get() != current_ && strategy->TakesOver() && strategy->Wants(view)) {
+      current_ = strategy.get();
+      break;
+    }
+  }
   if (!current_) {
     for (const auto& strategy : strategies_) {
       if (strategy->Wants(view)) {

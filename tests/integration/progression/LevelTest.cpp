@@ -15,6 +15,7 @@
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/hud/LevelHudBuilder.h"
 #include "tests/integration/GameTestFixture.h"
+#include "visitors/EventDialogManager.h"
 
 namespace anvil {
 namespace {
@@ -35,15 +36,14 @@ class LevelTest : public GameTestFixture {
     stored.runes = runes;
     StoreRecord(stored);
     StartGame(1.5f);
-    // Visitors are reported to these until their manager is part of the scene.
-    RestoreHooks& hooks = game().restoreHooks;
-    hooks.visitorManager.questLevels = [] {
-      return std::vector<std::vector<int>>{{3}, {}, {}, {3, 8}};  // dwarf, ..., goblin
-    };
-    hooks.visitorManager.StartConversation = [this](int visitor, int atLevel) {
-      visitors.emplace_back(visitor, atLevel);
-    };
+    // The dwarf's list is looked at before the goblin's.
+    EventDialogManager& manager = *game().eventDialogManager;
+    manager.questLevel_Dwarf = {3};
+    manager.questLevel_Woman = {};
+    manager.questLevel_Sorcerer = {};
+    manager.questLevel_Goblin = {3, 8};
   }
+  const EventDialogManager& visitors() const { return *game().eventDialogManager; }
 
   LevelManager& levels() const { return *game().levelManager; }
   std::string TextOf(const char* name) const { return Object(name).GetComponent<Text>()->text(); }
@@ -84,8 +84,6 @@ class LevelTest : public GameTestFixture {
     }
     return since;
   }
-
-  std::vector<std::pair<int, int>> visitors;
 };
 
 TEST_F(LevelTest, TheHudShowsTheStoredValuesAfterARestore) {
@@ -279,9 +277,10 @@ TEST_F(LevelTest, TheVisitorOfTheNewLevelComesAfterTheWait) {
   StartWith(2, 169.0f);
   levels().GetExp(1);  // level 3: the dwarf's list is looked at first
   Run(levels().eventQuestDelay - 1.0f);
-  EXPECT_TRUE(visitors.empty());
+  EXPECT_FALSE(visitors().inConversation);
   Run(1.5f);
-  EXPECT_EQ(visitors, (std::vector<std::pair<int, int>>{{1, 3}}));
+  EXPECT_TRUE(visitors().inConversation);
+  EXPECT_EQ(visitors().conversationNPC, ConversationNPC::Dwarf);
 }
 
 TEST_F(LevelTest, ARequestAcceptedDuringTheWaitIsNotOverwritten) {
@@ -290,7 +289,7 @@ TEST_F(LevelTest, ARequestAcceptedDuringTheWaitIsNotOverwritten) {
   Run(2.0f);
   preferences.SetBool("Request", true);  // a visitor's request taken meanwhile
   Run(levels().eventQuestDelay);
-  EXPECT_TRUE(visitors.empty());
+  EXPECT_FALSE(visitors().inConversation);
 }
 
 TEST_F(LevelTest, AStrangeRecordShowsSaneValues) {

@@ -36,6 +36,8 @@ const std::set<std::string> kSameAsEnglish{
     "Rune",        // fr, de item
     "Salamander",  // de monster
     "Yeti",        // de, es monster
+    "Hobbs",       // the special visitors' names
+    "Greg",       "Monica", "Indira",
     "10 runes",    // fr store product
     "−",           // the minus sign of the amount choosers
     "Mithril",     // fr, de, es metal

@@ -17,6 +17,7 @@
 #include "progression/SkillManager.h"
 #include "progression/SkillSlot.h"
 #include "support/LogCapture.h"
+#include "visitors/EventDialogManager.h"
 
 namespace anvil {
 namespace {
@@ -57,6 +58,8 @@ class RestoreTest : public ::testing::Test {
       GameObject* button = scene.CreateObject("Button_Expedition");
       adventure->adventureButtonImage = button->AddComponent<Image>();
       adventure->adventureButton = button->AddComponent<Button>();
+      visitors = scene.CreateObject("EventDialogManager")->AddComponent<EventDialogManager>();
+      visitors->gameManager = game;
     });
     engine.LoadSceneNow("Game");
   }
@@ -74,12 +77,10 @@ class RestoreTest : public ::testing::Test {
            (adventure->ButtonOpen() ? "" : " expeditions closed"));
     };
     // Dwarf, woman, sorcerer, goblin: the woman's list is the first naming level 23.
-    hooks.visitorManager.questLevels = [] {
-      return std::vector<std::vector<int>>{{4}, {23, 23}, {}, {23}};
-    };
-    hooks.visitorManager.StartConversation = [this](int visitor, int level) {
-      Note("visitor " + std::to_string(visitor) + " at " + std::to_string(level));
-    };
+    game->eventDialogManager = visitors;
+    visitors->questLevel_Dwarf = {4};
+    visitors->questLevel_Woman = {23, 23};
+    visitors->questLevel_Goblin = {23};
   }
 
   void Note(std::string call) { calls.push_back(std::move(call)); }
@@ -96,10 +97,11 @@ class RestoreTest : public ::testing::Test {
   MemoryPreferenceStore preferences;
   DataController* saves = nullptr;
   GameManager* game = nullptr;
-  LevelManager* levels = nullptr;         // seated by HookEverything
-  SkillManager* skills = nullptr;         // likewise
-  QuestManager* quests = nullptr;         // likewise
-  AdventureManager* adventure = nullptr;  // likewise; expeditions open at level 30
+  LevelManager* levels = nullptr;          // seated by HookEverything
+  SkillManager* skills = nullptr;          // likewise
+  QuestManager* quests = nullptr;          // likewise
+  AdventureManager* adventure = nullptr;   // likewise; expeditions open at level 30
+  EventDialogManager* visitors = nullptr;  // likewise
   std::vector<std::string> calls;
 };
 
@@ -116,9 +118,11 @@ TEST_F(RestoreTest, RunsEveryStepInItsFixedOrder) {
 
   // The reputation quest of 2500 is achieved before the tutorials, and the expeditions (closed
   // at level 23) are set up before them too.
-  const std::vector<std::string> expected = {"StartTutorials quest 6 expeditions closed",
-                                             "visitor 2 at 23", "visitor 2 at 23"};
+  const std::vector<std::string> expected = {"StartTutorials quest 6 expeditions closed"};
   EXPECT_EQ(calls, expected);
+  EXPECT_TRUE(visitors->inConversation);
+  EXPECT_EQ(visitors->conversationNPC, ConversationNPC::Woman) << "the woman's list comes first";
+  EXPECT_EQ(visitors->stringNum, 2) << "her first visit";
   EXPECT_EQ(levels->levelFrame->sprite, "frame 2") << "level 23 shows the second frame";
   EXPECT_EQ(levels->levelText->text(), "23");
   EXPECT_EQ(skills->skillSlots[2]->userPointText->text(), "2");
@@ -133,9 +137,8 @@ TEST_F(RestoreTest, WithoutVisitorDialogsNoVisitorComes) {
   saves->playerData.level = 23;
   HookEverything();
   game->InitSetting();
-  EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
-                          [](const std::string& call) { return call.starts_with("visitor"); }),
-            0);
+  EXPECT_FALSE(visitors->inConversation);
+  EXPECT_FALSE(preferences.GetBool("EventDialog", false));
 }
 
 TEST_F(RestoreTest, AMissingManagerIsSkippedAndSaidOnce) {
@@ -153,7 +156,7 @@ TEST_F(RestoreTest, AMissingManagerIsSkippedAndSaidOnce) {
   EXPECT_EQ(record.quest.size(), 28u);
   for (const char* step :
        {"the skills", "the vendor's bought grids", "the inventory", "the level displays",
-        "the expeditions", "the quests", "the tutorials"}) {
+        "the expeditions", "the quests", "the tutorials", "the visitors"}) {
     EXPECT_EQ(log.Count(spdlog::level::debug, std::string("skips ") + step), 1) << step << "\n"
                                                                                 << log.Dump();
   }
