@@ -26,6 +26,7 @@
 #include "progression/LevelManager.h"
 #include "progression/QuestManager.h"
 #include "progression/SkillManager.h"
+#include "progression/TutorialManager.h"
 #include "shop/OrderManager.h"
 #include "shop/VendorManager.h"
 #include "shop/WalkerEncoding.h"
@@ -83,9 +84,7 @@ void GameManager::InitSetting() {
   if (Present(adventureManager, "the expeditions")) adventureManager->InitSetting();
   Game_Resume();
   RestoreQuests();
-  if (Present(restoreHooks.tutorialManager.StartTutorials, "the tutorials")) {
-    restoreHooks.tutorialManager.StartTutorials();
-  }
+  if (Present(tutorialManager, "the tutorials")) tutorialManager->StartTutorials();
   RestoreVisitors();
 }
 
@@ -189,6 +188,7 @@ void GameManager::HomeButton() {
                            mainCamera->WorldPosition() == cameraPosition[0]->WorldPosition();
   positionNum = 0;
   if (!alreadyHome) MoveCameraTo(0, [this] { ShowWaitingCustomers(); });
+  TutorialCameraMoved(false);
 }
 
 void GameManager::RightButton() {
@@ -200,6 +200,7 @@ void GameManager::RightButton() {
   } else {
     HideCustomerButtons();
   }
+  TutorialCameraMoved(false);
 }
 
 void GameManager::LeftButton() {
@@ -211,6 +212,19 @@ void GameManager::LeftButton() {
     ShowWaitingCustomers();
   } else {
     HideCustomerButtons();
+  }
+  TutorialCameraMoved(true);
+}
+
+// The basic tutorial waits for the player to walk left to the workstation and then back to
+// the counters; the arrow that did it is locked again until the tutorial needs it.
+void GameManager::TutorialCameraMoved(bool left) {
+  if (!tutorialManager) return;
+  if (left) {
+    tutorialManager->ResumeLocking(TutorialManager::kWalkedLeftLine, {TutorialManager::kLeft});
+  } else {
+    tutorialManager->ResumeLocking(TutorialManager::kWalkedBackLine,
+                                   {TutorialManager::kHome, TutorialManager::kRight});
   }
 }
 

@@ -11,7 +11,6 @@
 #include "core/GameConstants.h"
 #include "core/MoneyDisplay.h"
 #include "core/Noti.h"
-#include "core/RestoreHooks.h"
 #include "platform/PlatformServices.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
@@ -35,6 +34,7 @@ class OrderManager;
 class QuestManager;
 class SkillManager;
 class Text;
+class TutorialManager;
 class UIWindow;
 class VendorManager;
 class Workstation;
@@ -74,8 +74,7 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   QuestManager* questManager = nullptr;
   AdventureManager* adventureManager = nullptr;
   EventDialogManager* eventDialogManager = nullptr;
-  // The steps of managers still to come.
-  RestoreHooks restoreHooks;
+  TutorialManager* tutorialManager = nullptr;
 
   // Set in the scene: the camera and its stations (index 0 is Home, the counters).
   GameObject* mainCamera = nullptr;
@@ -208,6 +207,7 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   void RestoreQuests();
   void RestoreVisitors();
   void MoveCameraTo(int station, std::function<void()> onArrived);
+  void TutorialCameraMoved(bool left);
   void ShowWaitingCustomers();
   void HideCustomerButtons();
   Routine BirdSong();

@@ -30,6 +30,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progression/SkillManager.h"
+#include "progression/TutorialManager.h"
 #include "shop/OrderManager.h"
 
 namespace anvil {
@@ -161,6 +162,13 @@ void Workstation::RefreshInfo() {
     LoadOrderInfo(itemSlot[static_cast<std::size_t>(selectSlotNum)]);
   } else {
     ClearInfo();
+  }
+  ReachTutorial(TutorialManager::kWorkstationOpenedLine);
+}
+
+void Workstation::ReachTutorial(int line) const {
+  if (GameManager* game = Game(); game && game->tutorialManager) {
+    game->tutorialManager->Resume(line);
   }
 }
 
@@ -375,6 +383,7 @@ void Workstation::HideMaterialPanel() const {
 void Workstation::CloseResult() {
   StopRotatingLight();
   if (makingScreen) makingScreen->CloseWindow();
+  ReachTutorial(TutorialManager::kGradeSeenLine);
   ShowWorkView();
   RefreshInfo();
 }

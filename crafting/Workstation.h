@@ -141,6 +141,7 @@ class Workstation : public Component, public MaterialSlotHandler {
   void PutOnItemList(MA_ItemList& list, int type);
   void LoadOrderInfo(ItemSlotManager* slot);
   void ClearInfo();
+  void ReachTutorial(int line) const;
   void MarkSelected(int slot) const;
   void ShowHeldCounts() const;
   bool MaterialsHeld(const MA_Item& item) const;

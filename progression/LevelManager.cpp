@@ -25,6 +25,7 @@
 #include "platform/ui/StackLayout.h"
 #include "platform/ui/Text.h"
 #include "progression/SkillManager.h"
+#include "progression/TutorialManager.h"
 
 namespace anvil {
 
@@ -251,6 +252,10 @@ Routine LevelManager::Noti_LevelUp() {
     }
     co_await Wait(noti_duration + 1.0f);
     ClearAvailable();
+  }
+  // The forge tutorial follows the notice of level 2.
+  if (GameManager* manager = Manager(); manager && manager->tutorialManager) {
+    manager->tutorialManager->StartForgeTutorial();
   }
   SetMenuOrder(menuSortOrder);
 }

@@ -9,6 +9,7 @@
 #include "scenes/UiFactory.h"
 #include "scenes/features/AdventureBuilder.h"
 #include "scenes/features/OrderBuilder.h"
+#include "scenes/features/TutorialBuilder.h"
 #include "scenes/features/VendorBuilder.h"
 #include "scenes/features/VisitorBuilder.h"
 #include "scenes/features/WorldMapBuilder.h"
@@ -82,6 +83,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   SaveWaitNoticeBuilder(texts).Build(ui);
   OverlayBuilder(services_).Build(ui);
   TooltipBuilder(texts).Build(ui, game);
+  TutorialBuilder(values_.tutorial).Build(ui, scene, game);
   // Last, once every window and HUD button is there.
   HudClearance::KeepEveryWindowClear(scene);
 }

@@ -16,6 +16,7 @@
 #include "scenes/values/ShopListValues.h"
 #include "scenes/values/SkillValues.h"
 #include "scenes/values/StreetValues.h"
+#include "scenes/values/TutorialValues.h"
 #include "scenes/values/VendorValues.h"
 #include "scenes/values/VisitorValues.h"
 #include "scenes/values/WorkstationValues.h"
@@ -28,8 +29,8 @@ namespace anvil {
 // (orders.json), the vendor's price list (shoplist.json), the stations' little life
 // (life.json), the furnace, anvil and chopping block (forge.json), the workstation
 // (workstation.json), the grinding wheel (grinding.json), the enchanting table
-// (enchanting.json), the expeditions (adventure.json) and the intro (intro.json). The session
-// loads them once and hands them to the scenes' builders.
+// (enchanting.json), the expeditions (adventure.json), the intro (intro.json) and the
+// tutorials (tutorial.json). The session loads them once and hands them to the scenes' builders.
 struct SceneValues {
   ShopFloorValues shop;
   InventoryValues inventory;
@@ -47,6 +48,7 @@ struct SceneValues {
   AdventureValues adventure;
   IntroValues intro;
   VisitorValues visitors;
+  TutorialValues tutorial;
 
   // Reads every file; when any has problems, the error lists the problems of all of them, one
   // a line, each naming the file, the entry and what is wrong.

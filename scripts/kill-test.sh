@@ -107,8 +107,8 @@ expand "$kit/opening.script" >"$work/opening.script"
 opening_saves=(quit store grid grid reset quit enchant store store store reset quit delivery)
 enchant_round_saves=(enchant store store store reset quit)
 
-# A data folder where the game has been started once, its consent screen accepted and the
-# notices answered (tools/accepted-preferences.json), and the rating
+# A data folder where the game has been started once, its consent screen accepted, the
+# notices answered and the tutorials seen (tools/accepted-preferences.json), and the rating
 # question refused (it is asked only until answered). Every fresh run starts from a copy of it
 # holding the start record.
 printf 'wait 0.8\nclick-object Button_2\nwait 0.3\n' >"$work/settle.script"

@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIWindow.h"
 #include "progression/LevelManager.h"
+#include "progression/TutorialManager.h"
 #include "shop/CustomerManager.h"
 
 namespace anvil {
@@ -378,6 +379,9 @@ void OrderManager::AcceptButton() {
   OrderTimer(side == kRight, true);
   if (ItemSlotManager* sign = orderSign_Slot[static_cast<std::size_t>(side)]) {
     sign->Assign(counter.item);
+  }
+  if (GameManager* game = Game(); game && game->tutorialManager) {
+    game->tutorialManager->Resume(TutorialManager::kOrderAcceptedLine);
   }
 }
 

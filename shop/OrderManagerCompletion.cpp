@@ -19,6 +19,7 @@
 #include "platform/ui/UIWindow.h"
 #include "progression/LevelManager.h"
 #include "progression/SkillManager.h"
+#include "progression/TutorialManager.h"
 #include "shop/OrderManager.h"
 
 namespace anvil {
@@ -220,6 +221,7 @@ void OrderManager::CompleteOrder(int side) {
   counter.item = nullptr;
   FreeCounter(counter);
   game->SyncCurrencies();
+  if (game->tutorialManager) game->tutorialManager->Resume(TutorialManager::kOrderCompletedLine);
   game->Save();
 }
 

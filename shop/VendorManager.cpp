@@ -21,6 +21,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "progression/TutorialManager.h"
+#include "shop/OrderManager.h"
 #include "shop/VendorSlotManager.h"
 
 namespace anvil {
@@ -301,6 +303,31 @@ void VendorManager::Purchase(int amount) {
     game->SyncCurrencies();
   }
   PlaySound(kCoinSound);
+  if (HoldsTutorialOrderMaterials()) {
+    game->tutorialManager->Resume(TutorialManager::kMaterialsBoughtLine);
+  }
+}
+
+// While the tutorial waits for the materials of the order taken (the left one when the left
+// order is taken, else the right one), whether the first bag now holds enough of each.
+bool VendorManager::HoldsTutorialOrderMaterials() const {
+  const GameManager* game = Game();
+  if (!game || !game->isOnTutorial || !game->tutorialManager || !game->orderManager ||
+      game->tutorialManager->stringNum != TutorialManager::kMaterialsBoughtLine) {
+    return false;
+  }
+  const OrderManager& orders = *game->orderManager;
+  const MA_Item* order = orders.customer_Left_onWork ? orders.item_1 : orders.item_2;
+  const Assign* bag = game->Grid(1);
+  const ItemDatabase* database = ItemDatabase::Instance();
+  if (!order || !bag || !database) return false;
+  for (int line = 1; line <= 3; ++line) {
+    const std::string& name = order->itemStats.MaterialName(line);
+    if (name.empty() || name == "none") continue;  // a recipe of fewer materials
+    const MA_Item* material = database->GetMaterialByItemName(name);
+    if (!bag->CheckItemStock(material, order->itemStats.MaterialAmount(line))) return false;
+  }
+  return true;
 }
 
 // ---- selling ------------------------------------------------------------------------------

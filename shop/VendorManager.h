@@ -144,6 +144,7 @@ class VendorManager : public Component, public SellSlotHandler {
  private:
   DataController* Saves() const;
   GameManager* Game() const;
+  bool HoldsTutorialOrderMaterials() const;
   InAppPurchases* Store() const;
   bool RecordLoaded() const;
   int Money() const;

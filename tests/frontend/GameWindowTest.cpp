@@ -48,6 +48,9 @@ class GameWindowTest : public ::testing::Test {
                                     .pictureCacheDir = std::nullopt});
     ASSERT_TRUE(started.ok()) << started.error();
     front = std::move(started).value();
+    // A smith past the tutorials, whose first steps are their own.
+    preferences.SetBool("Tutorial_Basic", true);
+    preferences.SetBool("Tutorial_Forge", true);
     auto audio = front->OpenAudio(random);
     ASSERT_TRUE(audio.ok()) << audio.error();
     session = std::make_unique<GameSession>(

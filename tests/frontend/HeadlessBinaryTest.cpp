@@ -94,10 +94,13 @@ TEST_F(HeadlessBinaryTest, AScriptMovesTheCameraLikeAPlayersClicks) {
   AcceptedBefore();
   const auto home = dir.Path() / "home.png";
   const auto right = dir.Path() / "right.png";
-  // The rating prompt of the start is put off first.
-  const auto script = dir.Write(
-      "walk.txt", "frames 10\nclick-object Button_1\nframes 2\nscreenshot " + home.string() +
-                      "\nclick-object Button_Right\nwait 2\nscreenshot " + right.string() + "\n");
+  // The rating prompt of the start is put off first, then the new player skips the tutorial.
+  const auto script =
+      dir.Write("walk.txt",
+                "frames 10\nclick-object Button_1\nwait 1.6\nclick-object Button_SkipTutorial\n"
+                "frames 2\nscreenshot " +
+                    home.string() + "\nclick-object Button_Right\nwait 2\nscreenshot " +
+                    right.string() + "\n");
   const Outcome run = Run("--headless --seed 7 --script '" + script.string() + "' " + DataDir());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const SurfacePtr before = Load(home);

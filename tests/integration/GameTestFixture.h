@@ -47,6 +47,16 @@ class GameTestFixture : public ::testing::Test {
     // The player accepted the consent screen on an earlier start, so the game opens on the
     // shop; the intro's own tests take the key away.
     preferences.SetInt(IntroManager::kAcceptKey, 1);
+    // The smith of most tests has been through both tutorials; the tutorial's own tests start
+    // from a newcomer's preferences (ForgetTutorials).
+    preferences.SetBool("Tutorial_Basic", true);
+    preferences.SetBool("Tutorial_Forge", true);
+  }
+
+  // A player who has seen neither tutorial.
+  void ForgetTutorials() {
+    preferences.DeleteKey("Tutorial_Basic");
+    preferences.DeleteKey("Tutorial_Forge");
   }
 
   void TearDown() override { session.reset(); }

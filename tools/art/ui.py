@@ -840,6 +840,78 @@ PIECES["State_Fighting"] = simple(64, 64, state_fighting, folder="UI")
 PIECES["State_Clear"] = simple(64, 64, state_clear, folder="UI")
 
 
+# -- the tutorial -----------------------------------------------------------------------------
+
+def tutorial_ring(svg):
+    """The highlight circle laid around a control the old smith talks about, 128 x 128."""
+    svg.circle(64, 64, 54, fill="none", stroke=INK, stroke_width=12, opacity=0.55)
+    svg.circle(64, 64, 54, fill="none", stroke=PAL["gold_hi"], stroke_width=7)
+    svg.circle(64, 64, 54, fill="none", stroke="#fff8e6", stroke_width=2.5, stroke_dasharray="10 8")
+    for a in range(0, 360, 90):
+        x, y = 64 + 54 * math.cos(math.radians(a + 45)), 64 + 54 * math.sin(math.radians(a + 45))
+        svg.poly(star_points(x, y, 8, 3, 4), fill=PAL["gold_hi"], stroke=INK, stroke_width=1.5)
+
+
+def tutorial_hand(svg):
+    """The pointing hand beside the circle, its finger up and to the left, 96 x 96."""
+    svg.open("rotate(-40 48 48)")
+    # The sleeve, the back of the hand, the folded fingers and the pointing finger.
+    svg.path(rrect_path(34, 66, 28, 26, 5), fill=PAL["cloth_blue"], stroke=INK, stroke_width=3.5)
+    svg.line(36, 72, 60, 72, stroke="#2c4f7a", stroke_width=3)
+    svg.path("M32 68 Q28 50 34 42 L62 42 Q68 50 64 68 Z", fill="#f2c79a", stroke=INK, stroke_width=3.5,
+             stroke_linejoin="round")
+    for x in (40, 48, 56):
+        svg.path(f"M{x} 44 Q{x + 4} 36 {x + 8} 44", fill="#f2c79a", stroke=INK, stroke_width=3)
+    svg.path("M36 46 L36 10 Q42 2 48 10 L48 44", fill="#f2c79a", stroke=INK, stroke_width=3.5,
+             stroke_linejoin="round")
+    svg.path("M39 14 Q42 10 45 14", fill="none", stroke="#c9946a", stroke_width=2)
+    svg.path("M30 54 Q24 50 26 44 Q30 40 34 46", fill="#f2c79a", stroke=INK, stroke_width=3)
+    svg.close()
+
+
+def tutorial_mentor(svg):
+    """The old master smith who says the tutorial's lines: a round portrait, 160 x 160."""
+    svg.circle(80, 80, 74, fill=PAL["wood_mid"], stroke=INK, stroke_width=4)
+    svg.circle(80, 80, 64, fill=PAL["fire_mid"])
+    svg.circle(80, 80, 64, fill=PAL["fire_hi"], opacity=0.45)
+    svg.open("translate(0 4)")
+    # Shoulders in a leather apron over a red shirt.
+    svg.path("M26 150 Q30 112 80 108 Q130 112 134 150 Z", fill=PAL["cloth_red"], stroke=INK, stroke_width=3.5)
+    svg.path("M52 150 L56 116 Q80 124 104 116 L108 150 Z", fill=PAL["wood"], stroke=INK, stroke_width=3)
+    # Neck, head and ears.
+    svg.path("M68 96 L68 114 Q80 120 92 114 L92 96 Z", fill="#e0a878", stroke=INK, stroke_width=3)
+    svg.ellipse(80, 70, 30, 34, fill="#eab488", stroke=INK, stroke_width=3.5)
+    svg.ellipse(50, 72, 6, 9, fill="#e0a878", stroke=INK, stroke_width=3)
+    svg.ellipse(110, 72, 6, 9, fill="#e0a878", stroke=INK, stroke_width=3)
+    # Bald crown with a grey fringe, bushy brows, kind eyes, a big nose.
+    svg.path("M52 62 Q50 44 60 40 Q56 52 58 64 Z", fill=PAL["silver"], stroke=INK, stroke_width=2.5)
+    svg.path("M108 62 Q110 44 100 40 Q104 52 102 64 Z", fill=PAL["silver"], stroke=INK, stroke_width=2.5)
+    svg.path("M62 58 Q70 52 76 58", fill="none", stroke=PAL["silver_hi"], stroke_width=6, stroke_linecap="round")
+    svg.path("M84 58 Q90 52 98 58", fill="none", stroke=PAL["silver_hi"], stroke_width=6, stroke_linecap="round")
+    svg.path("M62 58 Q70 52 76 58", fill="none", stroke=INK, stroke_width=1.5)
+    svg.path("M84 58 Q90 52 98 58", fill="none", stroke=INK, stroke_width=1.5)
+    svg.path("M64 66 Q69 62 74 66", fill="none", stroke=INK, stroke_width=3, stroke_linecap="round")
+    svg.path("M86 66 Q91 62 96 66", fill="none", stroke=INK, stroke_width=3, stroke_linecap="round")
+    svg.path("M80 64 Q74 80 78 82 Q82 84 86 80 Z", fill="#d9946a", stroke=INK, stroke_width=2.5)
+    # A full white beard with a moustache.
+    svg.path("M52 76 Q52 112 80 118 Q108 112 108 76 Q100 92 80 92 Q60 92 52 76 Z", fill=PAL["silver_hi"],
+             stroke=INK, stroke_width=3)
+    svg.path("M66 88 Q80 80 94 88 Q88 94 80 90 Q72 94 66 88 Z", fill=PAL["silver"], stroke=INK, stroke_width=2.5)
+    svg.path("M70 100 Q80 104 90 100", fill="none", stroke=PAL["silver_dark"], stroke_width=2)
+    svg.close()
+    svg.circle(80, 80, 74, fill="none", stroke=BRASS, stroke_width=5)
+    svg.circle(80, 80, 74, fill="none", stroke=INK, stroke_width=1.5)
+
+
+def add_tutorial_pieces(pieces):
+    pieces["tutorial_ring"] = simple(128, 128, tutorial_ring)
+    pieces["tutorial_hand"] = simple(96, 96, tutorial_hand)
+    pieces["tutorial_mentor"] = simple(160, 160, tutorial_mentor)
+
+
+add_tutorial_pieces(PIECES)
+
+
 def write_all(content, rel, preview_dir=None):
     out = {"pieces": {}, "rarity_colors": {n: c for n, c in RARITY},
            "world_map_areas": [{"area": i + 1, "x": x, "y": y} for i, (x, y) in enumerate(WORLD_MAP_AREAS)]}

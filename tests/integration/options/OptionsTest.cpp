@@ -236,7 +236,7 @@ TEST_F(OptionsTest, ErasingAllDataStartsTheGameAgainAsANewPlayer) {
   EXPECT_TRUE(ItemDatabase::Instance()->items.empty()) << "no goods of the erased game are held";
   EXPECT_EQ(game().Grid(1)->CheckEmptySlotNum(), static_cast<int>(game().Grid(1)->slots.size()))
       << "the inventory is empty";
-  EXPECT_FALSE(game().isOnTutorial);
+  EXPECT_TRUE(game().isOnTutorial) << "the new player gets the basic tutorial again";
   EXPECT_FALSE(game().IsPaused());
   for (const char* key : {"Tutorial_Basic", "Tutorial_Forge", "isTraveling", "Request"}) {
     EXPECT_TRUE(preferences.HasKey(key)) << key;

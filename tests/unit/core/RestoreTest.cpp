@@ -16,15 +16,15 @@
 #include "progression/QuestManager.h"
 #include "progression/SkillManager.h"
 #include "progression/SkillSlot.h"
+#include "progression/TutorialManager.h"
 #include "support/LogCapture.h"
 #include "visitors/EventDialogManager.h"
 
 namespace anvil {
 namespace {
 
-// The save controller and a game manager with no feature managers seated: the restore's
-// steps that belong to managers still to come run through the restore hooks, which record
-// what they were asked in the order they were asked.
+// The save controller and a game manager with its feature managers built but not seated
+// until a test seats them, so a test sees what the restore does with each, or without it.
 class RestoreTest : public ::testing::Test {
  protected:
   RestoreTest() {
@@ -53,6 +53,8 @@ class RestoreTest : public ::testing::Test {
       quests = scene.CreateObject("QuestManager")->AddComponent<QuestManager>();
       quests->gameManager = game;
       adventure = scene.CreateObject("AdventureManager")->AddComponent<AdventureManager>();
+      tutorial = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>();
+      tutorial->gameManager = game;
       adventure->gameManager = game;
       adventure->adventureLimitLevel = 30;
       GameObject* button = scene.CreateObject("Button_Expedition");
@@ -69,28 +71,12 @@ class RestoreTest : public ::testing::Test {
     game->skillManager = skills;
     game->questManager = quests;
     game->adventureManager = adventure;
-    RestoreHooks& hooks = game->restoreHooks;
-    // What the tutorials find: the quests achieved, and the expeditions set up (closed below
-    // their level) or not yet.
-    hooks.tutorialManager.StartTutorials = [this] {
-      Note("StartTutorials" + AchievedQuests() +
-           (adventure->ButtonOpen() ? "" : " expeditions closed"));
-    };
+    game->tutorialManager = tutorial;
     // Dwarf, woman, sorcerer, goblin: the woman's list is the first naming level 23.
     game->eventDialogManager = visitors;
     visitors->questLevel_Dwarf = {4};
     visitors->questLevel_Woman = {23, 23};
     visitors->questLevel_Goblin = {23};
-  }
-
-  void Note(std::string call) { calls.push_back(std::move(call)); }
-  // The quests achieved so far, as " quest 6" for each.
-  std::string AchievedQuests() const {
-    std::string achieved;
-    for (int quest = 0; quest < QuestManager::kQuests; ++quest) {
-      if (quests->Achieved(quest)) achieved += " quest " + std::to_string(quest);
-    }
-    return achieved;
   }
 
   Engine engine;
@@ -102,7 +88,7 @@ class RestoreTest : public ::testing::Test {
   QuestManager* quests = nullptr;          // likewise
   AdventureManager* adventure = nullptr;   // likewise; expeditions open at level 30
   EventDialogManager* visitors = nullptr;  // likewise
-  std::vector<std::string> calls;
+  TutorialManager* tutorial = nullptr;     // likewise
 };
 
 TEST_F(RestoreTest, RunsEveryStepInItsFixedOrder) {
@@ -116,10 +102,10 @@ TEST_F(RestoreTest, RunsEveryStepInItsFixedOrder) {
 
   game->InitSetting();
 
-  // The reputation quest of 2500 is achieved before the tutorials, and the expeditions (closed
-  // at level 23) are set up before them too.
-  const std::vector<std::string> expected = {"StartTutorials quest 6 expeditions closed"};
-  EXPECT_EQ(calls, expected);
+  // The forge tutorial, not yet done at level 23, has started, and the woman, whose list is
+  // the first naming level 23, comes for her first visit.
+  EXPECT_TRUE(game->isOnTutorial);
+  EXPECT_EQ(tutorial->stringNum, 24);
   EXPECT_TRUE(visitors->inConversation);
   EXPECT_EQ(visitors->conversationNPC, ConversationNPC::Woman) << "the woman's list comes first";
   EXPECT_EQ(visitors->stringNum, 2) << "her first visit";
