@@ -51,7 +51,7 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
       std::move(orders).value(),     std::move(shopList).value(),    std::move(life).value(),
       std::move(forge).value(),      std::move(workstation).value(), std::move(grinding).value(),
       std::move(enchanting).value(), std::move(adventure).value(),   std::move(intro).value(),
-      std::move(visitors).value(), std::move(tutorial).value()};
+      std::move(visitors).value(),   std::move(tutorial).value()};
 }
 
 }  // namespace anvil

@@ -25,9 +25,8 @@ Bot::Bot(Hand hand, std::uint32_t seed) : hand_(hand), timing_(hand, seed) {
   // needs() and makes the pieces; then the smith's own affairs; then the stations' games, which
   // make what needs() asks for with hand()'s timing: the furnace (ingots, also for the anvil's
   // parts), the anvil, the chopping block, and last the grinding wheel, which makes nothing.
-  // A tutorial comes before all: it is said over everything else and locks the shop's controls.
+  // A tutorial comes before all but a visitor: it locks the shop's controls.
   strategies_.push_back(std::make_unique<TutorialStrategy>());
-  tutorial_ = strategies_.back().get();
   auto enchanting = std::make_unique<EnchantStrategy>();
   const EnchantStrategy* table = enchanting.get();
   strategies_.push_back(std::make_unique<OrderStrategy>(
@@ -56,7 +55,6 @@ BotStrategy* Bot::strategy(std::string_view name) const {
 
 void Bot::LeaveOut(std::string_view name) {
   if (current_ && current_->name() == name) current_ = nullptr;
-  if (tutorial_ && tutorial_->name() == name) tutorial_ = nullptr;
   std::erase_if(strategies_, [name](const auto& each) { return each->name() == name; });
 }
 
@@ -69,12 +67,11 @@ std::vector<std::pair<std::string, StrikeTally>> Bot::Strikes() const {
 }
 
 void Bot::Think(const BotView& view, PlayerInput& input) {
-  // A tutorial that starts while another activity holds the turn has locked that activity's
-  // controls: it is dealt with first.
-  if (tutorial_ && current_ != tutorial_ && tutorial_->Wants(view)) current_ = tutorial_;
   if (current_ && !current_->Wants(view)) current_ = nullptr;
+  // What covers the shop or locks its controls (a visitor's dialogue, then a tutorial) takes
+  // the turn from any other, the first of them in the list first, so two never trade it.
   for (const auto& strategy : strategies_) {
-    if (strategy.get() != current_ && strategy->TakesOver() && strategy->Wants(view)) {
+    if (strategy->TakesOver() && strategy->Wants(view)) {
       current_ = strategy.get();
       break;
     }

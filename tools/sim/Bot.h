@@ -59,7 +59,6 @@ class Bot {
   LostOrders lost_;
   std::vector<std::unique_ptr<BotStrategy>> strategies_;
   BotStrategy* current_ = nullptr;
-  BotStrategy* tutorial_ = nullptr;  // takes the turn from any other as soon as it wants it
 };
 
 }  // namespace anvil

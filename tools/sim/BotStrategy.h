@@ -28,7 +28,8 @@ class BotStrategy {
   // beat) is struck on the frame the hand chooses.
   virtual bool WatchesEveryFrame() const { return false; }
   // Whether, once it wants the turn, it takes it from whatever strategy holds it: what covers
-  // the whole shop (a visitor's dialogue) must be answered before anything behind it is clicked.
+  // the whole shop (a visitor's dialogue) or locks its controls (a tutorial) must be answered
+  // before anything behind it is clicked.
   virtual bool TakesOver() const { return false; }
   // How its timing game went so far (nothing for the activities without one).
   virtual StrikeTally tally() const { return {}; }

@@ -13,6 +13,8 @@ class TutorialStrategy final : public BotStrategy {
   std::string_view name() const override { return "tutorial"; }
   bool Wants(const BotView& view) override;
   void Act(const BotView& view, PlayerInput& input) override;
+  // A tutorial locks the controls any other activity would use.
+  bool TakesOver() const override { return true; }
 
  private:
   static const char* OfferedSkip(const BotView& view);
