@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "adventure/AdventureManager.h"
+#include "adventure/RouletteManager.h"
 #include "core/DataController.h"
 #include "core/TextString.h"
 #include "items/Inventory.h"
@@ -82,6 +83,7 @@ void GameManager::InitSetting() {
   if (Present(levelManager, "the level displays")) levelManager->LoadLevelInfo();
   SyncCurrencies();
   if (Present(adventureManager, "the expeditions")) adventureManager->InitSetting();
+  if (Present(rouletteManager, "the roulette")) rouletteManager->InitSetting();
   Game_Resume();
   RestoreQuests();
   if (Present(tutorialManager, "the tutorials")) tutorialManager->StartTutorials();

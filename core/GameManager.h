@@ -32,6 +32,7 @@ class LevelManager;
 class MaterialInfoManager;
 class OrderManager;
 class QuestManager;
+class RouletteManager;
 class SkillManager;
 class Text;
 class TutorialManager;
@@ -75,6 +76,7 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   AdventureManager* adventureManager = nullptr;
   EventDialogManager* eventDialogManager = nullptr;
   TutorialManager* tutorialManager = nullptr;
+  RouletteManager* rouletteManager = nullptr;
 
   // Set in the scene: the camera and its stations (index 0 is Home, the counters).
   GameObject* mainCamera = nullptr;

@@ -21,6 +21,7 @@
 #include "scenes/stations/EnchantingTableBuilder.h"
 #include "scenes/stations/FurnaceBuilder.h"
 #include "scenes/stations/GrindingWheelBuilder.h"
+#include "scenes/stations/RouletteBuilder.h"
 #include "scenes/stations/SceneLifeBuilder.h"
 #include "scenes/stations/ShopFloorBuilder.h"
 #include "scenes/stations/StreetBuilder.h"
@@ -56,6 +57,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   const auto inventory = InventoryWindowBuilder(values_.inventory).Build(ui, windows, game);
   GrindingWheelBuilder(values_.grinding, texts).Build(ui, floor, game);
   EnchantingTableBuilder(values_.enchanting, texts).Build(ui, windows, floor, game);
+  RouletteBuilder(values_.roulette, texts).Build(ui, windows, floor, game);
   // The windows come first: the dialogs and the notification box show in front of them.
   SkillWindowBuilder(values_.skills, texts).Build(ui, windows, hud, game);
   QuestWindowBuilder().Build(ui, windows, hud, game);

@@ -23,12 +23,13 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
   Result<IntroValues> intro = IntroValues::Read(contentDir);
   Result<VisitorValues> visitors = VisitorValues::Read(contentDir);
   Result<TutorialValues> tutorial = TutorialValues::Read(contentDir);
+  Result<RouletteValues> roulette = RouletteValues::Read(contentDir);
   std::string problems;
   for (const Status* status :
        {&shop.status(), &inventory.status(), &vendor.status(), &level.status(), &skills.status(),
         &street.status(), &orders.status(), &shopList.status(), &life.status(), &forge.status(),
         &workstation.status(), &grinding.status(), &enchanting.status(), &adventure.status(),
-        &intro.status(), &visitors.status(), &tutorial.status()}) {
+        &intro.status(), &visitors.status(), &tutorial.status(), &roulette.status()}) {
     if (status->ok()) continue;
     if (!problems.empty()) problems += '\n';
     problems += status->message();
@@ -51,7 +52,7 @@ Result<SceneValues> SceneValues::Load(const std::filesystem::path& contentDir) {
       std::move(orders).value(),     std::move(shopList).value(),    std::move(life).value(),
       std::move(forge).value(),      std::move(workstation).value(), std::move(grinding).value(),
       std::move(enchanting).value(), std::move(adventure).value(),   std::move(intro).value(),
-      std::move(visitors).value(),   std::move(tutorial).value()};
+      std::move(visitors).value(),   std::move(tutorial).value(),    std::move(roulette).value()};
 }
 
 }  // namespace anvil

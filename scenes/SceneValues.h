@@ -12,6 +12,7 @@
 #include "scenes/values/LevelValues.h"
 #include "scenes/values/LifeValues.h"
 #include "scenes/values/OrderValues.h"
+#include "scenes/values/RouletteValues.h"
 #include "scenes/values/ShopFloorValues.h"
 #include "scenes/values/ShopListValues.h"
 #include "scenes/values/SkillValues.h"
@@ -29,8 +30,9 @@ namespace anvil {
 // (orders.json), the vendor's price list (shoplist.json), the stations' little life
 // (life.json), the furnace, anvil and chopping block (forge.json), the workstation
 // (workstation.json), the grinding wheel (grinding.json), the enchanting table
-// (enchanting.json), the expeditions (adventure.json), the intro (intro.json) and the
-// tutorials (tutorial.json). The session loads them once and hands them to the scenes' builders.
+// (enchanting.json), the expeditions (adventure.json), the intro (intro.json), the tutorials
+// (tutorial.json) and the treasure roulette (roulette.json). The session loads them once and
+// hands them to the scenes' builders.
 struct SceneValues {
   ShopFloorValues shop;
   InventoryValues inventory;
@@ -49,6 +51,7 @@ struct SceneValues {
   IntroValues intro;
   VisitorValues visitors;
   TutorialValues tutorial;
+  RouletteValues roulette;
 
   // Reads every file; when any has problems, the error lists the problems of all of them, one
   // a line, each naming the file, the entry and what is wrong.

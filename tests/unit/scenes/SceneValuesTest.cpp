@@ -24,7 +24,7 @@ class SceneContentCopy {
          {"scene/shop.json", "scene/inventory.json", "scene/level.json", "scene/skills.json",
           "scene/orders.json", "scene/shoplist.json", "scene/life.json", "scene/vendor.json",
           "scene/workstation.json", "scene/grinding.json", "scene/enchanting.json",
-          "scene/adventure.json", "art/art.json"}) {
+          "scene/adventure.json", "scene/roulette.json", "art/art.json"}) {
       std::filesystem::create_directories((dir_.Path() / file).parent_path());
       std::filesystem::copy_file(std::filesystem::path(ANVILHEART_DEFAULT_CONTENT_DIR) / file,
                                  dir_.Path() / file);
