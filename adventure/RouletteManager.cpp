@@ -126,7 +126,14 @@ void RouletteManager::PlaySound(const char* sound) const {
 }
 
 void RouletteManager::SetHint(const char* key) {
-  if (hintText) hintText->SetTextKey(key);
+  if (!hintText) return;
+  hintText->SetTextKey(key);
+  Show(hintText->gameObject().parent(), true);
+}
+
+void RouletteManager::HideHint() {
+  // The result panel says what to do with the chest.
+  if (hintText) Show(hintText->gameObject().parent(), false);
 }
 
 void RouletteManager::ShowMovingButtons(bool shown) {
@@ -315,6 +322,7 @@ void RouletteManager::DaggerHit(bool leanLeft) {
   sequence_.AppendCallback([this] {
     const bool won = dagger && dagger->isSuccess;
     if (!won) ClearPending();  // a miss leaves nothing to keep
+    HideHint();
     if (resultPanel) resultPanel->Show();
     PlaySound(won ? kWinSound : kMissSound);
   });
@@ -548,6 +556,7 @@ void RouletteManager::ShowWonChest(int grade) {
   Show(result_Chest, true);
   Show(confirmButton, false);
   Show(result_FailedText, false);
+  HideHint();
   if (resultPanel) resultPanel->Show();
 }
 

@@ -168,6 +168,7 @@ class RouletteManager : public Component, public PointerClickHandler {
   GameManager* Game() const;
   void PlaySound(const char* sound) const;
   void SetHint(const char* key);
+  void HideHint();
   void ShowMovingButtons(bool shown);
   void ShowIdle();
   void ShowPayButtons();

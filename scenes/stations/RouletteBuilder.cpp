@@ -32,7 +32,6 @@ constexpr int kCanvasOrder = CanvasOrder::kHud - 1;
 // The hint on the wall left of the shield, clear of the left arrow; the pay buttons on the wall
 // right of it, above the dagger's table and clear of the right arrow.
 constexpr Rect kHintRect{100.0f, 316.0f, 318.0f, 128.0f};
-constexpr Image::SliceBorder kHintBorder{24.0f, 20.0f, 24.0f, 20.0f};
 constexpr Rect kPayMoneyRect{876.0f, 318.0f, 304.0f, 64.0f};
 constexpr Rect kPayRuneRect{876.0f, 392.0f, 304.0f, 64.0f};
 constexpr float kPriceIcon = 30.0f;
@@ -184,14 +183,17 @@ void RouletteBuilder::BuildControls(UiFactory& ui, GameManager& game,
   keys->onArrive.AddListener([manager] { manager->ArriveAtRoulette(); });
   keys->onLeave.AddListener([manager] { manager->LeaveRoulette(); });
 
-  Image* hintBack = ui.MakeSlicedImage("RouletteHintPanel", controls, kHintRect,
-                                       "art/ui/money_panel", kHintBorder);
-  hintBack->raycastTarget = false;
-  Text* hint = ui.MakeLabel(kHint, &hintBack->gameObject(),
-                            {18.0f, 8.0f, kHintRect.width - 36.0f, kHintRect.height - 16.0f},
-                            {19, UiFactory::kLabel, TextAnchor::MiddleCenter, false},
-                            RouletteManager::kHintPay);
+  // The station's hint line, on the wall beside the shield rather than over it.
+  Text* hint = layout.HintLine(controls);
+  hint->gameObject().name = kHint;
+  GameObject* back = hint->gameObject().parent();
+  back->name = "RouletteHintPanel";
+  UiFactory::Place(*back, kHintRect);
+  UiFactory::Place(hint->gameObject(),
+                   {14.0f, 6.0f, kHintRect.width - 28.0f, kHintRect.height - 12.0f});
   hint->wrap = true;
+  hint->bold = false;
+  hint->SetTextKey(RouletteManager::kHintPay);
   roulette.hintText = hint;
 
   GameObject* pay = ui.MakeObject("RoulettePayButtons", controls, {0.0f, 0.0f, 1280.0f, 720.0f});
@@ -236,7 +238,7 @@ void RouletteBuilder::BuildPanel(UiFactory& ui, GameObject* windows,
                                 [manager] { manager->OpenChest(); });
   OnSpace(chest);
   roulette.chest = chest->gameObject().GetComponent<Image>();
-  Text* won = ui.MakeLabel("RouletteChestWon", closed, {20.0f, 200.0f, 440.0f, 64.0f}, kBody,
+  Text* won = ui.MakeLabel("RouletteChestWon", closed, {50.0f, 200.0f, 380.0f, 70.0f}, kBody,
                            "Roulette_ChestWon");
   won->wrap = true;
   closed->SetActive(false);
@@ -245,7 +247,7 @@ void RouletteBuilder::BuildPanel(UiFactory& ui, GameObject* windows,
   // The contents: the miss text, or the opened chest over its goods.
   GameObject* contents = ui.MakeObject("RouletteContents", object, kAreaRect);
   Text* missed =
-      ui.MakeLabel(kFailedText, contents, {30.0f, 40.0f, 420.0f, 170.0f},
+      ui.MakeLabel(kFailedText, contents, {50.0f, 40.0f, 380.0f, 170.0f},
                    {26, UiFactory::kInk, TextAnchor::MiddleCenter, true}, "Roulette_Missed");
   missed->wrap = true;
   roulette.result_FailedText = &missed->gameObject();
