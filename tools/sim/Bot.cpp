@@ -8,6 +8,7 @@
 #include "tools/sim/GrindingStrategy.h"
 #include "tools/sim/OrderStrategy.h"
 #include "tools/sim/QuestStrategy.h"
+#include "tools/sim/RouletteStrategy.h"
 #include "tools/sim/SkillStrategy.h"
 #include "tools/sim/TutorialStrategy.h"
 #include "tools/sim/VendorStrategy.h"
@@ -39,6 +40,7 @@ Bot::Bot(Hand hand, std::uint32_t seed) : hand_(hand), timing_(hand, seed) {
   strategies_.push_back(std::make_unique<SkillStrategy>());
   strategies_.push_back(std::make_unique<GridStrategy>());
   strategies_.push_back(std::make_unique<VendorStrategy>());
+  strategies_.push_back(std::make_unique<RouletteStrategy>());
   strategies_.push_back(std::make_unique<FurnaceStrategy>(needs_, timing_));
   strategies_.push_back(std::make_unique<AnvilStrategy>(needs_, timing_));
   strategies_.push_back(std::make_unique<ChoppingStrategy>(needs_, timing_));
