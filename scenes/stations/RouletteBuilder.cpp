@@ -215,8 +215,8 @@ void RouletteBuilder::BuildPanel(UiFactory& ui, GameObject* windows,
       ui.MakeWindow(kPanel, windows, kPanelRect, "Roulette_Title", kPanelClose, kFrameBorder);
   GameObject* object = &panel->gameObject();
   RouletteManager* manager = &roulette;
-  // No close button: the back key does what the panel's one button does (opens the chest, or
-  // takes the goods and confirms a miss).
+  // No close button to see: the back key presses it, and it does what the panel's one button
+  // does (opens the chest, or takes the goods and confirms a miss).
   if (GameObject* close = object->FindChild(kPanelClose)) {
     Button* button = close->GetComponent<Button>();
     button->onClick.RemoveAllListeners();
@@ -227,7 +227,11 @@ void RouletteBuilder::BuildPanel(UiFactory& ui, GameObject* windows,
         manager->GetItems();
       }
     });
-    close->SetActive(false);
+    if (auto* image = close->GetComponent<Image>()) {
+      image->color.a = 0.0f;
+      image->raycastTarget = false;
+    }
+    close->transform.size = {};
     if (auto* back = object->GetComponent<BackAction>()) back->button = button;
   }
   roulette.resultPanel = panel;

@@ -239,8 +239,12 @@ TEST_F(RouletteTest, ADaggerBetweenTheChestsWinsNothingAndTheConfirmOnlyResets) 
   EXPECT_TRUE(Shown(Roulette::kFailedText));
   EXPECT_FALSE(Shown(Roulette::kChestButton));
   EXPECT_TRUE(Goods().empty());
-  Click(Roulette::kConfirmButton);
+  // Escape does what the panel's button does.
+  session->engine().input().PressKey(KeyCode::Escape);
+  Run(0.05f);
+  session->engine().input().ReleaseKey(KeyCode::Escape);
   EXPECT_FALSE(PanelShown());
+  EXPECT_FALSE(game().QuitQuestionOpen());
   EXPECT_EQ(record().item.size(), entries);
   EXPECT_EQ(record().money, 0);
   Run(1.2f);
