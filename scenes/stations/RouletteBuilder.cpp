@@ -29,11 +29,11 @@ namespace {
 // Behind the HUD, so the station's controls never cover its arrows.
 constexpr int kCanvasOrder = CanvasOrder::kHud - 1;
 
-// The hint on the wall left of the shield, clear of the left arrow; the pay buttons on the wall
-// right of it, above the dagger's table and clear of the right arrow.
-constexpr Rect kHintRect{100.0f, 316.0f, 318.0f, 128.0f};
-constexpr Rect kPayMoneyRect{876.0f, 318.0f, 304.0f, 64.0f};
-constexpr Rect kPayRuneRect{876.0f, 392.0f, 304.0f, 64.0f};
+// The hint and the pay buttons on the wall left of the shield, between the torch and the chests
+// and clear of the left arrow, so the strongroom's door on the right stays in view.
+constexpr Rect kHintRect{100.0f, 268.0f, 318.0f, 126.0f};
+constexpr Rect kPayMoneyRect{100.0f, 402.0f, 318.0f, 56.0f};
+constexpr Rect kPayRuneRect{100.0f, 464.0f, 318.0f, 56.0f};
 constexpr float kPriceIcon = 30.0f;
 
 // The result panel over the shield.
