@@ -1,5 +1,6 @@
 #include "app/Renderer.h"
 
+#include "app/BackBufferAge.h"
 #include "app/FrameDamage.h"
 #include "app/PixelRects.h"
 #include "platform/math/Rounding.h"
@@ -58,6 +59,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Target target)
     : renderer_(renderer),
       keepsPixels_(target == Target::kWindowSurface),
       canvasWanted_(target == Target::kCanvas),
+      backBufferAge_(canvasWanted_ ? BackBufferAge::Of(renderer) : 0),
       letterbox_(Letterbox::kLogicalSize) {}
 
 void Renderer::BeginFrame(const Color& background) {
@@ -80,7 +82,7 @@ void Renderer::EndFrame() {
   bool intoCanvas = MakeCanvas();
   if (SdlDeleter::texturesFreed != texturesFreedAtLastFrame_) repaintAll_ = true;
   texturesFreedAtLastFrame_ = SdlDeleter::texturesFreed;
-  repaint_ = {.whole = true, .commands = recorded_.size(), .rects = 1, .pixels = 0};
+  repaint_ = {.whole = true, .commands = recorded_.size(), .rects = 1, .pixels = 0, .shown = 0};
   const std::vector<SDL_Rect>* changed = nullptr;
   if (!repaintAll_) {
     changed = &damage_.Between(lastFrame_, recorded_);
@@ -117,8 +119,7 @@ void Renderer::EndFrame() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (intoCanvas) {
     SDL_SetRenderTarget(renderer_, nullptr);
-    // The back buffer holds nothing of the last frame shown: a frame shown is the whole canvas.
-    SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+    ShowCanvas(repaint_.whole ? nullptr : changed);
   }
   screen_ = nullptr;
   repaintAll_ = false;
@@ -145,6 +146,22 @@ bool Renderer::MakeCanvas() {
   canvasSize_ = outputSize_;
   repaintAll_ = true;
   return true;
+}
+
+void Renderer::ShowCanvas(const std::vector<SDL_Rect>* changed) {
+  if (changed) {
+    shownFrames_.Shown(*changed);
+  } else {
+    shownFrames_.ShownWhole();
+  }
+  const std::vector<SDL_Rect>* lacking = shownFrames_.Since(backBufferAge_);
+  if (!lacking) {
+    SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+    repaint_.shown = static_cast<long long>(canvasSize_.x) * canvasSize_.y;
+    return;
+  }
+  for (const SDL_Rect& rect : *lacking) SDL_RenderCopy(renderer_, canvas_.get(), &rect, &rect);
+  repaint_.shown = FrameDamage::Area(*lacking);
 }
 
 void Renderer::RepaintAll() {

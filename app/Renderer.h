@@ -12,6 +12,7 @@
 #include "app/FrameDamage.h"
 #include "app/Letterbox.h"
 #include "app/SdlDeleter.h"
+#include "app/ShownFrames.h"
 #include "app/TexturePixels.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
@@ -29,16 +30,19 @@ namespace anvil {
 // crossing the street repaints the walker's few bands, not the street. Everything else (the
 // first frame, a new output size or background, a texture freed since the last frame,
 // Invalidate) repaints all. On any target, a frame whose commands are those of the frame before
-// paints nothing and is not presented, so a still screen costs no drawing at all.
+// paints nothing and is not presented, so a still screen costs no drawing at all. A canvas is
+// shown by copying into the back buffer only what changed since the frame the back buffer
+// still holds, where its age is known, and all of it where not.
 class Renderer {
  public:
   // Where a frame is painted, and so what is kept of it for the next one.
   enum class Target {
     kBackBuffer,     // the renderer's own back buffer, lost at each present: nothing is kept
     kWindowSurface,  // the software renderer's window surface, kept as it is between frames
-    // A texture of the output's size that keeps the frame; it is copied whole to the back
-    // buffer of each frame shown. An accelerated renderer (OpenGL, also when a processor draws
-    // it) keeps its frames so; where the renderer has no render targets, the back buffer.
+    // A texture of the output's size that keeps the frame; each frame shown copies into the
+    // back buffer what it lacks of it (all of it, unless the back buffer's age is known). An
+    // accelerated renderer (OpenGL, also when a processor draws it) keeps its frames so; where the
+    // renderer has no render targets, the back buffer.
     kCanvas,
   };
 
@@ -51,6 +55,9 @@ class Renderer {
   void Present();
   // The next frame repaints everything (after the window's pixels may have been lost).
   void Invalidate() { repaintAll_ = true; }
+  // How old the back buffer's pixels are when a frame begins (BackBufferAge; 0: unknown, so a
+  // canvas is copied whole). Read from the renderer when it is made.
+  void SetBackBufferAge(int age) { backBufferAge_ = age; }
   // Whether the target keeps the last frame's pixels (so that the drawn frame can be read back
   // without painting it whole).
   bool keepsPixels() const { return keepsPixels_ || canvas_ != nullptr; }
@@ -61,6 +68,7 @@ class Renderer {
     std::size_t commands = 0;  // recorded this frame
     std::size_t rects = 0;     // repainted spans (one for a whole repaint)
     long long pixels = 0;      // output pixels repainted
+    long long shown = 0;       // canvas pixels copied to the back buffer to show the frame
   };
   const Repaint& lastRepaint() const { return repaint_; }
   // Whether the last EndFrame painted anything; a frame that painted nothing is not presented.
@@ -136,11 +144,16 @@ class Renderer {
   // Makes the canvas, anew for a new output size; false (and the back buffer painted) where
   // the renderer cannot draw into textures.
   bool MakeCanvas();
+  // Copies into the back buffer what it lacks of the canvas; `changed` is what this frame
+  // repainted, nullptr for all of it.
+  void ShowCanvas(const std::vector<SDL_Rect>* changed);
 
   SDL_Renderer* renderer_;
   bool keepsPixels_;  // the window surface keeps the frames
   bool canvasWanted_;
   TexturePtr canvas_;
+  int backBufferAge_ = 0;
+  ShownFrames shownFrames_;
   SDL_Point canvasSize_{0, 0};
   Letterbox letterbox_;
   std::vector<SDL_Rect> clips_;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
 
 #include "SceneFixture.h"
+#include "app/BackBufferAge.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -36,6 +39,19 @@ bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
     if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a.w) * 4) != 0) return false;
   }
   return true;
+}
+
+// How many pixels two RGBA frames of one size differ in by colour (a window shows no alpha).
+long long DifferingPixels(const SDL_Surface& a, const SDL_Surface& b) {
+  long long differing = 0;
+  for (int y = 0; y < a.h; ++y) {
+    const auto* rowA = static_cast<const Uint8*>(a.pixels) + y * a.pitch;
+    const auto* rowB = static_cast<const Uint8*>(b.pixels) + y * b.pitch;
+    for (int x = 0; x < a.w * 4; x += 4) {
+      differing += std::memcmp(rowA + x, rowB + x, 3) != 0 ? 1 : 0;
+    }
+  }
+  return differing;
 }
 
 class FrameRepaintTest : public testing::SceneFixture {
@@ -120,6 +136,26 @@ class FrameRepaintTest : public testing::SceneFixture {
     }
   }
 
+  // What the window shows: its back buffer after a present, not the canvas.
+  SurfacePtr ReadShown() const {
+    SDL_Renderer* sdl = window->sdlRenderer();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdl, &width, &height);
+    SurfacePtr shown(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!shown || SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, shown->pixels,
+                                       shown->pitch) != 0) {
+      return nullptr;
+    }
+    return shown;
+  }
+
+  void UseCanvas(int backBufferAge) {
+    renderer = std::make_unique<Renderer>(window->sdlRenderer(), Renderer::Target::kCanvas);
+    renderer->SetBackBufferAge(backBufferAge);
+    MakeRenderers();
+  }
+
   GameObject* walker = nullptr;
   SpriteRenderer* walkerSprite = nullptr;
   Image* panel = nullptr;
@@ -156,6 +192,77 @@ TEST_F(FrameRepaintTest, AStillFrameOnACanvasIsNotShownAndStillReadsBack) {
   const SurfacePtr again = DrawFrame();
   EXPECT_FALSE(renderer->painted());
   EXPECT_TRUE(SamePixels(*first, *again));
+}
+
+// A canvas is shown by copying into the back buffer what it lacks: only this frame's change
+// where the back buffer keeps the last frame shown, all of the canvas where nothing is known of
+// it. A spot spoilt outside the change tells the two apart.
+TEST_F(FrameRepaintTest, ACanvasCopiesToTheBackBufferOnlyWhatItLacks) {
+  constexpr SDL_Rect kSpoilt{10, 10, 8, 8};
+  struct Case {
+    int backBufferAge;
+    long long spoiltAfter;  // pixels of the spot that still differ from the canvas
+  };
+  for (const Case& c : {Case{1, kSpoilt.w * kSpoilt.h}, Case{0, 0}}) {
+    SCOPED_TRACE(c.backBufferAge);
+    UseCanvas(c.backBufferAge);
+    DrawFrame();
+    renderer->Present();
+    EXPECT_EQ(renderer->lastRepaint().shown, 1280 * 720);  // a first frame is shown whole
+    SDL_SetRenderDrawColor(window->sdlRenderer(), 255, 0, 255, 255);
+    SDL_RenderFillRect(window->sdlRenderer(), &kSpoilt);
+
+    walker->transform.localPosition.x += 7.0f;
+    const SurfacePtr canvas = DrawFrame();
+    renderer->Present();
+    const Renderer::Repaint& repaint = renderer->lastRepaint();
+    ASSERT_FALSE(repaint.whole);
+    EXPECT_EQ(repaint.shown, c.backBufferAge == 1 ? repaint.pixels : 1280 * 720);
+    const SurfacePtr shown = ReadShown();
+    ASSERT_NE(shown, nullptr);
+    // The walker's new place is shown; only the spoilt spot may differ.
+    EXPECT_EQ(DifferingPixels(*shown, *canvas), c.spoiltAfter);
+  }
+}
+
+// SDL's offscreen window keeps its OpenGL back buffer from one frame to the next, which is what
+// lets a canvas there show only what changed. Drawn on a real OpenGL renderer (in a child
+// process, as the driver does not free all it takes), the back buffer shown after each frame
+// is the canvas, while only the changes are copied.
+TEST_F(FrameRepaintTest, OnAnOffscreenOpenGlWindowTheBackBufferKeepsTheLastFrame) {
+  bool offered = false;
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    offered = offered || (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name &&
+                          std::string(info.name) == "opengl");
+  }
+  if (!offered) GTEST_SKIP() << "SDL offers no OpenGL renderer here";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        auto opened = Window::Open({.width = 1280, .height = 720, .headless = false});
+        if (!opened.ok() || opened.value()->rendererKind().name != "opengl") _exit(2);
+        renderer.reset();
+        window = std::move(opened).value();
+        if (BackBufferAge::Of(window->sdlRenderer()) != 1) _exit(3);
+        UseCanvas(1);
+        for (int step = 0; step < 4; ++step) {
+          walker->transform.localPosition.x += 5.0f;
+          if (step == 2) text->SetText("Bag 7");
+          const SurfacePtr canvas = DrawFrame();
+          renderer->Present();
+          const SurfacePtr shown = ReadShown();
+          if (!canvas || !shown) _exit(4);
+          const long long shownPixels = renderer->lastRepaint().shown;
+          const long long differing = DifferingPixels(*shown, *canvas);
+          std::fprintf(stderr, "frame %d: %lld pixels copied, %lld differ\n", step, shownPixels,
+                       differing);
+          if (differing != 0 || (step > 0 && shownPixels >= 1280 * 720 / 4)) _exit(5);
+        }
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "frame 3");
 }
 
 TEST_F(FrameRepaintTest, AFreedTextureMakesTheNextFrameWhole) {
