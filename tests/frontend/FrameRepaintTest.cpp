@@ -243,6 +243,10 @@ TEST_F(FrameRepaintTest, OnAnOffscreenOpenGlWindowTheBackBufferKeepsTheLastFrame
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         auto opened = Window::Open({.width = 1280, .height = 720, .headless = false});
         if (!opened.ok() || opened.value()->rendererKind().name != "opengl") _exit(2);
+        // What was made on the software window goes before it does.
+        scene.reset();
+        SceneFixture::text.reset();
+        textures.reset();
         renderer.reset();
         window = std::move(opened).value();
         if (BackBufferAge::Of(window->sdlRenderer()) != 1) _exit(3);
