@@ -27,8 +27,6 @@ namespace {
 
 constexpr const char* kTitleKey = "UI_Expedition_Title";
 constexpr const char* kLockedKey = "UI_Expedition_Locked";
-constexpr const char* kTravelingKey = "isTraveling";
-constexpr const char* kDifficultyKey = "AdventureDiff";
 
 void Write(Text* text, int value) {
   if (text) text->SetText(std::to_string(value));
@@ -136,6 +134,7 @@ ItemSlotManager* AdventureManager::PartySlot(int index) const {
 
 void AdventureManager::InitSetting() {
   if (SmithLevel() < adventureLimitLevel) SetButtonOpen(false);
+  RestoreTravel();
   SetUpRows();
   GetMercenaries();
 }
@@ -383,6 +382,4 @@ void AdventureManager::CancelHireButton() {
 
 // The expedition's own start takes over here once it is part of the game; until then the
 // start button sends no one.
-void AdventureManager::StartAdventure() {}
-
 }  // namespace anvil

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "items/catalogue/ItemQuality.h"
+#include "platform/clock/DeviceClock.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/RoutineHandle.h"
 #include "platform/scene/Component.h"
+#include "platform/services/LocalNotification.h"
 
 namespace anvil {
 
@@ -18,6 +25,7 @@ class Image;
 class ItemSlotManager;
 class MercenaryInfo;
 class PartyEquipment;
+class Slider;
 class Text;
 class UIWindow;
 struct MA_Item;
@@ -163,7 +171,9 @@ class AdventureManager : public Component {
   void SelectMercenaryInfo(int mercenaryNum);
   void CancelHireButton();
 
-  // The start button: the expedition itself sets out from here.
+  // The start button: sends the party against the chosen monster (the run's half). Nothing
+  // happens while an expedition runs, without a monster, or for a stored difficulty outside 0
+  // to 4.
   void StartAdventure();
 
   // What the expedition button says when pointed at, in the player's language: its name, or
@@ -172,6 +182,142 @@ class AdventureManager : public Component {
 
   // Whether a mercenary of that level is hireable by a smith of that level.
   bool Hireable(int levelOfMercenary, int smithLevel) const;
+
+  // ---- the run: travel, its countdown, runes and the outcome ------------------------------
+  // (AdventureManagerRun.cpp)
+
+  // Preference keys of the running expedition.
+  static constexpr const char* kTravelingKey = "isTraveling";
+  static constexpr const char* kSelectedMonsterKey = "SelectedMonster";
+  static constexpr const char* kNotSureKey = "isNotSure";
+  static constexpr const char* kDifficultyKey = "AdventureDiff";
+  // The id of the end-of-travel notice, so a new expedition's notice replaces the last one.
+  static constexpr const char* kNotificationId = "expedition";
+  // The travel bar's handle while travelling, in the fight (its last tenth) and arrived.
+  static constexpr const char* kHandleNormal = "art/UI/State_Normal";
+  static constexpr const char* kHandleFighting = "art/UI/State_Fighting";
+  static constexpr const char* kHandleClear = "art/UI/State_Clear";
+  // The quest a successful expedition of difficulty 0 achieves; each harder one the next.
+  static constexpr int kFirstDifficultyQuest = 23;
+
+  // Scene settings.
+  std::array<int, 5> travelTime{5, 10, 20, 40, 60};  // travel minutes per difficulty
+  float probabilityValue = 0.6f;                     // success chance of a "Not sure" expedition
+  float rune_DropChance = 0.05f;                     // chance of a rune with a success
+  int rune_MinuteByRune = 5;                         // minutes of travel one rune saves
+  int rewardPricePercent_Min = 80;                   // money reward range, in percent of the
+  int rewardPricePercent_Max = 120;                  // monster's worth
+
+  // The running expedition (besides `isTraveling`).
+  MA_Item* travelingMonster = nullptr;
+  DeviceClock::TimePoint goalTime{};
+  std::chrono::seconds compareTime{0};  // goalTime - now, refreshed every second
+  int setTimer = 0;                     // travel length in seconds
+  int timer = 0;                        // whole seconds left
+  std::string lastTime;                 // the goal time as text
+
+  // The chest: per drop of the monster whether it dropped and how many, the best rarity among
+  // them, and whether a rune comes with it.
+  std::array<bool, 5> isReward{};
+  std::array<int, 5> reward_Amount{};
+  ItemQuality iItemQuality = ItemQuality::Poor;
+  MA_Item* reward_Item = nullptr;
+  std::string reward_MaterialName;
+  int rewardNum = 0;
+  bool runeChance = false;
+  float rune_DropChanceValue = 0.0f;
+  // The rune dialog.
+  int rune_NeedAmount = 0;
+  bool forRuneUse = false;
+  // The money reward split for display.
+  int gold = 0;
+  int silver = 0;
+  int bronze = 0;
+  Vector3 runeOriginPos;
+  Vector3 backLightRot{0.0f, 0.0f, 180.0f};
+
+  // Set in the scene: the progress window's two faces (the travel and the result), the
+  // travel display, the result's chest, slots and coins, the rune's flight and the rune dialog.
+  ItemSlotManager* progress_MonsterSlot = nullptr;
+  Text* progress_MonsterName = nullptr;
+  Text* progress_Difficulty = nullptr;
+  Text* progress_state = nullptr;
+  Slider* progress_Slider = nullptr;
+  Image* sliderHandleImage = nullptr;
+  GameObject* skullImage = nullptr;
+  GameObject* x_Sign = nullptr;
+  GameObject* completedText = nullptr;
+  GameObject* completeButton = nullptr;
+  GameObject* cancelButton = nullptr;
+  GameObject* rune_Button = nullptr;
+  GameObject* timer_Canvas = nullptr;
+  Text* timer_Minute = nullptr;
+  Text* timer_Second = nullptr;
+  GameObject* title_Progress = nullptr;
+  GameObject* title_Clear = nullptr;
+  Text* title_ClearText = nullptr;
+  GameObject* window_Progress = nullptr;
+  GameObject* window_Clear = nullptr;
+  GameObject* reward_Items = nullptr;
+  GameObject* reward_Currencies = nullptr;
+  GameObject* reward_ComfirmButton = nullptr;
+  Image* reward_Chest = nullptr;
+  Image* glowImage = nullptr;
+  std::array<std::string, 6> reward_GradeChests;  // one chest picture per rarity
+  std::array<ItemSlotManager*, 5> clear_ItemSlot{};
+  std::array<Text*, 3> rewardPrice{};  // gold, silver, bronze
+  GameObject* rune_Parent = nullptr;
+  GameObject* rune_BackLight = nullptr;
+  GameObject* rune_TextParent = nullptr;
+  Text* rune_Notice = nullptr;
+  Text* rune_Value = nullptr;
+  GameObject* runeDialog = nullptr;
+
+  // Sets the goal time `minute` minutes on (one second in test mode), stores it and the
+  // travel length in the record, starts the countdown and schedules the notice.
+  void TravelTimer(int minute);
+  // The countdown, one step a second until the goal time has come.
+  Routine Timer();
+  // The progress window's monster display.
+  void SetInfo(MA_Item* monster);
+  // Resets the progress window for the next expedition and stops the countdown.
+  void Initialize();
+  // The restore's step: a running expedition counts on against its stored goal time, or shows
+  // itself arrived when that has passed. A goal time that does not read counts as passed; a
+  // monster the catalogue does not know ends the expedition (both are logged).
+  void RestoreTravel();
+
+  // The progress window's buttons: cancel the travel (nothing is refunded), complete an
+  // arrived expedition (the success roll and its outcome), open the chest, close the result.
+  void CancelAdventureButton();
+  void CompleteAdventureButton();
+  void ChestButton();
+  void ConfirmButton();
+  // The outcome: on success the chest's drops are rolled, on failure a few cheap materials
+  // are given at once. One drop slot of the chest.
+  void GetReward(MA_Item* monster, bool isSuccess = true);
+  void GetItem(const std::string& name, int amount, int slotNum);
+  // Grants `amount` of the material `name` and shows it in `itemSlot`.
+  void SupplyRewardItem(MA_Item* monster, ItemSlotManager* itemSlot, const std::string& name,
+                        int amount);
+  // Shows a money reward in gold, silver and bronze.
+  void SetCurrencies(int price);
+
+  // The rune dialog: opening it (the runes the rest of the travel needs), confirming it and
+  // cancelling it.
+  void SetRuneAmount();
+  void UseRune();
+  void UseRune_Cancel();
+
+  // The end-of-travel notice: scheduled for `triggerDate`, in the player's language.
+  void ScheduleLocalNotification(DeviceClock::TimePoint triggerDate);
+  LocalNotification PrepareNotificationContent() const;
+
+  // Whether the chest of a successful expedition waits to be opened.
+  bool ChestWaiting() const { return chestWaiting_; }
+  // The countdown's text of a number of seconds: minutes, and seconds with a leading 0.
+  static std::string MinuteText(int seconds);
+  static std::string SecondText(int seconds);
 
  protected:
   void Awake() override;
@@ -184,6 +330,27 @@ class AdventureManager : public Component {
   void SetUpRows();
   void ShowVerdict();
   void Play(const char* sound) const;
+
+  // The run's helpers (AdventureManagerRun.cpp).
+  void TakeRunLists();
+  MA_Item* MonsterByID(int ID) const;
+  int StoredDifficulty() const;
+  bool StoredNotSure() const;
+  void SetTraveling(bool traveling);
+  void ShowArrived();
+  void ShowTravelFace();
+  void ShowHandle(const char* picture);
+  void UseUpEquipment();
+  void ReleaseParty();
+  void ShowChestPicture();
+  void PlayChestOpening();
+  void PlayRuneFlight();
+  void PlaySound(const char* sound) const;
+  std::string Translate(const char* key) const;
+  DeviceClock::TimePoint Now() const;
+
+  RoutineHandle countdown_;
+  bool chestWaiting_ = false;
 };
 
 }  // namespace anvil

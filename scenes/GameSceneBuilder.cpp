@@ -8,6 +8,7 @@
 #include "scenes/GameManagerBuilder.h"
 #include "scenes/UiFactory.h"
 #include "scenes/features/AdventureBuilder.h"
+#include "scenes/features/AdventureRunBuilder.h"
 #include "scenes/features/OrderBuilder.h"
 #include "scenes/features/TutorialBuilder.h"
 #include "scenes/features/VendorBuilder.h"
@@ -61,6 +62,7 @@ void GameSceneBuilder::Build(Scene& scene) const {
   // The windows come first: the dialogs and the notification box show in front of them.
   SkillWindowBuilder(values_.skills, texts).Build(ui, windows, hud, game);
   QuestWindowBuilder().Build(ui, windows, hud, game);
+  AdventureRunBuilder(values_.adventure).Build(ui, windows, game);
   const auto forge = MaterialPanelBuilder(values_.forge.warningColor).Build(ui, windows, game);
   FurnaceBuilder(values_.forge, texts).Build(ui, game, *forge.panel);
   // A stack dropped into the melt slot is counted out with the workstation's chooser.

@@ -34,7 +34,8 @@ done
 # A tour with a record or preferences of its own beside it (NAME.record.json,
 # NAME.preferences.json) plays on a data folder of its own, so what it changes is seen by no
 # other tour: built from that record (none: a new player's), with those preferences (none: the
-# showcase ones).
+# showcase ones). "@NOW+SECONDS@" in such a record stands for the device's time that many
+# seconds after the tour starts (an expedition's goal).
 for script in "${tours[@]}"; do
   tour=$(basename "$script" .script)
   dir=$data
@@ -44,7 +45,13 @@ for script in "${tours[@]}"; do
     dir="$data/own-$tour"
     mkdir -p "$dir/saves"
     if [[ -f $own_record ]]; then
-      "$build/tools/anvilheart-save" build "$own_record" "$dir/saves/MY_SAVE_GAME.sav"
+      record="$dir/$tour.record.json"
+      cp "$own_record" "$record"
+      while [[ $(cat "$record") =~ @NOW\+([0-9]+)@ ]]; do
+        when=$(date -d "+${BASH_REMATCH[1]} seconds" "+%Y-%m-%d %H:%M:%S %z")
+        sed -i "s|${BASH_REMATCH[0]}|$when|" "$record"
+      done
+      "$build/tools/anvilheart-save" build "$record" "$dir/saves/MY_SAVE_GAME.sav"
     fi
     if [[ -f $own_preferences ]]; then
       cp "$own_preferences" "$dir/preferences.json"

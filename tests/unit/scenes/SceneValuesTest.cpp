@@ -136,6 +136,35 @@ const BrokenValuesCase kBrokenValues[] = {
               [](Json& adventure) { adventure["howManyByLevelPlus"] = -1; });
      },
      "scene/adventure.json: /howManyByLevelPlus: must be a whole number from 0 to 100, not -1"},
+    {"FourDifficulties",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/adventure.json", [](Json& adventure) { adventure["travelTime"].erase(4); });
+     },
+     "scene/adventure.json: /travelTime: must list 5 numbers, one per difficulty"},
+    {"ATravelOfNoTime",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/adventure.json", [](Json& adventure) { adventure["travelTime"][2] = 0; });
+     },
+     "scene/adventure.json: /travelTime/2: must be a whole number from 1 to 10080, not 0"},
+    {"RunesThatSaveNothing",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/adventure.json", [](Json& adventure) { adventure["rune_MinuteByRune"] = 0; });
+     },
+     "scene/adventure.json: /rune_MinuteByRune: must be a whole number from 1 to 10080, not 0"},
+    {"RewardRangeUpsideDown",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/adventure.json", [](Json& adventure) {
+         adventure["rewardPricePercent_Min"] = 120;
+         adventure["rewardPricePercent_Max"] = 80;
+       });
+     },
+     "scene/adventure.json: /rewardPricePercent_Max: must be at least rewardPricePercent_Min "
+     "(120), not 80"},
+    {"ChanceAboveCertain",
+     [](const SceneContentCopy& c) {
+       c.Edit("scene/adventure.json", [](Json& adventure) { adventure["rune_DropChance"] = 1.5; });
+     },
+     "scene/adventure.json: /rune_DropChance: must be"},
     {"NoPointsEver",
      [](const SceneContentCopy& c) {
        c.Edit("scene/skills.json", [](Json& skills) { skills["skillpointLevel"] = 0; });
