@@ -1,7 +1,6 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/engine/Engine.h"
 
@@ -9,7 +8,8 @@ namespace anvil {
 
 namespace {
 
-GameObject* FindIn(const GameObject& object, const std::function<bool(const GameObject&)>& match) {
+template <class Match>
+GameObject* FindIn(const GameObject& object, const Match& match) {
   for (const auto& child : object.children()) {
     if (!child->activeSelf() || child->destroyed()) continue;
     if (match(*child)) return child.get();
@@ -86,6 +86,17 @@ GameObject* Scene::Find(std::string_view objectName) const {
   return FindIn(*root_, [objectName](const GameObject& o) { return o.name == objectName; });
 }
 
+GameObject* Scene::FindKept(std::string_view objectName) {
+  if (keptFindsAt_ != changes_) {
+    keptFinds_.clear();
+    keptFindsAt_ = changes_;
+  }
+  if (const auto kept = keptFinds_.find(objectName); kept != keptFinds_.end()) return kept->second;
+  GameObject* found = Find(objectName);
+  keptFinds_.emplace(std::string(objectName), found);
+  return found;
+}
+
 GameObject* Scene::FindWithTag(std::string_view objectTag) const {
   return FindIn(*root_, [objectTag](const GameObject& o) { return o.tag == objectTag; });
 }
@@ -94,6 +105,32 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view objectTag) const
   std::vector<GameObject*> found;
   CollectIn(*root_, objectTag, found);
   return found;
+}
+
+std::vector<std::size_t> Scene::LiveInTreeOrder(
+    const std::vector<const Component*>& components) const {
+  // Each live component's place: the sibling positions from the root down to its object, then
+  // -1 (before any child) and its position among the object's components.
+  std::vector<std::pair<std::vector<int>, std::size_t>> places;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const GameObject& owner = components[i]->gameObject();
+    if (!owner.activeInHierarchy()) continue;
+    std::vector<int> place;
+    for (const GameObject* object = &owner; object->parent(); object = object->parent())
+      place.push_back(static_cast<int>(object->SiblingIndex()));
+    std::reverse(place.begin(), place.end());
+    place.push_back(-1);
+    const auto& own = owner.components();
+    for (std::size_t k = 0; k < own.size(); ++k) {
+      if (own[k].get() == components[i]) place.push_back(static_cast<int>(k));
+    }
+    places.emplace_back(std::move(place), i);
+  }
+  std::sort(places.begin(), places.end());
+  std::vector<std::size_t> order;
+  order.reserve(places.size());
+  for (const auto& [place, index] : places) order.push_back(index);
+  return order;
 }
 
 bool Scene::Callable(const Component& component) {
@@ -130,12 +167,14 @@ void Scene::RunUpdate(float deltaTime) {
 }
 
 void Scene::Register(Component* component, bool takesFrames, bool takesSteps) {
+  ++registryChanges_;
   registry_.push_back(component);
   if (takesFrames) framed_.Add(component);
   if (takesSteps) stepped_.Add(component);
 }
 
 void Scene::Unregister(Component* component) {
+  ++registryChanges_;
   std::erase(registry_, component);
   framed_.Remove(component);
   stepped_.Remove(component);

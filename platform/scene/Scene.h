@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ class Scene {
 
   // Finding objects; only live objects are found.
   GameObject* Find(std::string_view objectName) const;
+  // What Find gives, with each answer kept until the tree next changes (see changes()): for
+  // callers that ask for the same names again and again, such as the autoplay bot and a
+  // replay's inputs. An object is renamed only as it is built, before the change that adds it.
+  GameObject* FindKept(std::string_view objectName);
   GameObject* FindWithTag(std::string_view objectTag) const;
   std::vector<GameObject*> FindAllWithTag(std::string_view objectTag) const;
   template <class T>
@@ -61,10 +66,26 @@ class Scene {
     auto& slot = searches_[SearchKey<T>()];
     if (!slot) slot = std::make_unique<Search<T>>();
     auto& search = static_cast<Search<T>&>(*slot);
-    if (search.at != changes_) {
-      search.found = root_->GetComponentsInChildren<T>();
-      search.at = changes_;
+    if (search.at == changes_) return search.found;
+    search.at = changes_;
+    // The components of type T are known from the registry until one is added or removed. A
+    // type with few of them (the cameras, the canvases) is ordered from its own members rather
+    // than by a walk of the whole tree.
+    if (search.candidatesAt != registryChanges_) {
+      search.candidates.clear();
+      for (Component* component : registry_) {
+        if (T* match = ComponentCast<T>(component)) search.candidates.push_back(match);
+      }
+      search.candidatesAt = registryChanges_;
     }
+    if (search.candidates.size() > kFewCandidates) {
+      search.found = root_->GetComponentsInChildren<T>();
+      return search.found;
+    }
+    scratchLive_.assign(search.candidates.begin(), search.candidates.end());
+    search.found.clear();
+    for (const std::size_t index : LiveInTreeOrder(scratchLive_))
+      search.found.push_back(search.candidates[index]);
     return search.found;
   }
 
@@ -99,7 +120,13 @@ class Scene {
   template <class T>
   struct Search : KeptSearch {
     std::vector<T*> found;
+    std::vector<T*> candidates;  // every T registered, in creation order
+    std::uint64_t candidatesAt = ~std::uint64_t{0};
   };
+  static constexpr std::size_t kFewCandidates = 32;
+  // Of `components`, the positions of those on live objects, in the order a walk of the tree
+  // meets them (an object's own components before its children's).
+  std::vector<std::size_t> LiveInTreeOrder(const std::vector<const Component*>& components) const;
   template <class T>
   static const void* SearchKey() {
     static const char key = 0;
@@ -117,7 +144,17 @@ class Scene {
   bool loaded_ = false;
   bool unstarted_ = false;  // a component went live that has not started yet
   std::uint64_t changes_ = 0;
+  std::uint64_t registryChanges_ = 0;  // components registered or unregistered
+  std::vector<const Component*> scratchLive_;
   std::unordered_map<const void*, std::unique_ptr<KeptSearch>> searches_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  std::unordered_map<std::string, GameObject*, NameHash, std::equal_to<>> keptFinds_;
+  std::uint64_t keptFindsAt_ = ~std::uint64_t{0};
 };
 
 }  // namespace anvil

@@ -163,8 +163,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 position) const {
 }
 
 GameObject* EventSystem::TopmostAt(Vector2 position) const {
-  const std::vector<RaycastResult> hits = RaycastAll(position);
-  return hits.empty() ? nullptr : hits.front().object;
+  const std::optional<RaycastResult> hit = Raycaster::Topmost(engine(), position, worldCamera);
+  return hit ? hit->object : nullptr;
 }
 
 bool EventSystem::IsPointerOver(const GameObject& object) const {

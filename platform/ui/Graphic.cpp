@@ -37,8 +37,13 @@ std::optional<Rect> Graphic::ClipAt(const GameObject& start) {
 Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
 bool Graphic::IsRaycastHit(Vector2 screenPoint) const {
-  if (!raycastTarget || !isActiveAndEnabled()) return false;
-  if (!ScreenRect().Contains(screenPoint)) return false;
+  return IsRaycastHitIn(screenPoint, ScreenRect());
+}
+
+bool Graphic::IsRaycastHitIn(Vector2 screenPoint, const Rect& screenRect, bool knownLive) const {
+  // The cheap tests first; each is a plain test of the graphic, so their order changes nothing.
+  if (!raycastTarget || !screenRect.Contains(screenPoint)) return false;
+  if (knownLive ? !enabled() : !isActiveAndEnabled()) return false;
   if (const auto clip = ClipRect(); clip && !clip->Contains(screenPoint)) return false;
   return FadingGroup::BlocksRaycastsAt(gameObject());
 }

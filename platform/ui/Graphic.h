@@ -48,7 +48,12 @@ class Graphic : public Component {
 
   // Hit testing: live, enabled, a raycast target, inside its rectangle and clip, and no
   // fading group above it lets the pointer through.
-  virtual bool IsRaycastHit(Vector2 screenPoint) const;
+  bool IsRaycastHit(Vector2 screenPoint) const;
+  // The same test with the graphic's screen rectangle already known (the raycaster places a
+  // whole canvas at once). `knownLive`: the object is known to be live and not destroyed (it is
+  // in a live canvas's drawing order), so only the component's own switch is looked at.
+  virtual bool IsRaycastHitIn(Vector2 screenPoint, const Rect& screenRect,
+                              bool knownLive = false) const;
 
  private:
   Color stateTint_ = Color::White();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/math/Vector2.h"
@@ -20,10 +21,13 @@ class Raycaster {
   // Everything under `screenPoint`, topmost first. With no camera given, the main camera.
   static std::vector<RaycastResult> RaycastAll(Engine& engine, Vector2 screenPoint,
                                                Camera* camera = nullptr);
+  // Only the topmost of them, the first RaycastAll would give; none when nothing is hit.
+  static std::optional<RaycastResult> Topmost(Engine& engine, Vector2 screenPoint,
+                                              Camera* camera = nullptr);
 
  private:
-  static void RaycastCanvases(Engine& engine, Vector2 screenPoint,
-                              std::vector<RaycastResult>& hits);
+  static void RaycastCanvases(Engine& engine, Vector2 screenPoint, std::vector<RaycastResult>& hits,
+                              bool firstOnly);
   static void RaycastWorld(Engine& engine, Vector2 screenPoint, Camera* camera,
                            std::vector<RaycastResult>& hits);
 };

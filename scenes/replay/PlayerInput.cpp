@@ -10,7 +10,7 @@ PlayerInput::PlayerInput(GameSession& session, const std::uint64_t& frame, bool 
     : session_(session), frame_(frame), keep_(keep) {}
 
 GameObject* PlayerInput::Live(const std::string& widget) const {
-  GameObject* object = session_.gameScene().Find(widget);
+  GameObject* object = session_.gameScene().FindKept(widget);
   return object && object->activeInHierarchy() ? object : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/ItemDatabase.h"
@@ -31,8 +32,21 @@ TEST(MaterialSupplyTest, EachMaterialComesFromTheVendorAStationTheBotWorksOrNowh
     std::vector<Expected> lines;
     int vendorCost;
   };
-  constexpr MaterialSupply::Stations kNone{};
-  constexpr MaterialSupply::Stations kAll{true, true, true};
+  const auto stations = [](bool furnace, bool anvil, bool choppingBlock,
+                           MaterialSupply::Brings roulette = nullptr,
+                           MaterialSupply::Brings expeditions = nullptr) {
+    MaterialSupply::Stations these;
+    these.furnace = furnace;
+    these.anvil = anvil;
+    these.choppingBlock = choppingBlock;
+    these.roulette = std::move(roulette);
+    these.expeditions = std::move(expeditions);
+    return these;
+  };
+  const MaterialSupply::Stations kNone = stations(false, false, false);
+  const MaterialSupply::Stations kAll = stations(true, true, true);
+  const auto venomSac = [](const MA_Item& material) { return material.itemName == "venom sac"; };
+  const auto anything = [](const MA_Item&) { return true; };
   const std::vector<Case> cases = {
       {"a copper shortsword from the vendor's ingots and straps",
        {101},
@@ -51,7 +65,7 @@ TEST(MaterialSupplyTest, EachMaterialComesFromTheVendorAStationTheBotWorksOrNowh
        0},
       {"with the anvil, hammered from the vendor's ingots",
        {192},
-       MaterialSupply::Stations{false, true, false},
+       stations(false, true, false),
        {{"copper blade", 1, Source::kAnvil},
         {"copper ingot", 2, Source::kVendor},
         {"copper plate", 1, Source::kAnvil}},
@@ -72,6 +86,24 @@ TEST(MaterialSupplyTest, EachMaterialComesFromTheVendorAStationTheBotWorksOrNowh
         {"iron ore", 2, Source::kVendor},
         {"iron hilt", 1, Source::kAnvil},
         {"venom sac", 1, Source::kNowhere}},
+       2 * 35},
+      {"a roulette strategy that brings venom sacs gives it; the rest comes as before",
+       {105},
+       stations(true, true, true, venomSac),
+       {{"iron blade", 1, Source::kAnvil},
+        {"iron ingot", 2, Source::kFurnace},
+        {"iron ore", 2, Source::kVendor},
+        {"iron hilt", 1, Source::kAnvil},
+        {"venom sac", 1, Source::kRoulette}},
+       2 * 35},
+      {"an expedition strategy comes after the vendor and the stations",
+       {105},
+       stations(true, true, true, nullptr, anything),
+       {{"iron blade", 1, Source::kAnvil},
+        {"iron ingot", 2, Source::kFurnace},
+        {"iron ore", 2, Source::kVendor},
+        {"iron hilt", 1, Source::kAnvil},
+        {"venom sac", 1, Source::kExpedition}},
        2 * 35},
   };
   SimSettings settings;

@@ -19,7 +19,7 @@ namespace {
 
 using Anvil = AnvilBuilder;
 
-const Hammer* HammerOf(const BotView& view) { return view.scene().FindObjectOfType<Hammer>(); }
+const Hammer* HammerOf(const BotView& view) { return view.Station<Hammer>(); }
 
 bool PartWaits(const Hammer& hammer) { return hammer.getButton && hammer.getButton->activeSelf(); }
 
@@ -101,14 +101,15 @@ void AnvilStrategy::LayIngot(const BotView& view, PlayerInput& input) {
 void AnvilStrategy::Strike(const BotView& view, PlayerInput& input) {
   Watch(true);
   if (view.now() + 1e-9 < nextBlow_) return;
-  const Hammer& hammer = *HammerOf(view);
-  const Slider* bar = hammer.slider[static_cast<std::size_t>(hammer.selectNum)];
+  const Hammer* hammer = HammerOf(view);
+  if (!hammer) return;
+  const Slider* bar = hammer->slider[static_cast<std::size_t>(hammer->selectNum)];
   const float before = bar ? bar->value() : 0.0f;
   input.Click(Anvil::kHammerButton);
   ++tally_.strikes;
   if (bar && bar->value() > before) {
     ++tally_.successes;
-    readyAt_ = view.now() + hammer.hammeringSpeedTime;
+    readyAt_ = view.now() + hammer->hammeringSpeedTime;
   }
   nextBlow_ = readyAt_ + hand_.NextError();
 }

@@ -1,6 +1,7 @@
 #include "tools/sim/Bot.h"
 
 #include "tools/sim/AnvilStrategy.h"
+#include "tools/sim/BotView.h"
 #include "tools/sim/ChoppingStrategy.h"
 #include "tools/sim/EnchantStrategy.h"
 #include "tools/sim/FurnaceStrategy.h"
@@ -19,7 +20,9 @@ namespace anvil {
 
 Bot::Bot(Hand hand, std::uint32_t seed) : hand_(hand), timing_(hand, seed) {
   // The orders count on what the furnace, the anvil and the chopping block make.
-  stations_ = MaterialSupply::Stations{true, true, true};
+  stations_.furnace = true;
+  stations_.anvil = true;
+  stations_.choppingBlock = true;
   // In order of importance: a buyer at a counter first, as its patience runs once its order is
   // open (a ready piece the enchanting wants waits for it); then the enchanting table; then the
   // workstation, which buys what the orders taken need, posts what the stations must make to
@@ -57,6 +60,8 @@ BotStrategy* Bot::strategy(std::string_view name) const {
 
 void Bot::LeaveOut(std::string_view name) {
   if (current_ && current_->name() == name) current_ = nullptr;
+  if (lastHolder_ && lastHolder_->name() == name) lastHolder_ = nullptr;
+  std::erase_if(heldSeconds_, [name](const auto& each) { return each.first->name() == name; });
   std::erase_if(strategies_, [name](const auto& each) { return each->name() == name; });
 }
 
@@ -68,7 +73,20 @@ std::vector<std::pair<std::string, StrikeTally>> Bot::Strikes() const {
   return strikes;
 }
 
+std::vector<std::pair<std::string, double>> Bot::TurnSeconds() const {
+  std::vector<std::pair<std::string, double>> seconds;
+  for (const auto& each : strategies_) {
+    const auto held = heldSeconds_.find(each.get());
+    if (held != heldSeconds_.end() && held->second > 0.0)
+      seconds.emplace_back(std::string(each->name()), held->second);
+  }
+  return seconds;
+}
+
 void Bot::Think(const BotView& view, PlayerInput& input) {
+  // The time since the last thought was the turn's holder's.
+  if (lastHolder_) heldSeconds_[lastHolder_] += view.now() - lastThought_;
+  lastThought_ = view.now();
   if (current_ && !current_->Wants(view)) current_ = nullptr;
   // What covers the shop or locks its controls (a visitor's dialogue, then a tutorial) takes
   // the turn from any other, the first of them in the list first, so two never trade it.
@@ -87,6 +105,7 @@ void Bot::Think(const BotView& view, PlayerInput& input) {
     }
   }
   if (current_) current_->Act(view, input);
+  lastHolder_ = current_;
 }
 
 }  // namespace anvil

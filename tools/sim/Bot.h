@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,9 @@ class Bot {
   void LeaveOut(std::string_view name);
   // The strategies that struck in a timing game, by name, with how their strikes went.
   std::vector<std::pair<std::string, StrikeTally>> Strikes() const;
+  // The game seconds each strategy has held the turn, by name, in the bot's order (none for a
+  // strategy that never held it): where the bot's time goes, the stations' games included.
+  std::vector<std::pair<std::string, double>> TurnSeconds() const;
   // What the orders need made at the stations; strategies share it through their constructors.
   const MaterialNeeds& needs() const { return needs_; }
   MaterialNeeds& needs() { return needs_; }
@@ -59,6 +63,9 @@ class Bot {
   LostOrders lost_;
   std::vector<std::unique_ptr<BotStrategy>> strategies_;
   BotStrategy* current_ = nullptr;
+  std::unordered_map<const BotStrategy*, double> heldSeconds_;
+  const BotStrategy* lastHolder_ = nullptr;
+  double lastThought_ = 0.0;
 };
 
 }  // namespace anvil

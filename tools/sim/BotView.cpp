@@ -14,7 +14,7 @@ const PlayerData& BotView::record() const { return session_.dataController().pla
 bool BotView::Shown(const std::string& widget) const { return Live(widget) != nullptr; }
 
 GameObject* BotView::Live(const std::string& widget) const {
-  GameObject* object = session_.gameScene().Find(widget);
+  GameObject* object = session_.gameScene().FindKept(widget);
   return object && object->activeInHierarchy() ? object : nullptr;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include "scenes/replay/Hand.h"
 
@@ -28,6 +32,16 @@ class BotView {
   GameObject* Live(const std::string& widget) const;
   // The game scene, where the stations' games are found as the player sees them.
   Scene& scene() const;
+  // The station component T that the scene builds once (the furnace's bellows, the anvil's
+  // hammer, the axe, the grinding wheel, the material panel) when its object is live: what
+  // scene().FindObjectOfType<T>() finds, without searching the scene at every look.
+  template <class T>
+  T* Station() const {
+    Component*& kept = stations_[StationKey<T>()];
+    if (!kept) kept = scene().root().GetComponentInChildren<T>(true);
+    auto* station = static_cast<T*>(kept);
+    return station && station->gameObject().activeInHierarchy() ? station : nullptr;
+  }
 
   // Game seconds since the run started, and the bot's hand in the timing games.
   double now() const { return now_; }
@@ -35,8 +49,15 @@ class BotView {
   Hand hand() const { return hand_; }
 
  private:
+  template <class T>
+  static const void* StationKey() {
+    static const char key = 0;
+    return &key;
+  }
+
   GameSession& session_;
   Hand hand_;
+  mutable std::unordered_map<const void*, Component*> stations_;
   double now_ = 0.0;
 };
 

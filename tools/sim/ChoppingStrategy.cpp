@@ -32,7 +32,7 @@ constexpr std::array<TreeWood, 3> kTrees{{{Axe::kOakTree, Axe::kOakWood},
                                           {Axe::kMapleTree, Axe::kMapleWood},
                                           {Axe::kEbonyTree, Axe::kEbonyWood}}};
 
-const Axe* AxeOf(const BotView& view) { return view.scene().FindObjectOfType<Axe>(); }
+const Axe* AxeOf(const BotView& view) { return view.Station<Axe>(); }
 
 // Whether a swing can miss: the marker sweeps out past the hit window.
 bool CanMiss(const Axe& axe) {

@@ -27,13 +27,11 @@ namespace {
 
 using Furnace = FurnaceBuilder;
 
-const Forge_Blow* Bellows(const BotView& view) {
-  return view.scene().FindObjectOfType<Forge_Blow>();
-}
+const Forge_Blow* Bellows(const BotView& view) { return view.Station<Forge_Blow>(); }
 
 // 1 when an ingot of `ingot` lies on the anvil, on its way to a wanted part.
 int OnAnvil(const BotView& view, int ingot) {
-  const Hammer* hammer = view.scene().FindObjectOfType<Hammer>();
+  const Hammer* hammer = view.Station<Hammer>();
   return hammer && hammer->isReadyMatter && hammer->materialItem &&
                  hammer->materialItem->ID == ingot
              ? 1

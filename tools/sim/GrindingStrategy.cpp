@@ -13,7 +13,7 @@ namespace {
 
 using Wheel = GrindingWheelBuilder;
 
-const Grinding* WheelOf(const BotView& view) { return view.scene().FindObjectOfType<Grinding>(); }
+const Grinding* WheelOf(const BotView& view) { return view.Station<Grinding>(); }
 
 }  // namespace
 

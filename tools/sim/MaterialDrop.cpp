@@ -39,7 +39,7 @@ int ChooserMost(const BotView& view) {
 }  // namespace
 
 SelectMaterialPanel* MaterialDrop::Panel(const BotView& view) {
-  return view.scene().FindObjectOfType<SelectMaterialPanel>();
+  return view.Station<SelectMaterialPanel>();
 }
 
 bool MaterialDrop::OpenFor(const BotView& view, const char* confirm) {

@@ -85,6 +85,10 @@ const char* MaterialSupply::SourceName(Source source) {
       return "the anvil";
     case Source::kChoppingBlock:
       return "the chopping block";
+    case Source::kRoulette:
+      return "the treasure roulette";
+    case Source::kExpedition:
+      return "an expedition";
     case Source::kNowhere:
       return "nowhere the bot can reach";
   }
@@ -142,6 +146,10 @@ void MaterialSupply::Take(const MA_Item& material, int count, bool direct, Plan&
   } else if (stations_.furnace && madeFrom(OreOf(material.ID), Source::kFurnace)) {
   } else if (stations_.anvil && madeFrom(IngotOfPart(material.ID), Source::kAnvil)) {
   } else if (stations_.choppingBlock && madeFrom(TreeOf(material.ID), Source::kChoppingBlock)) {
+  } else if (stations_.roulette && stations_.roulette(material)) {
+    LineOf(material, plan).source = Source::kRoulette;
+  } else if (stations_.expeditions && stations_.expeditions(material)) {
+    LineOf(material, plan).source = Source::kExpedition;
   } else {
     LineOf(material, plan).source = Source::kNowhere;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,12 +20,27 @@ struct MA_Item;
 // must make.
 class MaterialSupply {
  public:
-  enum class Source { kHeld, kVendor, kFurnace, kAnvil, kChoppingBlock, kNowhere };
-  // The stations whose timing games the bot plays.
+  enum class Source {
+    kHeld,
+    kVendor,
+    kFurnace,
+    kAnvil,
+    kChoppingBlock,
+    kRoulette,
+    kExpedition,
+    kNowhere
+  };
+  // Whether a strategy of the bot's brings pieces of a material (and none when it has none).
+  using Brings = std::function<bool(const MA_Item& material)>;
+  // The stations whose timing games the bot plays, and what its strategies for the treasure
+  // roulette and the expeditions can bring, when the bot has such strategies: a material they
+  // bring counts as to be had, after the vendor and the stations.
   struct Stations {
     bool furnace = false;
     bool anvil = false;
     bool choppingBlock = false;
+    Brings roulette;
+    Brings expeditions;
   };
   // One material of the reckoning: pieces needed in all, held towards it, and where the rest
   // comes from.

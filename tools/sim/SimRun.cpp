@@ -16,6 +16,7 @@
 #include "tools/sim/BotView.h"
 #include "tools/sim/DeadEnd.h"
 #include "tools/sim/Invariants.h"
+#include "tools/sim/LevelCeiling.h"
 
 namespace anvil {
 
@@ -58,6 +59,11 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
     return Result<SimOutcome>::Error(started.message());
 
   SimOutcome outcome;
+  if (const GameManager* game = GameManager::Instance()) {
+    const LevelCeiling ceiling = LevelCeiling::Of(*game);
+    outcome.ceilingLevel = ceiling.Highest().level;
+    outcome.ceiling = ceiling.Describe();
+  }
   std::uint64_t frame = 0;
   PlayerInput input(*session, frame, settings_.keepInputs);
   BotView view(*session, settings_.hand);
@@ -110,7 +116,10 @@ Result<SimOutcome> SimRun::Loop(const ReplayFile* replay) {
     }
   }
   if (atEnd) atEnd(bot);
-  if (!replay) outcome.strikes = bot.Strikes();
+  if (!replay) {
+    outcome.strikes = bot.Strikes();
+    outcome.turnSeconds = bot.TurnSeconds();
+  }
   outcome.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   outcome.frames = frame;

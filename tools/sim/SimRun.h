@@ -50,8 +50,13 @@ struct SimOutcome {
   std::optional<std::string> failure;
   std::optional<std::string> deadEnd;
   std::string lostOrders;  // the report's lines (empty for a replay, which has no bot)
+  // The highest level the content offers (the last that opens something), with its reason.
+  int ceilingLevel = 0;
+  std::string ceiling;
   // How the bot's strikes went in each timing game it played (none for a replay).
   std::vector<std::pair<std::string, StrikeTally>> strikes;
+  // Game seconds each of the bot's activities held its turn (none for a replay).
+  std::vector<std::pair<std::string, double>> turnSeconds;
   std::uint64_t frames = 0;
   std::uint64_t inputs = 0;
   double gameSeconds = 0.0;

@@ -11,6 +11,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -162,9 +163,34 @@ int main(int argc, char** argv) {
               anvil::SimRun::Clock(outcome.gameSeconds).c_str(), outcome.wallSeconds, speed,
               static_cast<std::size_t>(outcome.inputs));
   std::printf("%s", outcome.balance.LevelTimes().c_str());
+  std::printf("%s", outcome.ceiling.c_str());
+  if (outcome.ceilingLevel > 0) {
+    const auto& rows = outcome.balance.rows();
+    const auto reached = std::find_if(rows.begin(), rows.end(), [&outcome](const auto& row) {
+      return row.level >= outcome.ceilingLevel;
+    });
+    if (reached != rows.end()) {
+      std::printf("level %d reached at %s\n", outcome.ceilingLevel,
+                  anvil::SimRun::Clock(static_cast<double>(reached->minute) * 60.0).c_str());
+    } else {
+      std::printf("level %d not reached in %s\n", outcome.ceilingLevel,
+                  anvil::SimRun::Clock(outcome.gameSeconds).c_str());
+    }
+  }
   for (const auto& [game, tally] : outcome.strikes) {
     std::printf("%s: %d of %d strikes did what they were aimed at (%.0f %%)\n", game.c_str(),
                 tally.successes, tally.strikes, tally.Rate() * 100.0);
+  }
+  if (!outcome.turnSeconds.empty()) {
+    // Between activities the bot waits for buyers: the rest of the game time.
+    double busy = 0.0;
+    std::string line = "game time at each activity:";
+    for (const auto& [activity, seconds] : outcome.turnSeconds) {
+      busy += seconds;
+      line += " " + activity + " " + anvil::SimRun::Clock(seconds) + ",";
+    }
+    line += " waiting " + anvil::SimRun::Clock(std::max(0.0, outcome.gameSeconds - busy));
+    std::printf("%s\n", line.c_str());
   }
   if (!outcome.balance.rows().empty()) {
     const anvil::BalanceReport::Row& last = outcome.balance.rows().back();

@@ -277,10 +277,13 @@ TEST_F(SceneTest, KeptSearchesFollowEveryChangeToTheTree) {
        }},
   };
   EXPECT_EQ(scene.ComponentsInTree<Journal>(), scene.root().GetComponentsInChildren<Journal>());
+  EXPECT_EQ(scene.FindKept("Box"), box);
   for (const auto& [change, make] : changes) {
     make();
     EXPECT_EQ(scene.ComponentsInTree<Journal>(), scene.root().GetComponentsInChildren<Journal>())
         << "after " << change;
+    for (const char* name : {"Box", "Tin", "Shelf"})
+      EXPECT_EQ(scene.FindKept(name), scene.Find(name)) << name << " after " << change;
   }
   EXPECT_EQ(scene.ComponentsInTree<Journal>().size(), 2u) << "the jar and the box in the attic";
 }
