@@ -12,9 +12,11 @@ namespace anvil {
 // `dynamic_cast<T*>` for components, with the answer kept per concrete type. The language's
 // cast compares types by name, and scene searches and the drawers cast every component they
 // pass every frame; whether a concrete type is a T never changes, so the answer is kept in a
-// small table indexed by the address of the type's description (a type whose slot another took
-// is cast again, which is only slower). Component types that are not Components themselves
-// (the pointer-handler interfaces) take the language's cast.
+// small table found by the address of the type's description. A type whose place another took
+// looks in the next few places (the game has far fewer component types than the table has
+// places, so two types met every frame never keep taking each other's place); past those it is
+// cast again, which is only slower. Component types that are not Components themselves (the
+// pointer-handler interfaces) take the language's cast.
 template <class T, class From>
 T* ComponentCast(From* component) {
   static_assert(std::is_base_of_v<Component, std::remove_cv_t<From>>);
@@ -25,11 +27,17 @@ T* ComponentCast(From* component) {
       const std::type_info* type = nullptr;
       bool is = false;
     };
-    thread_local std::array<Answer, 128> answers{};
+    constexpr std::size_t kPlaces = 256;  // a power of two
+    constexpr std::size_t kLooks = 8;
+    thread_local std::array<Answer, kPlaces> answers{};
     const std::type_info* type = &typeid(*component);
-    Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(type) >> 4) % answers.size()];
-    if (answer.type != type) answer = {type, dynamic_cast<T*>(component) != nullptr};
-    return answer.is ? static_cast<T*>(component) : nullptr;
+    std::size_t place = (reinterpret_cast<std::uintptr_t>(type) >> 4) & (kPlaces - 1);
+    for (std::size_t look = 0; look < kLooks; ++look, place = (place + 1) & (kPlaces - 1)) {
+      Answer& answer = answers[place];
+      if (!answer.type) answer = {type, dynamic_cast<T*>(component) != nullptr};
+      if (answer.type == type) return answer.is ? static_cast<T*>(component) : nullptr;
+    }
+    return dynamic_cast<T*>(component);
   } else {
     return dynamic_cast<T*>(component);
   }
