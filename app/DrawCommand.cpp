@@ -116,7 +116,7 @@ bool DrawCommand::Seal() {
   if (opaque) {
     const SDL_Rect inner = Inside(target.x, target.y, target.x + target.w, target.y + target.h);
     if (!PixelRects::Intersect(inner, clip, covers)) covers = {0, 0, 0, 0};
-  } else if (kept && kept->solid.w > 0) {
+  } else if (kept && kept->solid.w > 0 && color.a == 255) {
     // A kept copy lands on whole pixels at its own size, its solid middle exactly.
     const SDL_Rect solid{static_cast<int>(target.x) + kept->solid.x,
                          static_cast<int>(target.y) + kept->solid.y, kept->solid.w, kept->solid.h};
@@ -143,11 +143,18 @@ bool DrawCommand::Seal() {
   return true;
 }
 
-void DrawCommand::CopyPixels(SDL_Renderer* renderer, const SDL_Rect& within,
+bool DrawCommand::CopyPixels(SDL_Renderer* renderer, const SDL_Rect& within,
                              SDL_Surface& screen) const {
+  const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+  // Tinted pixels are laid as SDL lays them on a surface without alpha; on any other, SDL draws.
+  const RunLengthPicture* picture =
+      !tinted ? kept->picture.get()
+              : (screen.format->format == SDL_PIXELFORMAT_RGB888 ? kept->Tinted(color) : nullptr);
+  if (!picture) return false;
   // The renderer's queued drawing lands first.
   SDL_RenderFlush(renderer);
-  kept->picture->DrawInto(screen, static_cast<int>(target.x), static_cast<int>(target.y), within);
+  picture->DrawInto(screen, static_cast<int>(target.x), static_cast<int>(target.y), within);
+  return true;
 }
 
 void DrawCommand::Mark(std::vector<SDL_Rect>& marked) const {
@@ -179,10 +186,7 @@ bool DrawCommand::SameAs(const DrawCommand& other) const {
 }
 
 void DrawCommand::Run(SDL_Renderer* renderer, const SDL_Rect& within, SDL_Surface* screen) const {
-  if (screen && kept) {
-    CopyPixels(renderer, within, *screen);
-    return;
-  }
+  if (screen && kept && CopyPixels(renderer, within, *screen)) return;
   SDL_RenderSetClipRect(renderer, &within);
   if (texture) {
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);

@@ -26,9 +26,9 @@ struct DrawCommand {
   float degrees = 0.0f;              // CopyTurned: clockwise, around the target's centre
   std::vector<SDL_Vertex> vertices;  // Fan: a triangle list
   SDL_Rect clip{0, 0, 0, 0};
-  // Copy, drawn at the texture's own size on whole pixels without tint: what the texture's owner
-  // kept of its pixels, copied straight into the window's surface when there is one (see
-  // TexturePixels), and whose visible bands say which pixels the copy can change.
+  // Copy, drawn at the texture's own size on whole pixels: what the texture's owner kept of its
+  // pixels, copied straight into the window's surface when there is one (see TexturePixels),
+  // tinted where the command is, and whose visible bands say which pixels the copy can change.
   const TexturePixels* kept = nullptr;
 
   // The pixels the command can touch: its extent (with a pixel to spare for rounding) within
@@ -55,7 +55,9 @@ struct DrawCommand {
   bool SameAs(const DrawCommand& other) const;
 
  private:
-  void CopyPixels(SDL_Renderer* renderer, const SDL_Rect& within, SDL_Surface& screen) const;
+  // Copies the kept pixels, tinted as the command says, into `screen`; false when they cannot
+  // stand in for SDL's drawing there.
+  bool CopyPixels(SDL_Renderer* renderer, const SDL_Rect& within, SDL_Surface& screen) const;
 };
 
 }  // namespace anvil

@@ -266,10 +266,8 @@ DrawCommand Renderer::TextureCommand(DrawCommand::Kind kind, SDL_Texture* textur
   // Textures without transparent pixels are copied, not blended, at full alpha.
   const bool opaque = known && known->opaque;
   command.blend = tint.a >= 1.0f && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  // Kept pixels stand in for the texture only where the texture would be copied unchanged.
-  const bool untinted = command.color.r == 255 && command.color.g == 255 &&
-                        command.color.b == 255 && command.color.a == 255;
-  if (untinted && kind == DrawCommand::Kind::Copy && known && known->kept()) command.kept = known;
+  // Kept pixels stand in for a texture copied whole, plain or tinted (see DrawCommand).
+  if (kind == DrawCommand::Kind::Copy && known && known->kept()) command.kept = known;
   return command;
 }
 

@@ -72,7 +72,68 @@ void BlendRun(const std::uint32_t* over, std::uint32_t* under, int count) {
   for (; i < count; ++i) under[i] = Blend(over[i], under[i]);
 }
 
+// A tinted see-through run onto `under`: `over` holds alpha and the colour already scaled by it,
+// so each channel is c + u·(255 − a) / 255, the division rounded down, and the top byte clear.
+void BlendTintedRun(const std::uint32_t* over, std::uint32_t* under, int count) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t na = 255 - AlphaOf(over[i]);
+    std::uint32_t rb = (under[i] & 0x00FF00FFu) * na;
+    std::uint32_t g = (under[i] & 0x0000FF00u) * na;
+    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    g = ((g + 0x00000100u + ((g >> 8) & 0x00FFFF00u)) >> 8) & 0x0000FF00u;
+    under[i] = (over[i] & 0x00FFFFFFu) + rb + g;
+  }
+}
+
+// x·t / 255 rounded down, for x and t of at most 255.
+std::uint32_t Scaled(std::uint32_t x, std::uint32_t t) { return x * t / 255; }
+
 }  // namespace
+
+RunLengthPicture RunLengthPicture::Tinted(SDL_Color tint) const {
+  RunLengthPicture tinted;
+  tinted.width_ = width_;
+  tinted.height_ = height_;
+  tinted.tinted_ = true;
+  tinted.opaque_ = opaque_;
+  tinted.rowStarts_.reserve(rowStarts_.size());
+  tinted.pixels_.reserve(pixels_.size());
+  for (int y = 0; y < height_; ++y) {
+    tinted.rowStarts_.push_back(static_cast<std::uint32_t>(tinted.runs_.size()));
+    for (std::uint32_t r = rowStarts_[static_cast<std::size_t>(y)];
+         r < rowStarts_[static_cast<std::size_t>(y) + 1]; ++r) {
+      const Run& run = runs_[r];
+      for (int i = 0; i < run.length; ++i) {
+        const std::uint32_t pixel = pixels_[run.first + static_cast<std::uint32_t>(i)];
+        const std::uint32_t a = Scaled(AlphaOf(pixel), tint.a);
+        if (a == 0) {
+          tinted.opaque_ = false;  // the tint made it clear: drawing leaves what is there
+          continue;
+        }
+        const bool solid = a == 0xFF;
+        if (!solid) tinted.opaque_ = false;
+        std::uint32_t colour = 0;
+        const std::uint8_t channels[3] = {tint.r, tint.g, tint.b};
+        for (int c = 0; c < 3; ++c) {
+          const int shift = 16 - 8 * c;
+          std::uint32_t value = Scaled((pixel >> shift) & 0xFF, channels[c]);
+          if (!solid) value = Scaled(value, a);
+          colour |= value << shift;
+        }
+        const auto x = static_cast<std::uint16_t>(run.x + i);
+        Run* last = tinted.runs_.size() > tinted.rowStarts_.back() ? &tinted.runs_.back() : nullptr;
+        if (last && last->solid == solid && last->x + last->length == x) {
+          ++last->length;
+        } else {
+          tinted.runs_.push_back({x, 1, solid, static_cast<std::uint32_t>(tinted.pixels_.size())});
+        }
+        tinted.pixels_.push_back(solid ? colour : (a << 24) | colour);
+      }
+    }
+  }
+  tinted.rowStarts_.push_back(static_cast<std::uint32_t>(tinted.runs_.size()));
+  return tinted;
+}
 
 RunLengthPicture::RunLengthPicture(const SDL_Surface& plain)
     : width_(std::min(plain.w, 65535)), height_(plain.h) {
@@ -128,6 +189,8 @@ void RunLengthPicture::DrawInto(SDL_Surface& target, int x, int y, const SDL_Rec
       std::uint32_t* destination = line + from;
       if (run->solid) {
         std::memcpy(destination, source, static_cast<std::size_t>(to - from) * 4);
+      } else if (tinted_) {
+        BlendTintedRun(source, destination, to - from);
       } else {
         BlendRun(source, destination, to - from);
       }

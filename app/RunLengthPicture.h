@@ -18,6 +18,13 @@ class RunLengthPicture {
   // The picture's pixels, which must already be in that layout (SDL_PIXELFORMAT_ARGB8888).
   explicit RunLengthPicture(const SDL_Surface& plain);
 
+  // The picture as the software renderer draws it tinted (a greyed button, a fading puff of
+  // smoke): each channel and the alpha scaled by the tint's, c·t / 255 rounded down, and a
+  // see-through pixel laid over what is there as c·a / 255 + u·(255 − a) / 255, each term
+  // rounded down. Drawn into a window surface without alpha (SDL_PIXELFORMAT_RGB888), it
+  // leaves exactly the pixels that copying the texture tinted through SDL leaves.
+  RunLengthPicture Tinted(SDL_Color tint) const;
+
   int width() const { return width_; }
   int height() const { return height_; }
   bool opaque() const { return opaque_; }
@@ -38,9 +45,14 @@ class RunLengthPicture {
     std::uint32_t first;  // index of its first pixel in pixels_
   };
 
+  RunLengthPicture() = default;
+
   int width_ = 0;
   int height_ = 0;
   bool opaque_ = true;
+  // Tinted: see-through pixels hold their colour already scaled by their alpha, and every pixel
+  // drawn leaves the top byte clear, as the renderer's tinted copy does.
+  bool tinted_ = false;
   std::vector<std::uint32_t> pixels_;  // the runs' pixels, run after run
   std::vector<Run> runs_;
   std::vector<std::uint32_t> rowStarts_;  // index of each row's first run; one more at the end

@@ -47,6 +47,25 @@ bool AllSolid(const SDL_Surface& plain) {
 
 }  // namespace
 
+const RunLengthPicture* TexturePixels::Tinted(SDL_Color tint) const {
+  if (!picture || width * height > kLargestTinted) return nullptr;
+  const std::uint32_t key = static_cast<std::uint32_t>(tint.r) << 24 |
+                            static_cast<std::uint32_t>(tint.g) << 16 |
+                            static_cast<std::uint32_t>(tint.b) << 8 | tint.a;
+  for (const auto& [known, tinted] : tinted_) {
+    if (known == key) return tinted.get();
+  }
+  auto made = std::make_unique<RunLengthPicture>(picture->Tinted(tint));
+  if (tinted_.size() < kTints) {
+    tinted_.emplace_back(key, std::move(made));
+    return tinted_.back().second.get();
+  }
+  auto& slot = tinted_[nextTint_];
+  nextTint_ = (nextTint_ + 1) % kTints;
+  slot = {key, std::move(made)};
+  return slot.second.get();
+}
+
 std::unique_ptr<TexturePixels> TexturePixels::Of(SDL_Surface& surface, bool keepCopy) {
   auto pixels = std::make_unique<TexturePixels>();
   SurfacePtr plain(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));

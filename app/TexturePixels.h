@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/RunLengthPicture.h"
@@ -31,8 +33,22 @@ struct TexturePixels {
 
   bool kept() const { return picture != nullptr; }
 
+  // The kept picture tinted (RunLengthPicture::Tinted), made on first use and kept with the
+  // texture: a greyed button is tinted once, not at every frame. A few tints are kept per
+  // texture, the oldest made over by a new one (a puff fading out asks a new alpha each
+  // frame); pictures too large to keep tinted copies of, and textures without a kept picture,
+  // give none, and SDL draws them.
+  const RunLengthPicture* Tinted(SDL_Color tint) const;
+
   // What `surface` says of a picture; with `keepCopy`, its pixels as well.
   static std::unique_ptr<TexturePixels> Of(SDL_Surface& surface, bool keepCopy);
+
+ private:
+  static constexpr std::size_t kTints = 4;
+  static constexpr int kLargestTinted = 256 * 256;  // pixels
+
+  mutable std::vector<std::pair<std::uint32_t, std::unique_ptr<RunLengthPicture>>> tinted_;
+  mutable std::size_t nextTint_ = 0;  // the one a new tint makes over once all are taken
 };
 
 }  // namespace anvil
