@@ -55,6 +55,8 @@ const RunLengthPicture* TexturePixels::Tinted(SDL_Color tint) const {
   for (const auto& [known, tinted] : tinted_) {
     if (known == key) return tinted.get();
   }
+  if (tintsMade_ == kMostTintsMade) return nullptr;
+  ++tintsMade_;
   auto made = std::make_unique<RunLengthPicture>(picture->Tinted(tint));
   if (tinted_.size() < kTints) {
     tinted_.emplace_back(key, std::move(made));

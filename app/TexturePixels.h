@@ -35,20 +35,24 @@ struct TexturePixels {
 
   // The kept picture tinted (RunLengthPicture::Tinted), made on first use and kept with the
   // texture: a greyed button is tinted once, not at every frame. A few tints are kept per
-  // texture, the oldest made over by a new one (a puff fading out asks a new alpha each
-  // frame); pictures too large to keep tinted copies of, and textures without a kept picture,
-  // give none, and SDL draws them.
+  // texture, the oldest made over by a new one. A texture whose tint keeps changing (a
+  // pulsing glow, a puff fading out) would be tinted anew at every frame for one copy each:
+  // once it has asked for many tints, only the tints kept are given. None is given for a new
+  // tint then, for pictures too large to keep tinted copies of, and for textures without a
+  // kept picture; SDL draws those.
   const RunLengthPicture* Tinted(SDL_Color tint) const;
 
   // What `surface` says of a picture; with `keepCopy`, its pixels as well.
   static std::unique_ptr<TexturePixels> Of(SDL_Surface& surface, bool keepCopy);
 
  private:
-  static constexpr std::size_t kTints = 4;
+  static constexpr std::size_t kTints = 8;
   static constexpr int kLargestTinted = 256 * 256;  // pixels
+  static constexpr int kMostTintsMade = 2 * static_cast<int>(kTints);
 
   mutable std::vector<std::pair<std::uint32_t, std::unique_ptr<RunLengthPicture>>> tinted_;
   mutable std::size_t nextTint_ = 0;  // the one a new tint makes over once all are taken
+  mutable int tintsMade_ = 0;
 };
 
 }  // namespace anvil
