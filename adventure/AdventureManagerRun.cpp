@@ -137,7 +137,9 @@ std::string AdventureManager::MinuteText(int seconds) {
 
 std::string AdventureManager::SecondText(int seconds) {
   const int rest = std::max(0, seconds) % 60;
-  return (rest < 10 ? "0" : "") + std::to_string(rest);
+  std::string text = std::to_string(rest);
+  if (rest < 10) text.insert(text.begin(), '0');
+  return text;
 }
 
 // ---- the start ----------------------------------------------------------------------------

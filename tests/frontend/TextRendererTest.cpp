@@ -114,9 +114,9 @@ TEST_F(TextRendererTest, JapaneseLinesNeverStartWithAClosingMarkAndKeepKatakanaW
   const auto linesOf = [](const TextLayout& layout) {
     std::vector<std::string> lines;
     for (const auto& line : layout.lines()) {
-      std::string text;
-      for (const auto& segment : line.segments) text += segment.text;
-      lines.push_back(text);
+      std::string written;
+      for (const auto& segment : line.segments) written += segment.text;
+      lines.push_back(written);
     }
     return lines;
   };

@@ -87,7 +87,8 @@ TEST_F(TextureCacheTest, SizesLetGoDuringAFrameAreStillDrawnByIt) {
                                               ResourceLocator(content.Path()), nullptr, true);
   renderer->BeginFrame(Color::Black());
   for (int side = 100; side < 100 + 3 * static_cast<int>(TextureCache::kSizesPerPicture); ++side) {
-    renderer->DrawTexture(cache->Get("art/ember", side, side), {0, 0, side, side}, Color::White());
+    const auto size = static_cast<float>(side);
+    renderer->DrawTexture(cache->Get("art/ember", side, side), {0, 0, size, size}, Color::White());
   }
   renderer->EndFrame();
   cache->EndFrame();

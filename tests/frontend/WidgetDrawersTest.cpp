@@ -77,17 +77,17 @@ TEST_F(WidgetDrawersTest, AShrinkingLabelFitsItsRectangleAndAPlainOneRunsOver) {
   Text* shrinking = nullptr;
   Build([&](Scene& built) {
     GameObject* canvas = MakeCanvas(built);
-    for (Text** text : {&plain, &shrinking}) {
-      const float y = text == &plain ? 100.0f : 300.0f;
+    for (Text** label : {&plain, &shrinking}) {
+      const float y = label == &plain ? 100.0f : 300.0f;
       GameObject* object = MakeImage(canvas, "Label", {100, y, 160, 40}, Color::Black())
                                ->gameObject()
                                .CreateChild("Text");
       object->transform.pivot = {0.0f, 0.0f};
       object->transform.size = {160.0f, 40.0f};
-      *text = object->AddComponent<Text>();
-      (*text)->fontSize = 22;
-      (*text)->alignment = TextAnchor::MiddleLeft;
-      (*text)->SetText("Таблицы рекордов и достижений");
+      *label = object->AddComponent<Text>();
+      (*label)->fontSize = 22;
+      (*label)->alignment = TextAnchor::MiddleLeft;
+      (*label)->SetText("Таблицы рекордов и достижений");
     }
     shrinking->shrinkToFit = true;
   });

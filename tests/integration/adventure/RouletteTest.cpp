@@ -201,7 +201,9 @@ TEST_F(RouletteTest, ADaggerInAChestWinsItsGoods) {
       EXPECT_TRUE(item->IsMaterial());
       EXPECT_TRUE(item->ID < RouletteManager::kFirstExcludedID ||
                   item->ID > RouletteManager::kLastExcludedID);
-      if (c.grade < 2) EXPECT_EQ(item->Quality, ItemQuality::Uncommon) << item->itemName;
+      if (c.grade < 2) {
+        EXPECT_EQ(item->Quality, ItemQuality::Uncommon) << item->itemName;
+      }
       before.push_back(item->ID == kRuneID ? record().runes : RecordAmount(item->ID));
     }
     Click(Roulette::kConfirmButton);
@@ -315,7 +317,9 @@ TEST_F(RouletteTest, ARestartMidGameLosesNothing) {
   EXPECT_EQ(again, won);
   Click(Roulette::kConfirmButton);
   for (const int id : won) {
-    if (id != kRuneID) EXPECT_GE(RecordAmount(id), 1);
+    if (id != kRuneID) {
+      EXPECT_GE(RecordAmount(id), 1);
+    }
   }
   StopGame();
 

@@ -132,7 +132,9 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughAFirstOrderByDoingWhatItAsks) {
     Click(Built::kVeil);
     ASSERT_EQ(Said(), Line(line));
     for (const auto& p : pointed) {
-      if (p.line == line) EXPECT_TRUE(CircleOn(p.control)) << p.control;
+      if (p.line == line) {
+        EXPECT_TRUE(CircleOn(p.control)) << p.control;
+      }
     }
   }
   EXPECT_FALSE(Shown(Built::kVeil)) << "line 12 waits for an order taken";

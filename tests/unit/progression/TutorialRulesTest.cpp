@@ -232,7 +232,9 @@ TEST_F(TutorialRulesTest, SkippingEndsTheTutorialAndOpensTheControls) {
     c.basic ? tutorial->SkipButton_Basic() : tutorial->SkipButton_Forge();
     EXPECT_FALSE(game->isOnTutorial);
     EXPECT_TRUE(preferences.GetBool(c.basic ? Tutorial::kBasicFlag : Tutorial::kForgeFlag));
-    if (c.basic) EXPECT_FALSE(preferences.GetBool(Tutorial::kForgeFlag)) << "still to come";
+    if (c.basic) {
+      EXPECT_FALSE(preferences.GetBool(Tutorial::kForgeFlag)) << "still to come";
+    }
     EXPECT_FALSE(tutorial->BoxShown());
     EXPECT_FALSE(tutorial->button_Parent->activeSelf());
     for (int control = 0; control < Tutorial::kControlCount; ++control) {

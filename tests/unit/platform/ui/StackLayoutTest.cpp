@@ -59,7 +59,9 @@ TEST_F(StackLayoutTest, StacksTheLiveSectionsByWhatTheyShowAndKeepsItsTop) {
     EXPECT_FLOAT_EQ(Top(*panel), 50.0f);
     EXPECT_FLOAT_EQ(Height(*panel), c.panelHeight);
     EXPECT_FLOAT_EQ(Top(*cards), c.cardsTop);
-    if (c.listShown) EXPECT_FLOAT_EQ(Top(*list), 70.0f);
+    if (c.listShown) {
+      EXPECT_FLOAT_EQ(Top(*list), 70.0f);
+    }
   }
 }
 
