@@ -28,43 +28,19 @@
 #include "platform/ui/EventSystem.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/GameSession.h"
+#include "tests/frontend/WindowedGameFixture.h"
 
 namespace anvil {
 namespace {
 
 // The real game scene in a headless front end with its SDL sound, on scriptable services.
-class GameWindowTest : public ::testing::Test {
+class GameWindowTest : public WindowedGameFixture {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ASSERT_TRUE(localization.LoadFromContent(ANVILHEART_DEFAULT_CONTENT_DIR).ok());
-    preferences.SetInt(IntroManager::kAcceptKey, 1);  // the consent screen was accepted before
-    auto started = FrontEnd::Start({.headless = true,
-                                    .audio = true,
-                                    .width = 1280,
-                                    .height = 720,
-                                    .contentDir = ANVILHEART_DEFAULT_CONTENT_DIR,
-                                    .pictureCacheDir = std::nullopt});
-    ASSERT_TRUE(started.ok()) << started.error();
-    front = std::move(started).value();
-    // A smith past the tutorials, whose first steps are their own.
-    preferences.SetBool("Tutorial_Basic", true);
-    preferences.SetBool("Tutorial_Forge", true);
-    auto audio = front->OpenAudio(random);
-    ASSERT_TRUE(audio.ok()) << audio.error();
-    session = std::make_unique<GameSession>(
-        PlatformServices{&preferences, &localization, audio.value(), audio.value(), &gameServices,
-                         &dialogs, &clock, &random, &completions, &overlays},
-        ANVILHEART_DEFAULT_CONTENT_DIR);
-    const Status status = session->Start();
-    ASSERT_TRUE(status.ok()) << status.message();
-    front->Attach(session->engine(), [this](float seconds) { session->Frame(seconds); });
+    StartWindowedGame(true);
     GameLauncher::ConnectWindowHooks(*front, session->engine());
-    for (int i = 0; i < 60; ++i) front->Frame(GameRun::kHeadlessFrameSeconds);
+    Frames(60);
   }
-
-  void TearDown() override { session.reset(); }
 
   void Send(Uint32 type, Uint8 windowEvent = 0) {
     SDL_Event event{};
@@ -110,17 +86,6 @@ class GameWindowTest : public ::testing::Test {
         {"camera comes home", [click] { click(GameSceneBuilder::kHomeButton); }},
     };
   }
-
-  MemoryPreferenceStore preferences;
-  Localization localization;
-  FakeGameServices gameServices;
-  ServiceQueue completions;
-  OverlayQueue overlays{completions};
-  LocalNativeDialogs dialogs{overlays};
-  FakeClock clock;
-  Random random{99};
-  std::unique_ptr<FrontEnd> front;
-  std::unique_ptr<GameSession> session;  // goes before the front end, whose sound it uses
 };
 
 TEST_F(GameWindowTest, LosingFocusPausesTheGameAndItsSoundAndFocusResumesThem) {

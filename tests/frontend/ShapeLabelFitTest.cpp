@@ -26,6 +26,7 @@
 #include "platform/services/ServiceQueue.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameSession.h"
+#include "tests/frontend/WindowedGameFixture.h"
 
 namespace anvil {
 namespace {
@@ -34,7 +35,7 @@ namespace {
 // language the options offer, is drawn on the real buttons of the real game scene and must stay
 // inside its button with room to spare: clear of the icon on the left and of the plank's border
 // on the other sides.
-class ShapeLabelFitTest : public ::testing::Test {
+class ShapeLabelFitTest : public WindowedGameFixture {
  protected:
   // The least distance, in logical pixels, from a name's drawn pixels to its button's edges.
   static constexpr int kPadding = 8;
@@ -42,30 +43,9 @@ class ShapeLabelFitTest : public ::testing::Test {
   static constexpr int kNameLeft = 58;
 
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ASSERT_TRUE(localization.LoadFromContent(ANVILHEART_DEFAULT_CONTENT_DIR).ok());
-    preferences.SetInt(IntroManager::kAcceptKey, 1);  // the consent screen was accepted before
-    auto started = FrontEnd::Start({.headless = true,
-                                    .width = 1280,
-                                    .height = 720,
-                                    .contentDir = ANVILHEART_DEFAULT_CONTENT_DIR,
-                                    .pictureCacheDir = std::nullopt});
-    ASSERT_TRUE(started.ok()) << started.error();
-    front = std::move(started).value();
-    auto audio = front->OpenAudio(random);
-    ASSERT_TRUE(audio.ok()) << audio.error();
-    session = std::make_unique<GameSession>(
-        PlatformServices{&preferences, &localization, audio.value(), audio.value(), &gameServices,
-                         &dialogs, &clock, &random, &completions, &overlays},
-        ANVILHEART_DEFAULT_CONTENT_DIR);
-    const Status status = session->Start();
-    ASSERT_TRUE(status.ok()) << status.message();
-    front->Attach(session->engine(), [this](float seconds) { session->Frame(seconds); });
-    for (int i = 0; i < 10; ++i) front->Frame(GameRun::kHeadlessFrameSeconds);
+    StartWindowedGame(false);
+    Frames(10);
   }
-
-  void TearDown() override { session.reset(); }
 
   // The names of every part the anvil makes, as localization keys, each once.
   static std::vector<std::string> PartNames() {
@@ -87,17 +67,6 @@ class ShapeLabelFitTest : public ::testing::Test {
     SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], frame.format, &r, &g, &b);
     return static_cast<unsigned>(r) << 16 | static_cast<unsigned>(g) << 8 | b;
   }
-
-  MemoryPreferenceStore preferences;
-  Localization localization;
-  FakeGameServices gameServices;
-  ServiceQueue completions;
-  OverlayQueue overlays{completions};
-  LocalNativeDialogs dialogs{overlays};
-  FakeClock clock;
-  Random random{99};
-  std::unique_ptr<FrontEnd> front;
-  std::unique_ptr<GameSession> session;  // goes before the front end, whose sound it uses
 };
 
 TEST_F(ShapeLabelFitTest, EveryPartNameFitsItsShapeButtonInEveryLanguage) {
