@@ -7,6 +7,7 @@
 #include "core/DataController.h"
 #include "core/GameManager.h"
 #include "core/save/PlayerDataSerializer.h"
+#include "items/Inventory.h"
 #include "items/ItemDatabase.h"
 #include "items/catalogue/MA_Item.h"
 #include "scenes/GameSession.h"
@@ -202,6 +203,33 @@ TEST_F(SimRunTest, EachBrokenRuleStopsTheRunWithItsGameTimeAndSeed) {
     const std::string expected = std::string("at game time 0:02:00 (seed 3): ") + c.rule;
     EXPECT_NE(outcome.failure->find(expected), std::string::npos)
         << "expected \"" << expected << "\", got \"" << *outcome.failure << "\"";
+  }
+}
+
+// Runes show in a grid as the record's rune count, no goods of the item list: a mirror that
+// agrees passes the minute check, one left behind the record stops the run.
+TEST_F(SimRunTest, TheRunesShownInAGridMustBeTheRecordsCount) {
+  for (const bool leftBehind : {false, true}) {
+    SCOPED_TRACE(leftBehind);
+    SimRun run(Settings(3, 3));
+    run.beforeCheck = [leftBehind](GameSession& session, std::int64_t minute) {
+      PlayerData& record = session.dataController().playerData;
+      if (minute == 1) {
+        record.runes = 2;
+        GameManager::Instance()->inventory->SyncRuneAmount();
+      }
+      if (minute == 2 && leftBehind) record.runes = 5;
+    };
+    const SimOutcome outcome = Played(run);
+    if (!leftBehind) {
+      EXPECT_FALSE(outcome.failure) << *outcome.failure;
+      continue;
+    }
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_NE(outcome.failure->find("at game time 0:02:00 (seed 3): the runes shown in the grids "
+                                    "are the record's: 2 shown, 5 in the record"),
+              std::string::npos)
+        << *outcome.failure;
   }
 }
 

@@ -107,6 +107,15 @@ std::optional<std::string> Invariants::CheckItems(GameSession& session) const {
       held[item->ID] += 1;
     }
   }
+  // Runes are no goods: a grid shows the record's rune count as a mirror (none while no grid
+  // has room for it), and neither the item list nor the held list carries them.
+  if (const auto shown = grids.find(kRuneID); shown != grids.end()) {
+    const int runes = game->dataController->playerData.runes;
+    if (shown->second != runes)
+      return "the runes shown in the grids are the record's: " + std::to_string(shown->second) +
+             " shown, " + std::to_string(runes) + " in the record";
+    grids.erase(shown);
+  }
   std::vector<int> ids;
   for (const Holdings* side : {&grids, &record, &held}) {
     for (const auto& [id, count] : *side) ids.push_back(id);
