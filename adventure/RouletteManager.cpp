@@ -573,15 +573,7 @@ void RouletteManager::MoveCameraToRoulette() {
   }
   game->positionNum = station;
   for (GameObject* button : game->customerButton) Show(button, false);
-  const GameObject& target = *game->cameraPosition[static_cast<std::size_t>(station)];
-  TweenManager& tweens = engine().Tweens();
-  tweens.KillTweensOf(game->mainCamera);
-  SequenceHandle move = tweens.NewSequence();
-  move.Append(tweens.Move(*game->mainCamera, target.WorldPosition(), game->cameraMovingTime));
-  move.Join(tweens.Rotate(*game->mainCamera, target.transform.localEulerAngles,
-                          game->cameraMovingTime, RotateMode::Fast));
-  move.SetTarget(game->mainCamera);
-  move.Play();
+  game->MoveCameraTo(station, {});
 }
 
 }  // namespace anvil

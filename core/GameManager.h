@@ -104,10 +104,12 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   void Save();
   void SaveSlotPosition();
 
-  // Camera stations (button handlers).
+  // Camera stations (button handlers), and the camera's move to a station, calling
+  // `onArrived` (when given) once it is there.
   void HomeButton();
   void LeftButton();
   void RightButton();
+  void MoveCameraTo(int station, std::function<void()> onArrived);
 
   // Game time.
   void Game_Pause();
@@ -208,7 +210,6 @@ class GameManager : public Component, public SingleInstance<GameManager> {
   void RestoreLevelFrame();
   void RestoreQuests();
   void RestoreVisitors();
-  void MoveCameraTo(int station, std::function<void()> onArrived);
   void TutorialCameraMoved(bool left);
   void ShowWaitingCustomers();
   void HideCustomerButtons();
