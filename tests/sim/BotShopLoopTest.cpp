@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "core/GameManager.h"
 #include "core/save/PlayerDataSerializer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIWindow.h"
+#include "scenes/GameSession.h"
+#include "scenes/features/VendorBuilder.h"
 #include "tests/sim/ShortRuns.h"
+#include "tools/sim/Bot.h"
 #include "tools/sim/SimRun.h"
 
 namespace anvil {
@@ -76,6 +83,52 @@ TEST_F(BotShopLoopTest, ReadyPiecesAreEnchantedBeforeTheyAreDelivered) {
   };
   ASSERT_NE(first("Button_CompleteOrder"), inputs.end());
   EXPECT_LT(first("Button_EnchantConfirm"), first("Button_CompleteOrder"));
+}
+
+// A window left open away from the counters (the shop opened over a station hides the HUD's
+// arrows and home button under it) is closed with the back key before the bot walks home to a
+// buyer. The bot here only looks after the counters, and a broke smith refuses every order,
+// so buyers keep coming; nothing else would close the shop.
+TEST_F(BotShopLoopTest, AWindowThatHidesTheWayHomeIsClosedBeforeTheBotWalksToABuyer) {
+  constexpr std::int64_t kOpenedAt = 3;
+  SimSettings settings = Settings(7, 8);
+  settings.deadEndHours = 0;
+  PlayerData broke;
+  broke.money = 0;
+  settings.startRecord = broke;
+  SimRun run(settings);
+  run.atStart = [](Bot& bot) {
+    for (const char* name : {"vendor", "workstation", "enchanting", "quests", "skills", "grids",
+                             "roulette", "furnace", "anvil", "chopping", "grinding"}) {
+      bot.LeaveOut(name);
+    }
+  };
+  run.beforeCheck = [](GameSession& session, std::int64_t minute) {
+    if (minute != kOpenedAt) return;
+    GameManager* game = GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->positionNum, 0) << "the bot stays at the counters";
+    game->RightButton();
+    GameObject* shop = session.gameScene().Find(VendorBuilder::kShopButton);
+    ASSERT_NE(shop, nullptr);
+    shop->GetComponent<Button>()->onClick.Invoke();
+    ASSERT_TRUE(game->window_Shop->IsVisible());
+  };
+  const SimOutcome outcome = Played(run);
+  ASSERT_FALSE(outcome.failure) << *outcome.failure;
+
+  const auto& inputs = outcome.replay.inputs;
+  const auto opened = static_cast<std::uint64_t>(std::llround(kOpenedAt * 60 / settings.step));
+  const auto after = std::find_if(inputs.begin(), inputs.end(), [&](const PlayerInputEvent& input) {
+    return input.frame >= opened;
+  });
+  ASSERT_NE(after, inputs.end()) << "the bot gave no input once the shop was opened";
+  EXPECT_EQ(after->kind, PlayerInputEvent::Kind::kKey) << after->target;
+  EXPECT_EQ(after->key, KeyCode::Escape);
+  const auto refusedAfter = std::count_if(after, inputs.end(), [](const PlayerInputEvent& input) {
+    return input.target == "Button_RefuseOrder";
+  });
+  EXPECT_GT(refusedAfter, 0) << "the buyers are seen to once the shop is closed";
 }
 
 TEST_F(BotShopLoopTest, ASmithWhoCannotBuyAnythingIsStoppedAsADeadEndWithTheState) {

@@ -18,6 +18,11 @@ struct StationWalk {
   static bool StepTo(const BotView& view, PlayerInput& input, int station);
   // One input towards standing at the counters; false when already there.
   static bool StepHome(const BotView& view, PlayerInput& input);
+
+ private:
+  // Clicks one of the HUD's walking buttons, or closes the open window that hides it; false
+  // when it is hidden for another reason (a game in play, a tutorial's lock).
+  static bool Press(const BotView& view, PlayerInput& input, const char* button);
 };
 
 }  // namespace anvil
