@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "progression/LevelManager.h"
 #include "scenes/features/VisitorBuilder.h"
+#include "scenes/stations/WorkstationBuilder.h"
 #include "tests/integration/GameTestFixture.h"
 #include "visitors/EventDialogManager.h"
 
@@ -117,6 +118,27 @@ TEST_F(VisitorTest, TheGoblinTellsHisStoryLineByLine) {
   EXPECT_EQ(preferences.GetInt("RequestItem_1_ID", 0), kBow);
   EXPECT_EQ(preferences.GetInt("RequestItem_1_Amount", 0), 5);
   EXPECT_EQ(preferences.GetInt("RewardItemID", 0), kAmber);
+}
+
+// A visitor who comes in while an amount chooser is open (the smith counting ore into the
+// furnace) talks in front of it: the conversation's buttons take the clicks, and the chooser
+// is still there once the visit is over.
+TEST_F(VisitorTest, AVisitorTalksInFrontOfAnOpenAmountChooser) {
+  StartAt(2, 169.0f);
+  GameObject& chooser =
+      *Object(WorkstationBuilder::kChooserCanvas).FindChild(WorkstationBuilder::kChooser);
+  chooser.SetActive(true);
+  game().levelManager->GetExp(1);
+  Run(game().levelManager->eventQuestDelay + 1.0f);
+  ASSERT_TRUE(Shown(Ui::kBox));
+  Click(Ui::kNext);
+  EXPECT_EQ(visitors().CurrentLineKey(), "EventDialog_Goblin_01") << "the click reached the box";
+  Click(Ui::kNext);
+  Click(Ui::kNext);
+  Click(Ui::kRefuse);
+  Click(Ui::kNext);
+  EXPECT_FALSE(Shown(Ui::kOverlay));
+  EXPECT_TRUE(chooser.activeInHierarchy());
 }
 
 TEST_F(VisitorTest, ARefusedRequestEndsTheVisit) {
