@@ -39,7 +39,8 @@ bool PlayerInput::Click(const std::string& widget) {
   event.kind = PlayerInputEvent::Kind::kClick;
   event.target = widget;
   Keep(std::move(event));
-  dispatch->Click(*object);
+  const GameObject* hit = dispatch->Click(*object);
+  lastClickCaught_ = !hit || !hit->IsDescendantOf(object);
   return true;
 }
 
@@ -54,7 +55,23 @@ bool PlayerInput::Drag(const std::string& from, const std::string& onto) {
   event.target = from;
   event.onto = onto;
   Keep(std::move(event));
+  lastClickCaught_ = false;
   dispatch->DragTo(*start, *end);
+  return true;
+}
+
+bool PlayerInput::Scroll(const std::string& widget, int notches) {
+  GameObject* object = Live(widget);
+  EventSystem* dispatch = EventSystem::For(session_.gameScene());
+  if (!object || !dispatch || notches == 0) return false;
+  PlayerInputEvent event;
+  event.frame = frame_;
+  event.kind = PlayerInputEvent::Kind::kScroll;
+  event.target = widget;
+  event.notches = notches;
+  Keep(std::move(event));
+  lastClickCaught_ = false;
+  dispatch->Scroll(dispatch->ScreenCenterOf(*object), {0.0f, static_cast<float>(notches)});
   return true;
 }
 
@@ -64,6 +81,7 @@ void PlayerInput::Key(KeyCode key) {
   event.kind = PlayerInputEvent::Kind::kKey;
   event.key = key;
   Keep(std::move(event));
+  lastClickCaught_ = false;
   // A tap: down and up within the frame, as a quick press reads.
   session_.engine().input().PressKey(key);
   session_.engine().input().ReleaseKey(key);
@@ -82,6 +100,10 @@ Status PlayerInput::Play(const PlayerInputEvent& input) {
       break;
     case PlayerInputEvent::Kind::kKey:
       Key(input.key);
+      break;
+    case PlayerInputEvent::Kind::kScroll:
+      if (!Scroll(input.target, input.notches))
+        return Status::Error("no live widget '" + input.target + "' to scroll over");
       break;
   }
   return Status::Ok();

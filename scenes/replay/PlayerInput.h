@@ -26,7 +26,13 @@ class PlayerInput {
   // Inputs; a click or drag on a widget that is not live gives nothing and returns false.
   bool Click(const std::string& widget);
   bool Drag(const std::string& from, const std::string& onto);
+  // Turns the mouse wheel over a widget by whole notches (up positive, down negative).
+  bool Scroll(const std::string& widget, int notches);
   void Key(KeyCode key);
+  // Whether the last click missed its widget: it landed on something in front of it (a window,
+  // a chooser, a notice) or outside a list's visible stretch. A drag, scroll or key since clears
+  // it.
+  bool LastClickCaught() const { return lastClickCaught_; }
 
   // Plays a recorded input; an error names the widget that is not there.
   Status Play(const PlayerInputEvent& input);
@@ -47,6 +53,7 @@ class PlayerInput {
   std::size_t nameBytes_ = 0;
   std::uint64_t count_ = 0;
   bool keep_ = true;
+  bool lastClickCaught_ = false;
 };
 
 }  // namespace anvil

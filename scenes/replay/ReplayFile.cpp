@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -153,8 +154,18 @@ class ReplayReader {
       if (!key) return "unknown key '" + std::string(words[4]) + "'";
       input.kind = PlayerInputEvent::Kind::kKey;
       input.key = *key;
+    } else if (kind == "scroll") {
+      if (arguments != 2) return "a scroll names the widget it is over and the wheel's notches";
+      constexpr int kMostNotches = 100;
+      const auto notches = Whole<int>(words[5]);
+      if (!notches || *notches == 0 || std::abs(*notches) > kMostNotches)
+        return "the notches '" + std::string(words[5]) +
+               "' are not a whole number from -100 to 100 other than 0";
+      input.kind = PlayerInputEvent::Kind::kScroll;
+      input.target = std::string(words[4]);
+      input.notches = *notches;
     } else {
-      return "unknown input kind '" + std::string(kind) + "' (click, drag or key)";
+      return "unknown input kind '" + std::string(kind) + "' (click, drag, scroll or key)";
     }
     file_.inputs.push_back(std::move(input));
     return {};
@@ -223,6 +234,9 @@ std::string ReplayFile::ToText() const {
         break;
       case PlayerInputEvent::Kind::kKey:
         out << "key " << KeyName(input.key);
+        break;
+      case PlayerInputEvent::Kind::kScroll:
+        out << "scroll " << input.target << ' ' << input.notches;
         break;
     }
     out << '\n';

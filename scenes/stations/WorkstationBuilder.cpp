@@ -168,7 +168,7 @@ void WorkstationBuilder::BuildKinds(UiFactory& ui, GameObject* view,
 
 void WorkstationBuilder::BuildList(UiFactory& ui, GameObject* view,
                                    Workstation& workstation) const {
-  Image* back = ui.MakeImage("RecipeList", view, kListRect, {}, kListBack);
+  Image* back = ui.MakeImage(kRecipeList, view, kListRect, {}, kListBack);
   GameObject* list = &back->gameObject();
   auto* scroll = list->AddComponent<ScrollView>();
   const int rows = (values_.listSlots + kListColumns - 1) / kListColumns;

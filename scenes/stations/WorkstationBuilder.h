@@ -36,6 +36,7 @@ class WorkstationBuilder {
   static constexpr const char* kKindButton = "Button_Kind_";
   static constexpr const char* kKindName = "KindName";
   // Recipe slot i of the list is RecipeSlot + i.
+  static constexpr const char* kRecipeList = "RecipeList";  // the scrolled list of recipes
   static constexpr const char* kRecipeSlot = "RecipeSlot_";
   static constexpr const char* kRecipeName = "RecipeName";
   // Material row k (1 to 3) is MaterialRow + k, with its Name, Have and Need texts.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "core/GameManager.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/UIWindow.h"
 #include "scenes/GameSession.h"
 #include "scenes/features/VendorBuilder.h"
+#include "scenes/hud/HudBuilder.h"
+#include "scenes/stations/WorkstationBuilder.h"
 #include "tests/sim/ShortRuns.h"
 #include "tools/sim/Bot.h"
 #include "tools/sim/SimRun.h"
@@ -85,50 +88,76 @@ TEST_F(BotShopLoopTest, ReadyPiecesAreEnchantedBeforeTheyAreDelivered) {
   EXPECT_LT(first("Button_EnchantConfirm"), first("Button_CompleteOrder"));
 }
 
-// A window left open away from the counters (the shop opened over a station hides the HUD's
-// arrows and home button under it) is closed with the back key before the bot walks home to a
-// buyer. The bot here only looks after the counters, and a broke smith refuses every order,
-// so buyers keep coming; nothing else would close the shop.
-TEST_F(BotShopLoopTest, AWindowThatHidesTheWayHomeIsClosedBeforeTheBotWalksToABuyer) {
+// What another turn left open away from the counters is closed with the back key before the
+// bot walks home to a buyer: the shop, whose window hides the HUD's arrows and home button
+// under it, at once; an amount chooser, whose shade lets the home button show but catches
+// its clicks, once the clicks are seen caught. The bot here only looks after the counters,
+// and a broke smith refuses every order, so buyers keep coming; nothing else would close it.
+TEST_F(BotShopLoopTest, WhatHidesOrCoversTheWayHomeIsClosedBeforeTheBotWalksToABuyer) {
   constexpr std::int64_t kOpenedAt = 3;
-  SimSettings settings = Settings(7, 8);
-  settings.deadEndHours = 0;
-  PlayerData broke;
-  broke.money = 0;
-  settings.startRecord = broke;
-  SimRun run(settings);
-  run.atStart = [](Bot& bot) {
-    for (const char* name : {"vendor", "workstation", "enchanting", "quests", "skills", "grids",
-                             "roulette", "furnace", "anvil", "chopping", "grinding"}) {
-      bot.LeaveOut(name);
-    }
+  struct Case {
+    const char* name;
+    std::function<void(GameSession&)> open;
+    int homeClicksCaught;  // before the back key
   };
-  run.beforeCheck = [](GameSession& session, std::int64_t minute) {
-    if (minute != kOpenedAt) return;
-    GameManager* game = GameManager::Instance();
-    ASSERT_NE(game, nullptr);
-    ASSERT_EQ(game->positionNum, 0) << "the bot stays at the counters";
-    game->RightButton();
-    GameObject* shop = session.gameScene().Find(VendorBuilder::kShopButton);
-    ASSERT_NE(shop, nullptr);
-    shop->GetComponent<Button>()->onClick.Invoke();
-    ASSERT_TRUE(game->window_Shop->IsVisible());
+  const Case cases[] = {
+      {"the shop",
+       [](GameSession& session) {
+         GameObject* shop = session.gameScene().Find(VendorBuilder::kShopButton);
+         ASSERT_NE(shop, nullptr);
+         shop->GetComponent<Button>()->onClick.Invoke();
+         ASSERT_TRUE(GameManager::Instance()->window_Shop->IsVisible());
+       },
+       0},
+      {"an amount chooser",
+       [](GameSession& session) {
+         GameObject* canvas = session.gameScene().Find(WorkstationBuilder::kChooserCanvas);
+         ASSERT_NE(canvas, nullptr);
+         canvas->FindChild(WorkstationBuilder::kChooser)->SetActive(true);
+       },
+       3},
   };
-  const SimOutcome outcome = Played(run);
-  ASSERT_FALSE(outcome.failure) << *outcome.failure;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimSettings settings = Settings(7, 8);
+    settings.deadEndHours = 0;
+    PlayerData broke;
+    broke.money = 0;
+    settings.startRecord = broke;
+    SimRun run(settings);
+    run.atStart = [](Bot& bot) {
+      for (const char* name : {"vendor", "workstation", "enchanting", "quests", "skills", "grids",
+                               "roulette", "furnace", "anvil", "chopping", "grinding"}) {
+        bot.LeaveOut(name);
+      }
+    };
+    run.beforeCheck = [&c](GameSession& session, std::int64_t minute) {
+      if (minute != kOpenedAt) return;
+      GameManager* game = GameManager::Instance();
+      ASSERT_NE(game, nullptr);
+      ASSERT_EQ(game->positionNum, 0) << "the bot stays at the counters";
+      game->RightButton();
+      c.open(session);
+    };
+    const SimOutcome outcome = Played(run);
+    ASSERT_FALSE(outcome.failure) << *outcome.failure;
 
-  const auto& inputs = outcome.replay.inputs;
-  const auto opened = static_cast<std::uint64_t>(std::llround(kOpenedAt * 60 / settings.step));
-  const auto after = std::find_if(inputs.begin(), inputs.end(), [&](const PlayerInputEvent& input) {
-    return input.frame >= opened;
-  });
-  ASSERT_NE(after, inputs.end()) << "the bot gave no input once the shop was opened";
-  EXPECT_EQ(after->kind, PlayerInputEvent::Kind::kKey) << after->target;
-  EXPECT_EQ(after->key, KeyCode::Escape);
-  const auto refusedAfter = std::count_if(after, inputs.end(), [](const PlayerInputEvent& input) {
-    return input.target == "Button_RefuseOrder";
-  });
-  EXPECT_GT(refusedAfter, 0) << "the buyers are seen to once the shop is closed";
+    const auto& inputs = outcome.replay.inputs;
+    const auto opened = static_cast<std::uint64_t>(std::llround(kOpenedAt * 60 / settings.step));
+    auto next = std::find_if(inputs.begin(), inputs.end(),
+                             [&](const PlayerInputEvent& input) { return input.frame >= opened; });
+    for (int i = 0; i < c.homeClicksCaught; ++i, ++next) {
+      ASSERT_NE(next, inputs.end());
+      EXPECT_EQ(next->target, HudBuilder::kHomeButton);
+    }
+    ASSERT_NE(next, inputs.end()) << "the bot gave no input once it was opened";
+    EXPECT_EQ(next->kind, PlayerInputEvent::Kind::kKey) << next->target;
+    EXPECT_EQ(next->key, KeyCode::Escape);
+    const auto refusedAfter = std::count_if(next, inputs.end(), [](const PlayerInputEvent& input) {
+      return input.target == "Button_RefuseOrder";
+    });
+    EXPECT_GT(refusedAfter, 0) << "the buyers are seen to once it is closed";
+  }
 }
 
 TEST_F(BotShopLoopTest, ASmithWhoCannotBuyAnythingIsStoppedAsADeadEndWithTheState) {

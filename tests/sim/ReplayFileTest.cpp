@@ -16,6 +16,7 @@ constexpr const char* kGood =
     "input 5 0.50 click Button_Vendor\n"
     "input 9 0.90 drag SlotA SlotB\n"
     "input 9 0.90 key Escape\n"
+    "input 12 1.20 scroll RecipeList -3\n"
     "record 00000000000000ff 812\n";
 
 TEST(ReplayFileTest, AWrittenFileReadsBackTheSame) {
@@ -25,10 +26,13 @@ TEST(ReplayFileTest, AWrittenFileReadsBackTheSame) {
   EXPECT_EQ(file.seed, 7u);
   EXPECT_EQ(file.hand, Hand::kPoor);
   EXPECT_EQ(file.frames, 600u);
-  ASSERT_EQ(file.inputs.size(), 3u);
+  ASSERT_EQ(file.inputs.size(), 4u);
   EXPECT_EQ(file.inputs[1].kind, PlayerInputEvent::Kind::kDrag);
   EXPECT_EQ(file.inputs[1].onto, "SlotB");
   EXPECT_EQ(file.inputs[2].key, KeyCode::Escape);
+  EXPECT_EQ(file.inputs[3].kind, PlayerInputEvent::Kind::kScroll);
+  EXPECT_EQ(file.inputs[3].target, "RecipeList");
+  EXPECT_EQ(file.inputs[3].notches, -3);
   EXPECT_EQ(file.recordDigest, 0xffu);
   EXPECT_EQ(file.ToText(), kGood);
 }
@@ -58,9 +62,13 @@ TEST(ReplayFileTest, AMalformedFileIsRefusedWithItsLineAndProblem) {
       {"drag SlotA SlotB", "drag SlotA", "line 7: a drag names the widget it starts on"},
       {"key Escape", "key Tab", "line 8: unknown key 'Tab'"},
       {"key Escape", "press Escape", "line 8: unknown input kind 'press'"},
-      {"record 00000000000000ff 812", "record ff 812", "line 9: the digest 'ff' is not 16"},
+      {"RecipeList -3", "RecipeList", "line 9: a scroll names the widget it is over and"},
+      {"RecipeList -3", "RecipeList down", "line 9: the notches 'down' are not a whole number"},
+      {"RecipeList -3", "RecipeList 0", "line 9: the notches '0' are not a whole number"},
+      {"RecipeList -3", "RecipeList 101", "line 9: the notches '101'"},
+      {"record 00000000000000ff 812", "record ff 812", "line 10: the digest 'ff' is not 16"},
       {"record 00000000000000ff 812\n", "", "the file ends without its 'record' line"},
-      {"", "input 9 0.90 key Escape\n", "line 10: nothing may follow the 'record' line"},
+      {"", "input 9 0.90 key Escape\n", "line 11: nothing may follow the 'record' line"},
       {"hand poor\n", "hand poor\n\n", "line 4: an empty line"},
       {"hand poor\n", "hand poor\nspeed 3\n", "line 4: unknown line 'speed'"},
       {"hand poor\n", "", "the settings have no 'hand' line"},

@@ -1,5 +1,8 @@
 #include "tools/sim/Bot.h"
 
+#include "platform/engine/KeyCode.h"
+#include "platform/ui/BackAction.h"
+#include "scenes/replay/PlayerInput.h"
 #include "tools/sim/AnvilStrategy.h"
 #include "tools/sim/BotView.h"
 #include "tools/sim/ChoppingStrategy.h"
@@ -17,6 +20,13 @@
 #include "tools/sim/WorkstationStrategy.h"
 
 namespace anvil {
+namespace {
+
+// Clicks in a row caught by something in front of their widget before the bot closes it: a
+// notice that pops up over a window goes by itself within a try or two.
+constexpr int kCaughtClicksBeforeBack = 3;
+
+}  // namespace
 
 Bot::Bot(Hand hand, std::uint32_t seed) : hand_(hand), timing_(hand, seed) {
   // The orders count on what the furnace, the anvil and the chopping block make.
@@ -87,6 +97,15 @@ void Bot::Think(const BotView& view, PlayerInput& input) {
   // The time since the last thought was the turn's holder's.
   if (lastHolder_) heldSeconds_[lastHolder_] += view.now() - lastThought_;
   lastThought_ = view.now();
+  // A window or chooser that another turn left open in front of what this turn clicks (the
+  // shop over the counters' buttons, a chooser over the home button) catches the clicks; a
+  // player who sees that closes it with the back key, and so does the bot.
+  if (caughtClicks_ >= kCaughtClicksBeforeBack && BackAction::Topmost(view.scene().engine())) {
+    caughtClicks_ = 0;
+    input.Key(KeyCode::Escape);
+    lastHolder_ = current_;
+    return;
+  }
   if (current_ && !current_->Wants(view)) current_ = nullptr;
   // What covers the shop or locks its controls (a visitor's dialogue, then a tutorial) takes
   // the turn from any other, the first of them in the list first, so two never trade it.
@@ -104,7 +123,9 @@ void Bot::Think(const BotView& view, PlayerInput& input) {
       }
     }
   }
+  const std::uint64_t given = input.count();
   if (current_) current_->Act(view, input);
+  if (input.count() != given) caughtClicks_ = input.LastClickCaught() ? caughtClicks_ + 1 : 0;
   lastHolder_ = current_;
 }
 

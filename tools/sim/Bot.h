@@ -66,6 +66,8 @@ class Bot {
   std::unordered_map<const BotStrategy*, double> heldSeconds_;
   const BotStrategy* lastHolder_ = nullptr;
   double lastThought_ = 0.0;
+  // The bot's clicks in a row that landed on something in front of their widget.
+  int caughtClicks_ = 0;
 };
 
 }  // namespace anvil

@@ -1,5 +1,6 @@
 #include "tools/sim/WorkstationStrategy.h"
 
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "items/catalogue/MA_Item.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UIWindow.h"
 #include "scenes/replay/PlayerInput.h"
 #include "scenes/stations/WorkstationBuilder.h"
@@ -33,6 +35,24 @@ bool WindowOpen(const BotView& view) {
   const UIWindow* window =
       workstation ? workstation->gameObject().GetComponent<UIWindow>() : nullptr;
   return window && window->IsVisible();
+}
+
+// The wheel's notches that bring a recipe of the scrolled list into its visible stretch (up
+// positive, down negative; 0 when it shows whole), as a player turns the wheel over the list.
+int NotchesToShow(const BotView& view, const ItemSlotManager& slot) {
+  const GameObject* list = view.Live(Bench::kRecipeList);
+  const auto* scroll = list ? list->GetComponent<ScrollView>() : nullptr;
+  if (!scroll || scroll->scrollSensitivity <= 0.0f) return 0;
+  const Rect shown = list->WorldRect();
+  const Rect recipe = slot.gameObject().WorldRect();
+  float pixels = 0.0f;  // how far the content must move up
+  if (recipe.y + recipe.height > shown.y + shown.height) {
+    pixels = recipe.y + recipe.height - (shown.y + shown.height);
+  } else if (recipe.y < shown.y) {
+    pixels = recipe.y - shown.y;
+  }
+  const int notches = static_cast<int>(std::ceil(std::abs(pixels) / scroll->scrollSensitivity));
+  return pixels > 0.0f ? -notches : notches;
 }
 
 // The kind button that lists `piece`, or none.
@@ -157,9 +177,13 @@ void WorkstationStrategy::Make(const BotView& view, PlayerInput& input, const MA
   for (int i = 0; i < workstation.listAmount; ++i) {
     const ItemSlotManager* slot = workstation.itemSlot[static_cast<std::size_t>(i)];
     if (!slot || slot->GetInfo() != &piece) continue;
-    if (workstation.selectSlotNum != i)
-      input.Click(Bench::kRecipeSlot + std::to_string(i));
-    else
+    if (workstation.selectSlotNum != i) {
+      if (const int notches = NotchesToShow(view, *slot); notches != 0) {
+        input.Scroll(Bench::kRecipeList, notches);
+      } else {
+        input.Click(Bench::kRecipeSlot + std::to_string(i));
+      }
+    } else
       input.Click(Bench::kMakeButton);
     return;
   }

@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include "crafting/RecipeBook.h"
 #include "items/ItemDatabase.h"
 #include "items/MaterialInfoManager.h"
 #include "items/catalogue/MA_Item.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Slider.h"
 #include "scenes/features/VendorBuilder.h"
+#include "scenes/replay/PlayerInput.h"
 #include "scenes/windows/ShopWindowBuilder.h"
 #include "shop/VendorManager.h"
 #include "tests/integration/crafting/WorkstationFixture.h"
@@ -225,6 +227,51 @@ TEST_F(WorkstationTest, AKindWithoutRecipesLeavesNothingToMakeFromTheListBefore)
   EXPECT_EQ(RecordAmount(kCopperIngot), 4);
   EXPECT_EQ(RecordAmount(kShortsword), 0);
   EXPECT_EQ(record().productionNum, 0);
+}
+
+// A recipe below the list's visible stretch takes no click until the wheel turned over the
+// list brings it up: the click lands on what is in front of it, as the player's would.
+TEST_F(WorkstationTest, ARecipeBelowTheVisibleListIsReachedByTurningTheWheelOverIt) {
+  PlayerData seasoned = RecordWith(4, 2);
+  seasoned.level = 40;  // every recipe is listed, the rare ones with the skills at their limits
+  seasoned.skillSet = {5, 5, 3, 3, 3, 5, 5, 3, 5, 3};
+  OpenWorkstationWith(seasoned);
+  // The kind with the longest list, longer than the list shows at once.
+  int longest = 0;
+  int last = -1;
+  for (const int kind : RecipeBook::KindButtons()) {
+    PickKind(kind);
+    if (workstation().listAmount - 1 > last) {
+      longest = kind;
+      last = workstation().listAmount - 1;
+    }
+  }
+  PickKind(longest);
+  const Rect shown = Object(Built::kRecipeList).WorldRect();
+  const Rect lowest =
+      workstation().itemSlot[static_cast<std::size_t>(last)]->gameObject().WorldRect();
+  ASSERT_GT(lowest.y, shown.y + shown.height) << "the last recipe starts below the list's stretch";
+  std::uint64_t frame = 0;
+  PlayerInput player(*session, frame);
+  const std::string recipe = Built::kRecipeSlot + std::to_string(last);
+
+  ASSERT_TRUE(player.Click(recipe));
+  Run(0.1f);
+  EXPECT_TRUE(player.LastClickCaught());
+  EXPECT_NE(workstation().selectSlotNum, last);
+
+  EXPECT_FALSE(player.Scroll(Built::kRecipeList, 0)) << "a wheel that does not turn gives nothing";
+  for (int turn = 0; turn < 20 && player.LastClickCaught(); ++turn) {
+    ASSERT_TRUE(player.Scroll(Built::kRecipeList, -1));
+    Run(0.1f);
+    ASSERT_TRUE(player.Click(recipe));
+    Run(0.1f);
+  }
+  EXPECT_FALSE(player.LastClickCaught());
+  EXPECT_EQ(workstation().selectSlotNum, last);
+  EXPECT_EQ(player.given().front().kind, PlayerInputEvent::Kind::kClick);
+  EXPECT_EQ(player.given()[1].kind, PlayerInputEvent::Kind::kScroll);
+  EXPECT_EQ(player.given()[1].notches, -1);
 }
 
 TEST_F(WorkstationTest, MaterialsWaitingInAStationsSlotAreNotMadeIntoAPiece) {
