@@ -1,5 +1,6 @@
 #include "tools/sim/WorkstationStrategy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -38,7 +39,8 @@ bool WindowOpen(const BotView& view) {
 }
 
 // The wheel's notches that bring a recipe of the scrolled list into its visible stretch (up
-// positive, down negative; 0 when it shows whole), as a player turns the wheel over the list.
+// positive, down negative; 0 when it shows whole), as a player turns the wheel over the list: at
+// most a handful a turn, a long way taking a few turns.
 int NotchesToShow(const BotView& view, const ItemSlotManager& slot) {
   const GameObject* list = view.Live(Bench::kRecipeList);
   const auto* scroll = list ? list->GetComponent<ScrollView>() : nullptr;
@@ -51,7 +53,9 @@ int NotchesToShow(const BotView& view, const ItemSlotManager& slot) {
   } else if (recipe.y < shown.y) {
     pixels = recipe.y - shown.y;
   }
-  const int notches = static_cast<int>(std::ceil(std::abs(pixels) / scroll->scrollSensitivity));
+  constexpr int kMostNotchesATurn = 10;
+  const int notches = std::min(
+      kMostNotchesATurn, static_cast<int>(std::ceil(std::abs(pixels) / scroll->scrollSensitivity)));
   return pixels > 0.0f ? -notches : notches;
 }
 
@@ -183,8 +187,9 @@ void WorkstationStrategy::Make(const BotView& view, PlayerInput& input, const MA
       } else {
         input.Click(Bench::kRecipeSlot + std::to_string(i));
       }
-    } else
+    } else {
       input.Click(Bench::kMakeButton);
+    }
     return;
   }
   // The kind's list does not show the piece: the bot cannot make it and stops trying.
