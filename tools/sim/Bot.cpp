@@ -7,6 +7,7 @@
 #include "tools/sim/BotView.h"
 #include "tools/sim/ChoppingStrategy.h"
 #include "tools/sim/EnchantStrategy.h"
+#include "tools/sim/ExpeditionStrategy.h"
 #include "tools/sim/FurnaceStrategy.h"
 #include "tools/sim/GridStrategy.h"
 #include "tools/sim/GrindingStrategy.h"
@@ -54,6 +55,7 @@ Bot::Bot(Hand hand, std::uint32_t seed) : hand_(hand), timing_(hand, seed) {
   strategies_.push_back(std::make_unique<GridStrategy>());
   strategies_.push_back(std::make_unique<VendorStrategy>());
   strategies_.push_back(std::make_unique<RouletteStrategy>());
+  strategies_.push_back(std::make_unique<ExpeditionStrategy>(stations_, lost_));
   strategies_.push_back(std::make_unique<FurnaceStrategy>(needs_, timing_));
   strategies_.push_back(std::make_unique<AnvilStrategy>(needs_, timing_));
   strategies_.push_back(std::make_unique<ChoppingStrategy>(needs_, timing_));

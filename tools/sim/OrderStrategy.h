@@ -24,7 +24,7 @@ class OrderStrategy final : public BotStrategy {
   static constexpr int kHaggleReputation = 50;
 
   // `holdBack` says whether a ready piece should wait (the enchanting table wants it first).
-  OrderStrategy(MaterialSupply::Stations stations, LostOrders& lost,
+  OrderStrategy(const MaterialSupply::Stations& stations, LostOrders& lost,
                 std::function<bool(const BotView&, const MA_Item&)> holdBack = {})
       : stations_(stations), lost_(lost), holdBack_(std::move(holdBack)) {}
 
@@ -37,7 +37,7 @@ class OrderStrategy final : public BotStrategy {
   int CounterToServe(const BotView& view) const;
   void Decide(const BotView& view, PlayerInput& input);
 
-  MaterialSupply::Stations stations_;
+  const MaterialSupply::Stations& stations_;  // the bot's, which its strategies complete
   LostOrders& lost_;
   std::function<bool(const BotView&, const MA_Item&)> holdBack_;
 };

@@ -23,7 +23,7 @@ class WorkstationStrategy final : public BotStrategy {
  public:
   static constexpr int kMostInputsPerPurchase = 60;
 
-  WorkstationStrategy(MaterialSupply::Stations stations, MaterialNeeds& needs)
+  WorkstationStrategy(const MaterialSupply::Stations& stations, MaterialNeeds& needs)
       : stations_(stations), needs_(needs) {}
 
   std::string_view name() const override { return "workstation"; }
@@ -42,7 +42,7 @@ class WorkstationStrategy final : public BotStrategy {
   // One input towards leaving: the workstation closed, the shop closed, the camera home.
   bool StepAway(const BotView& view, PlayerInput& input);
 
-  MaterialSupply::Stations stations_;
+  const MaterialSupply::Stations& stations_;  // the bot's, which its strategies complete
   MaterialNeeds& needs_;
   std::set<const MA_Item*> unlisted_;  // pieces the workstation did not list
   std::set<int> posted_;               // the wants it posted at its last reckoning
