@@ -1,5 +1,7 @@
 #include "tools/sim/AnvilStrategy.h"
 
+#include <algorithm>
+
 #include "crafting/Hammer.h"
 #include "crafting/ShapeTable.h"
 #include "items/catalogue/MA_Item.h"
@@ -107,10 +109,11 @@ void AnvilStrategy::Strike(const BotView& view, PlayerInput& input) {
   const float before = bar ? bar->value() : 0.0f;
   input.Click(Anvil::kHammerButton);
   ++tally_.strikes;
-  if (bar && bar->value() > before) {
-    ++tally_.successes;
-    readyAt_ = view.now() + hammer->hammeringSpeedTime;
-  }
+  if (bar && bar->value() > before) ++tally_.successes;
+  // The hand keeps its rhythm: after a blow that landed nothing, as after one that landed, it
+  // waits for the down-swing it believes under way before it strikes again.
+  readyAt_ = std::max(readyAt_, view.now() + hammer->hammeringSpeedTime);
+  if (bar && bar->value() > before) readyAt_ = view.now() + hammer->hammeringSpeedTime;
   nextBlow_ = readyAt_ + hand_.NextError();
 }
 

@@ -8,8 +8,9 @@ namespace anvil {
 // each metal): the part's ingot, when held, is dropped into the material panel and laid on the
 // anvil; the shape whose table entry is that part is chosen; and the hammer is struck until the
 // shape's bar is full. Each blow aims at the moment the hammer is back up (the down-swing's
-// length after the last blow that landed), early or late by the hand's error: a blow struck
-// while the hammer is still down lands nothing, a late one only costs time. The formed part is
+// length after the last blow), early or late by the hand's error: a blow struck while the
+// hammer is still down lands nothing, and the hand, keeping its rhythm, strikes again only a
+// down-swing later; a late one only costs time. The formed part is
 // taken and the result window closed. An ingot on the anvil whose part is no longer wanted
 // goes back with Cancel. The ingots themselves are the furnace's to make. Its tally counts the
 // blows struck and those that landed.
@@ -37,7 +38,7 @@ class AnvilStrategy final : public StationStrategy {
   void LayIngot(const BotView& view, PlayerInput& input);
   void Strike(const BotView& view, PlayerInput& input);
 
-  double readyAt_ = 0.0;   // when the hammer is back up after the last blow that landed
+  double readyAt_ = 0.0;   // when the hand believes the hammer back up after its last blow
   double nextBlow_ = 0.0;  // when the hand strikes next
 };
 

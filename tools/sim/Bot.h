@@ -54,6 +54,7 @@ class Bot {
   MaterialSupply::Stations stations() const { return stations_; }
   // The orders refused for want of materials, money or room.
   const LostOrders& lost() const { return lost_; }
+  LostOrders& lost() { return lost_; }
 
  private:
   Hand hand_;

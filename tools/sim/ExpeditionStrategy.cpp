@@ -31,7 +31,6 @@
 #include "scenes/replay/PlayerInput.h"
 #include "scenes/windows/InventoryWindowBuilder.h"
 #include "scenes/windows/NotificationBoxBuilder.h"
-#include "shop/OrderManager.h"
 #include "tools/sim/BotView.h"
 #include "tools/sim/Counters.h"
 #include "tools/sim/LostOrders.h"
@@ -158,17 +157,13 @@ AdventureManager* ExpeditionStrategy::Adventure(const BotView& view) {
 bool ExpeditionStrategy::Brings(const MA_Item& material) {
   const GameManager* game = GameManager::Instance();
   const AdventureManager* adventure = game ? game->adventureManager : nullptr;
-  if (!adventure || !adventure->isTraveling || !adventure->travelingMonster) return false;
+  if (!adventure || !adventure->ChestWaiting() || !adventure->travelingMonster) return false;
+  // The chest is rolled: it holds what it holds.
   const Stats& drops = adventure->travelingMonster->itemStats;
   for (int line = 1; line <= Stats::kLineCount; ++line) {
-    if (drops.MaterialName(line) != material.itemName) continue;
-    // The chest is rolled: it holds what it holds.
-    if (adventure->ChestWaiting()) return adventure->isReward[static_cast<std::size_t>(line - 1)];
-    const OrderManager* orders = game->orderManager;
-    if (!orders || !game->services.clock) return false;
-    const auto left =
-        std::chrono::floor<std::chrono::seconds>(adventure->goalTime - game->services.clock->Now());
-    return left.count() <= orders->timerVlaue - kMakingSeconds && material.dropRate >= kLikelyDrop;
+    if (drops.MaterialName(line) == material.itemName &&
+        adventure->isReward[static_cast<std::size_t>(line - 1)])
+      return true;
   }
   return false;
 }

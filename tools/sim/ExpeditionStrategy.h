@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -17,31 +16,29 @@ struct MA_Item;
 // Sends the mercenaries on expeditions for the materials the shop lacks, by plain rules. Once
 // the expedition button opens, at most every kPlanEverySeconds, the bot looks for the monster
 // of the world map whose drops best make up the materials orders were refused for (LostOrders)
-// and which the smith holds fewer than kStockKept of, weighing each drop by its chance. It
-// sends only a party sure to win: the cheapest party of at most three mercenaries for hire
-// that beats the monster with kReserve bronze kept, or else the strongest affordable party with
-// spare weapons and armour (pieces no order taken and no visitor asks for) given to its first
-// two members, who are equipped before the next hire so the verdict counts them. It opens the
-// map, picks the area and the difficulty, scrolls the hire list by dragging it and hires, drags
-// the pieces onto the mercenary panel and presses start, with kRoom grid slots free for the
-// chest. When the party is back it opens the progress window, completes, opens the chest and
-// confirms; runes are never spent on the travel. What the chest brought that the smith did not
-// hold before and no refused order lacked is thrown away, so the grids keep their room for the
-// orders. Only one expedition runs at a time; a set-up that takes more than kMostInputsPerPlan
-// inputs, or that the game refuses, is given up and its party dismissed for its price.
+// and which the smith holds fewer than kStockKept of, weighing each drop by its chance, for
+// each minute of travel. It sends only a party sure to win: the cheapest party of at most
+// three mercenaries for hire that beats the monster with kReserve bronze kept, or else the
+// strongest affordable party with spare weapons and armour (pieces no order taken and no
+// visitor asks for) given to its members but the last, each equipped before the next hire so
+// that the verdict counts them. It opens the map, picks the area and the difficulty, scrolls
+// the hire list by dragging it and hires, drags the pieces onto the mercenary panel and
+// presses start, with kRoom grid slots free for the chest. When the party is back it opens the
+// progress window, completes, opens the chest and confirms; runes are never spent on the
+// travel. What the chest brought that the smith did not hold before and no refused order
+// lacked is thrown away, so the grids keep their room for the orders. Only one expedition runs
+// at a time; a set-up that takes more than kMostInputsPerPlan inputs, or that the game
+// refuses, is given up and its party dismissed for its price.
 //
-// The orders count on what it brings (MaterialSupply's expeditions): what the chest of an
-// arrived expedition holds, and what a certain expedition under way is likely (kLikelyDrop)
-// to bring when it arrives within the patience of an order taken, less kMakingSeconds to make
-// the piece.
+// The orders count on what it brings (MaterialSupply's expeditions) only once it is certain:
+// what the chest of an arrived expedition holds. A party still on its way may come back
+// without the material, and an order taken on that hope would run out of patience.
 class ExpeditionStrategy final : public BotStrategy {
  public:
   static constexpr int kStockKept = 4;
   static constexpr int kReserve = 2000;
   static constexpr int kRoom = 6;
   static constexpr double kPlanEverySeconds = 60.0;
-  static constexpr float kLikelyDrop = 0.5f;
-  static constexpr int kMakingSeconds = 180;
   static constexpr int kMostInputsPerPlan = 80;
 
   // Seats what the expeditions bring in `stations`, which the order and workstation strategies
@@ -52,7 +49,7 @@ class ExpeditionStrategy final : public BotStrategy {
   bool Wants(const BotView& view) override;
   void Act(const BotView& view, PlayerInput& input) override;
 
-  // Whether an expedition brings `material` in time for an order (see above).
+  // Whether the chest of an arrived expedition holds `material` (see above).
   static bool Brings(const MA_Item& material);
 
   // Expeditions the bot sent, their outcomes it confirmed (a chest opened or a failure), and
