@@ -344,6 +344,10 @@ bool ExpeditionStrategy::ThrowAway(const BotView& view, PlayerInput& input) {
     throwing_ = false;
     return false;
   }
+  if (++throwInputs_ > kMostInputsPerPlan) {
+    unwanted_.clear();  // the throw-away does not take them: they are kept
+    return true;
+  }
   const auto [grid, held] = Holding(view, unwanted_.front());
   if (!held) {
     unwanted_.erase(unwanted_.begin());  // in a grid whose tab is locked: kept
@@ -376,10 +380,11 @@ void ExpeditionStrategy::Collect(const BotView& view, PlayerInput& input) {
   }
   if (view.Shown(Run::kRuneDialog)) {
     input.Click(Run::kRuneCancel);  // runes are kept for the roulette
-  } else if (view.Shown(Run::kChest)) {
+  } else if (view.Shown(Run::kChest) && view.now() >= nextCollect_) {
     if (!adventure.ChestWaiting()) return;  // it opens
     // What the chest brings anew and no refused order lacked goes once it is taken.
     unwanted_.clear();
+    throwInputs_ = 0;
     const ItemDatabase* database = ItemDatabase::Instance();
     for (int line = 1; line <= Stats::kLineCount && adventure.travelingMonster && database;
          ++line) {

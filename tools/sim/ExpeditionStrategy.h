@@ -105,6 +105,7 @@ class ExpeditionStrategy final : public BotStrategy {
   // What the last chest brought that the smith did not hold before and no refused order lacked.
   std::vector<const MA_Item*> unwanted_;
   bool throwing_ = false;  // the inventory is open to throw them away
+  int throwInputs_ = 0;    // inputs spent on throwing them away
   std::array<bool, 3> equipped_{};
   int started_ = 0;
   int collected_ = 0;
