@@ -256,7 +256,8 @@ void BuildHireList(UiFactory& ui, GameObject* window, AdventureManager& adventur
   auto* stack = rows->AddComponent<StackLayout>();
   stack->spacing = kRowGap;
   scroll->SetContent(rows);
-  auto* keys = column->AddComponent<ScrollKeys>();
+  // The keys go to the window in front, which is the selection window (its back key closes it).
+  auto* keys = window->AddComponent<ScrollKeys>();
   keys->scrollView = scroll;
   keys->step = kRowHeight + kRowGap;
   adventure.slotParent = rows;

@@ -8,6 +8,8 @@
 #include "items/ItemSlotManager.h"
 #include "items/catalogue/MA_Item.h"
 #include "items/catalogue/MA_ItemList.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/KeyCode.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIWindow.h"
@@ -195,6 +197,32 @@ TEST_F(ExpeditionSetupTest, HiringPaysThePriceShownAndFillsThePartyInOrder) {
                      MercenaryOf(2)->itemStats.damage;
   EXPECT_EQ(adventure().mercenaryTotalDamage, attack);
   EXPECT_EQ(TextOf(Map::kTotalAttack), std::to_string(attack));
+}
+
+TEST_F(ExpeditionSetupTest, TheHireListScrollsWithTheArrowKeysWhileItsWindowIsInFront) {
+  StartWith(0);
+  OpenArea(1);
+  const ScrollView& list = *Object(Map::kHireList).GetComponent<ScrollView>();
+  ASSERT_GT(list.MaxOffset().y, 0.0f) << "five rows do not fit";
+  const auto press = [this](KeyCode key) {
+    session->engine().input().PressKey(key);
+    Run(0.05f);
+    session->engine().input().ReleaseKey(key);
+    Run(0.05f);
+  };
+  press(KeyCode::Down);
+  EXPECT_GT(list.contentOffset().y, 0.0f);
+  for (int i = 0; i < 10; ++i) press(KeyCode::Down);
+  EXPECT_EQ(list.contentOffset().y, list.MaxOffset().y) << "never below the last row";
+  for (int i = 0; i < 10; ++i) press(KeyCode::Up);
+  EXPECT_EQ(list.contentOffset().y, 0.0f) << "never above the first row";
+
+  // The panel of a party member in front keeps the keys.
+  record().money = 1000000;
+  Hire(0);
+  OpenPanel(0);
+  press(KeyCode::Down);
+  EXPECT_EQ(list.contentOffset().y, 0.0f);
 }
 
 TEST_F(ExpeditionSetupTest, TheVerdictFollowsThePartyAndANewAreaHidesTheStartButton) {
