@@ -34,6 +34,7 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TooltipBox.h"
+#include "progression/TutorialManager.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/GameSession.h"
 #include "scenes/OverlayPresenter.h"
@@ -203,6 +204,9 @@ int Run() {
   if (!platform.localization.LoadFromContent(content).ok()) return 1;
   // A player who accepted the consent screen before: the run opens on the shop.
   platform.preferences.SetInt(IntroManager::kAcceptKey, 1);
+  // ... and who has been through both tutorials, which would otherwise hold the shop's controls.
+  platform.preferences.SetBool(TutorialManager::kBasicFlag, true);
+  platform.preferences.SetBool(TutorialManager::kForgeFlag, true);
   stage("texts loaded");
   // The pictures' disk cache is the player's own, as a played game has it: the first run of
   // the benchmark fills it, later runs start warm.
