@@ -1,5 +1,7 @@
 #include "app/SceneRenderer.h"
 
+#include <algorithm>
+
 #include "app/Renderer.h"
 #include "app/TextRenderer.h"
 #include "app/drawers/ClipScope.h"
@@ -33,15 +35,22 @@ void SceneRenderer::Draw(Engine& engine) {
 
 void SceneRenderer::DrawCanvases(DrawContext& context) {
   context.laidOver = &laidOver_;
-  for (const Canvas* canvas : Canvas::LiveCanvases(context.engine)) {
-    placements_.Start(canvas->gameObject());
+  ++frames_;
+  for (const Canvas* live : Canvas::LiveCanvases(context.engine)) {
+    const Canvas& canvas = *live;
+    CanvasDrawList& list = ListFor(canvas);
+    placements_.Start(canvas.gameObject());
     laidOver_.clear();
-    for (const GameObject* object : canvas->DrawOrder()) {
-      context.placement = &placements_.Enter(*object);
-      for (const auto& component : object->components()) {
-        if (component->enabled()) DrawComponent(*component, context);
+    std::vector<CanvasDrawList::Drawn>& drawn = list.drawn();
+    for (const CanvasDrawList::Object& entry : list.objects()) {
+      context.placement = &placements_.Enter(*entry.object, entry.group, entry.mask);
+      for (std::uint32_t d = entry.firstDrawn; d < entry.endDrawn; ++d) {
+        context.memo = &drawn[d].memo;
+        drawn[d].drawer->DrawAccepted(*drawn[d].component, context);
+        ++stats_.widgets;
       }
     }
+    context.memo = nullptr;
     context.placement = nullptr;
     for (const DrawContext::LaidOver& over : laidOver_) {
       const ClipScope clip(context.renderer, over.clip);
@@ -51,15 +60,16 @@ void SceneRenderer::DrawCanvases(DrawContext& context) {
   laidOver_.clear();
   context.laidOver = nullptr;
   context.placement = nullptr;
+  std::erase_if(lists_, [this](const KeptList& kept) { return kept.drawnAt != frames_; });
 }
 
-void SceneRenderer::DrawComponent(const Component& component, DrawContext& context) {
-  for (const auto& drawer : drawers_) {
-    if (drawer->TryDraw(component, context)) {
-      ++stats_.widgets;
-      return;
-    }
-  }
+CanvasDrawList& SceneRenderer::ListFor(const Canvas& canvas) {
+  auto kept = std::find_if(lists_.begin(), lists_.end(),
+                           [&canvas](const KeptList& k) { return k.list.canvas() == &canvas; });
+  if (kept == lists_.end()) kept = lists_.insert(lists_.end(), KeptList{});
+  kept->drawnAt = frames_;
+  if (!kept->list.IsFor(canvas)) kept->list.Build(canvas, drawers_);
+  return kept->list;
 }
 
 }  // namespace anvil

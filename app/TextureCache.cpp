@@ -94,6 +94,25 @@ SDL_Texture* TextureCache::Get(const std::string& resource, int pixelWidth, int 
   return raw;
 }
 
+SDL_Texture* TextureCache::Get(const std::string& resource, int pixelWidth, int pixelHeight,
+                               SDL_RendererFlip flip, TextureMemo& memo) {
+  if (memo.texture && memo.evictions == evictions_ && memo.width == pixelWidth &&
+      memo.height == pixelHeight && memo.flip == flip && memo.resource == resource) {
+    return memo.texture;
+  }
+  SDL_Texture* texture = Get(resource, pixelWidth, pixelHeight, flip);
+  if (memo.resource != resource) {
+    memo.resource.assign(resource);
+    memo.naturalKnown = false;
+  }
+  memo.width = pixelWidth;
+  memo.height = pixelHeight;
+  memo.flip = flip;
+  memo.texture = texture;
+  memo.evictions = evictions_;
+  return texture;
+}
+
 void TextureCache::Remember(const Key& key, Entry entry) {
   std::deque<Key>& sizes = sizesOf_[std::get<0>(key)];
   if (sizes.size() >= kSizesPerPicture) {
@@ -102,6 +121,7 @@ void TextureCache::Remember(const Key& key, Entry entry) {
     if (auto oldest = textures_.find(sizes.front()); oldest != textures_.end()) {
       retired_.push_back(std::move(oldest->second));
       textures_.erase(oldest);
+      ++evictions_;
     }
     sizes.pop_front();
   }
@@ -168,6 +188,19 @@ TextureCache::Entry TextureCache::MakeTexture(SDL_Surface& surface) const {
 void TextureCache::EndFrame() {
   retired_.clear();
   if (rasterCache_) rasterCache_->Flush();
+}
+
+SDL_Point TextureCache::NaturalSize(const std::string& resource, TextureMemo& memo) {
+  if (memo.resource != resource) {
+    memo.resource.assign(resource);
+    memo.texture = nullptr;
+    memo.naturalKnown = false;
+  }
+  if (!memo.naturalKnown) {
+    memo.natural = NaturalSize(resource);
+    memo.naturalKnown = true;
+  }
+  return memo.natural;
 }
 
 SDL_Point TextureCache::NaturalSize(const std::string& resource) {

@@ -19,6 +19,7 @@
 #include "app/RasterCache.h"
 #include "app/ResourceLocator.h"
 #include "app/SdlDeleter.h"
+#include "app/TextureMemo.h"
 #include "app/TexturePixels.h"
 
 namespace anvil {
@@ -44,10 +45,17 @@ class TextureCache {
   // as `flip` says; never null.
   SDL_Texture* Get(const std::string& resource, int pixelWidth, int pixelHeight,
                    SDL_RendererFlip flip = SDL_FLIP_NONE);
+  // The same for a drawer that keeps `memo` for the component it draws: the texture the memo
+  // holds when it is for this picture at this size and still kept; otherwise looked up, and the
+  // memo made over to it.
+  SDL_Texture* Get(const std::string& resource, int pixelWidth, int pixelHeight,
+                   SDL_RendererFlip flip, TextureMemo& memo);
   // Whether a resource names a picture file (without loading it).
   bool Exists(const std::string& resource) const { return locator_.Find(resource).has_value(); }
   // The picture's own size in its pixels (an SVG's document size); 0×0 when it is missing.
   SDL_Point NaturalSize(const std::string& resource);
+  // The same, kept in `memo` for the picture it is for.
+  SDL_Point NaturalSize(const std::string& resource, TextureMemo& memo);
   // Whether the texture is the placeholder of a missing picture.
   bool IsPlaceholder(SDL_Texture* texture) const { return texture == placeholder_.get(); }
 
@@ -114,6 +122,7 @@ class TextureCache {
   std::map<std::string, SDL_Point> naturalSizes_;
   TexturePtr placeholder_;
   std::size_t loads_ = 0;
+  std::uint64_t evictions_ = 0;  // textures let go (sizes given way); makes memos stale
 };
 
 }  // namespace anvil

@@ -8,7 +8,9 @@
 
 namespace anvil {
 
+class FadingGroup;
 class GameObject;
+class RectMask;
 
 // Works out the placement of each object of a canvas from its parent's, as the canvas is
 // walked in drawing order (every object after its parent): asked of each widget on its own,
@@ -23,6 +25,13 @@ class CanvasPlacements {
   // The placement of `object`, which is the canvas object or a descendant of an object
   // entered before it since the start.
   const Placement& Enter(const GameObject& object);
+  // The same, told the object's first fading group and first rectangle mask when they are
+  // enabled (none otherwise), as a caller that keeps them finds them.
+  const Placement& Enter(const GameObject& object, const FadingGroup* group, const RectMask* mask);
+
+  // The object's first fading group and first rectangle mask, each when it is enabled.
+  static const FadingGroup* EnabledGroup(const GameObject& object);
+  static const RectMask* EnabledMask(const GameObject& object);
 
  private:
   struct Level {
@@ -34,7 +43,7 @@ class CanvasPlacements {
   };
 
   void Push(const GameObject& object, const Vector3& position, const Vector3& scale, float alpha,
-            const std::optional<Rect>& clip);
+            const std::optional<Rect>& clip, const RectMask* mask);
 
   std::vector<Level> levels_;
 };

@@ -12,6 +12,7 @@ class Engine;
 class Renderer;
 class TextRenderer;
 class TextureCache;
+struct TextureMemo;
 
 // What a drawer needs to draw one component: the renderer in logical coordinates, the cached
 // pictures and texts, the engine (for the camera and the services), and where the canvas object
@@ -22,6 +23,8 @@ struct DrawContext {
   TextRenderer& text;
   Engine& engine;
   const Placement* placement = nullptr;  // of the canvas object being drawn, when there is one
+  // The memo of the picture the component being drawn was drawn with, when it has one kept.
+  TextureMemo* memo = nullptr;
 
   // A picture laid over a widget once its whole canvas is drawn, so that it covers the widget's
   // own icon and label too (a pointed-at slot's frame).

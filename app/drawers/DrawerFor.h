@@ -9,11 +9,11 @@ namespace anvil {
 template <class T>
 class DrawerFor : public ComponentDrawer {
  public:
-  bool TryDraw(const Component& component, DrawContext& context) final {
-    const auto* typed = ComponentCast<const T>(&component);
-    if (!typed) return false;
-    Draw(*typed, context);
-    return true;
+  bool Accepts(const Component& component) const final {
+    return ComponentCast<const T>(&component) != nullptr;
+  }
+  void DrawAccepted(const Component& component, DrawContext& context) final {
+    Draw(static_cast<const T&>(component), context);
   }
 
  protected:

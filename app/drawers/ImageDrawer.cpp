@@ -16,6 +16,18 @@ namespace {
 
 int Pixels(float logical, float scale) { return std::max(1, RoundToInt(logical * scale)); }
 
+// The component's picture at a size, through the memo the scene renderer keeps for the
+// component when there is one.
+SDL_Texture* Picture(const std::string& sprite, int width, int height, DrawContext& context) {
+  return context.memo ? context.textures.Get(sprite, width, height, SDL_FLIP_NONE, *context.memo)
+                      : context.textures.Get(sprite, width, height);
+}
+
+SDL_Point NaturalSizeOf(const std::string& sprite, DrawContext& context) {
+  return context.memo ? context.textures.NaturalSize(sprite, *context.memo)
+                      : context.textures.NaturalSize(sprite);
+}
+
 SDL_Point TextureSize(SDL_Texture* texture) {
   SDL_Point size{1, 1};
   SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
@@ -97,10 +109,10 @@ ImageDrawer::Drawn ImageDrawer::DrawSimple(const Image& image, const Rect& rect,
     return {nullptr, rect};
   }
   const Rect shown =
-      image.preserveAspect ? FitAspect(rect, context.textures.NaturalSize(image.sprite)) : rect;
+      image.preserveAspect ? FitAspect(rect, NaturalSizeOf(image.sprite, context)) : rect;
   const float scale = context.renderer.pixelScale();
   SDL_Texture* texture =
-      context.textures.Get(image.sprite, Pixels(shown.width, scale), Pixels(shown.height, scale));
+      Picture(image.sprite, Pixels(shown.width, scale), Pixels(shown.height, scale), context);
   context.renderer.DrawTexture(texture, shown, color, Degrees(image));
   return {texture, shown};
 }
@@ -183,7 +195,7 @@ void ImageDrawer::DrawLinearFill(const Image& image, const Rect& rect, const Col
   }
   const float scale = context.renderer.pixelScale();
   SDL_Texture* texture =
-      context.textures.Get(image.sprite, Pixels(rect.width, scale), Pixels(rect.height, scale));
+      Picture(image.sprite, Pixels(rect.width, scale), Pixels(rect.height, scale), context);
   const SDL_Point size = TextureSize(texture);
   const float u0 = (filled.x - rect.x) / rect.width;
   const float v0 = (filled.y - rect.y) / rect.height;
@@ -199,8 +211,7 @@ void ImageDrawer::DrawRadialFill(const Image& image, const Rect& rect, const Col
   SDL_Texture* texture = nullptr;
   if (image.HasSprite()) {
     const float scale = context.renderer.pixelScale();
-    texture =
-        context.textures.Get(image.sprite, Pixels(rect.width, scale), Pixels(rect.height, scale));
+    texture = Picture(image.sprite, Pixels(rect.width, scale), Pixels(rect.height, scale), context);
   }
   // The sweep starts at the origin side (top by default) and turns clockwise on screen.
   const float start = image.fillOrigin == Image::FillOrigin::Right    ? 0.0f

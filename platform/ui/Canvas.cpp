@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -9,6 +10,9 @@
 namespace anvil {
 
 namespace {
+
+// The last draw-order stamp given, by any canvas of any engine.
+std::atomic<std::uint64_t> lastOrderStamp{0};
 
 bool StartsOwnLayer(const GameObject& object) {
   const Canvas* canvas = object.GetComponent<Canvas>();
@@ -38,6 +42,7 @@ const std::vector<GameObject*>& Canvas::DrawOrder() const {
   order_.clear();
   if (isActiveAndEnabled()) CollectDrawOrder(gameObject(), order_);
   orderAt_ = scene().changes();
+  orderStamp_ = ++lastOrderStamp;
   return order_;
 }
 

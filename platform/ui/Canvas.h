@@ -34,6 +34,13 @@ class Canvas : public Component {
   // the subtrees of nested canvases are left out (they are layers of their own). Kept until the
   // scene's tree next changes.
   const std::vector<GameObject*>& DrawOrder() const;
+  // A number given anew each time the draw order is found anew, and never to another canvas:
+  // what a drawer works out from the order and its objects' components (which drawer draws
+  // which component, the fading groups and masks) stays right while the stamp stands still.
+  std::uint64_t DrawOrderStamp() const {
+    DrawOrder();
+    return orderStamp_;
+  }
 
   // The live canvases of every scene of the engine, back to front: by sort order, and for
   // equal sort orders the persistent scene before the active one, then in hierarchy order.
@@ -47,6 +54,7 @@ class Canvas : public Component {
  private:
   mutable std::vector<GameObject*> order_;
   mutable std::uint64_t orderAt_ = ~std::uint64_t{0};  // the scene's change count it was found at
+  mutable std::uint64_t orderStamp_ = 0;
 };
 
 }  // namespace anvil

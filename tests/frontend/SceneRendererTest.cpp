@@ -79,6 +79,60 @@ TEST_F(SceneRendererTest, HiddenFadedAndDisabledWidgetsDrawNothing) {
   EXPECT_EQ(halfRed & 0xFFFF, 0u);
 }
 
+TEST_F(SceneRendererTest, WidgetsChangedSinceTheLastFrameAreDrawnAsTheyNowAre) {
+  // Which drawer draws which widget, and each object's fading group and mask, are kept from
+  // frame to frame: every change the scene can make between two frames must still show.
+  content.Write("art/red.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                               R"(<rect width="10" height="10" fill="#ff0000"/></svg>)");
+  content.Write("art/blue.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                                R"(<rect width="10" height="10" fill="#0000ff"/></svg>)");
+  GameObject* canvasObject = nullptr;
+  Image* shown = nullptr;
+  Image* hidden = nullptr;
+  Image* pictured = nullptr;
+  GameObject* panel = nullptr;
+  GameObject* viewport = nullptr;
+  Build([&](Scene& built) {
+    canvasObject = MakeCanvas(built);
+    shown = MakeImage(canvasObject, "Shown", {0, 0, 100, 100}, kRed);
+    hidden = MakeImage(canvasObject, "Hidden", {200, 0, 100, 100}, kGreen);
+    hidden->SetEnabled(false);
+    pictured = MakeImage(canvasObject, "Pictured", {400, 0, 100, 100}, Color::White(), "art/red");
+    panel = canvasObject->CreateChild("Panel");
+    MakeImage(panel, "InPanel", {600, 0, 100, 100}, kGreen);
+    viewport = canvasObject->CreateChild("Viewport");
+    viewport->transform.pivot = {0.0f, 0.0f};
+    viewport->transform.localPosition = {800, 0, 0};
+    viewport->transform.size = {50, 100};
+    MakeImage(viewport, "Wide", {0, 0, 100, 100}, kBlue);
+  });
+  SurfacePtr frame = DrawFrame();
+  ASSERT_EQ(LogicalPixel(*frame, 50, 50), kRedPixel);
+  ASSERT_EQ(LogicalPixel(*frame, 250, 50), kBlackPixel);
+  ASSERT_EQ(LogicalPixel(*frame, 450, 50), kRedPixel);
+  ASSERT_EQ(LogicalPixel(*frame, 650, 50), kGreenPixel);
+  ASSERT_EQ(LogicalPixel(*frame, 875, 50), kBluePixel);
+
+  shown->SetEnabled(false);
+  hidden->SetEnabled(true);
+  pictured->sprite = "art/blue";
+  panel->AddComponent<FadingGroup>()->alpha = 0.0f;
+  viewport->AddComponent<RectMask>();
+  MakeImage(canvasObject, "Added", {1000, 0, 100, 100}, kGreen);
+  frame = DrawFrame();
+  EXPECT_EQ(LogicalPixel(*frame, 50, 50), kBlackPixel) << "disabled";
+  EXPECT_EQ(LogicalPixel(*frame, 250, 50), kGreenPixel) << "enabled";
+  EXPECT_EQ(LogicalPixel(*frame, 450, 50), kBluePixel) << "another picture";
+  EXPECT_EQ(LogicalPixel(*frame, 650, 50), kBlackPixel) << "faded out";
+  EXPECT_EQ(LogicalPixel(*frame, 825, 50), kBluePixel) << "inside the new mask";
+  EXPECT_EQ(LogicalPixel(*frame, 875, 50), kBlackPixel) << "clipped by the new mask";
+  EXPECT_EQ(LogicalPixel(*frame, 1050, 50), kGreenPixel) << "added";
+
+  canvasObject->GetComponent<Canvas>()->SetEnabled(false);
+  frame = DrawFrame();
+  EXPECT_EQ(LogicalPixel(*frame, 250, 50), kBlackPixel) << "canvas disabled";
+}
+
 TEST_F(SceneRendererTest, ViewportClipsItsContent) {
   Build([](Scene& built) {
     GameObject* canvas = MakeCanvas(built);

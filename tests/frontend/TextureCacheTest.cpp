@@ -97,6 +97,38 @@ TEST_F(TextureCacheTest, SizesLetGoDuringAFrameAreStillDrawnByIt) {
   EXPECT_EQ(cache->entries(), TextureCache::kSizesPerPicture);
 }
 
+TEST_F(TextureCacheTest, AMemoGivesBackTheTextureTheCacheWouldGiveWhileItIsKept) {
+  content.Write("art/box.svg", SolidSvg("ff0000"));
+  content.Write("art/disc.svg", SolidSvg("0000ff"));
+  auto cache = MakeCache(false);
+  TextureMemo memo;
+  SDL_Texture* box = cache->Get("art/box", 30, 30, SDL_FLIP_NONE, memo);
+  EXPECT_EQ(box, cache->Get("art/box", 30, 30));
+  EXPECT_EQ(cache->Get("art/box", 30, 30, SDL_FLIP_NONE, memo), box);
+  EXPECT_EQ(cache->loads(), 1u);
+  // Another size, another picture, the picture mirrored: each what the cache itself gives.
+  EXPECT_EQ(SizeOf(cache->Get("art/box", 40, 30, SDL_FLIP_NONE, memo)).x, 40);
+  EXPECT_EQ(cache->Get("art/disc", 40, 30, SDL_FLIP_NONE, memo), cache->Get("art/disc", 40, 30));
+  EXPECT_EQ(cache->Get("art/disc", 40, 30, SDL_FLIP_HORIZONTAL, memo),
+            cache->Get("art/disc", 40, 30, SDL_FLIP_HORIZONTAL));
+  EXPECT_NE(cache->Get("art/disc", 40, 30, SDL_FLIP_NONE, memo),
+            cache->Get("art/disc", 40, 30, SDL_FLIP_HORIZONTAL));
+  EXPECT_EQ(cache->NaturalSize("art/disc", memo).x, 10);
+
+  // Once the memo's texture is let go (the picture drawn at more sizes than are kept), the memo
+  // hands out the texture kept now, never the one let go.
+  cache->Get("art/box", 50, 50, SDL_FLIP_NONE, memo);
+  for (int side = 51; side < 51 + static_cast<int>(TextureCache::kSizesPerPicture); ++side) {
+    cache->Get("art/box", side, side);
+  }
+  cache->EndFrame();
+  SDL_Texture* again = cache->Get("art/box", 50, 50, SDL_FLIP_NONE, memo);
+  EXPECT_EQ(again, cache->Get("art/box", 50, 50));
+  EXPECT_EQ(SizeOf(again).x, 50);
+  EXPECT_EQ(cache->loads(), 6u + TextureCache::kSizesPerPicture)
+      << "the size let go is loaded anew";
+}
+
 TEST_F(TextureCacheTest, TransparentPicturesAreNotMarkedOpaque) {
   content.Write("art/ring.svg", SolidSvg("0000ff", 10, true));
   auto cache = MakeCache(false);
