@@ -13,33 +13,43 @@ namespace anvil {
 
 namespace {
 
+// Mixes the words that tell commands apart into a hash: two lanes, each word folded in with
+// one multiply, so a command's hash costs a few cycles a word rather than a long chain.
 class Hasher {
  public:
   void Add(std::uint64_t value) {
-    state_ ^= value + 0x9e3779b97f4a7c15ull + (state_ << 6) + (state_ >> 2);
+    std::uint64_t& lane = lanes_[next_];
+    lane = (lane ^ value) * 0x9e3779b97f4a7c15ull;
+    next_ ^= 1;
   }
-  void Add(float value) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
-  void Add(int value) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
-  void Add(const SDL_Color& c) {
-    Add(static_cast<std::uint64_t>(c.r) | static_cast<std::uint64_t>(c.g) << 8 |
-        static_cast<std::uint64_t>(c.b) << 16 | static_cast<std::uint64_t>(c.a) << 24);
+  void Add(float a, float b) {
+    Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(a)) << 32 |
+        std::bit_cast<std::uint32_t>(b));
+  }
+  void Add(int a, int b) {
+    Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 |
+        static_cast<std::uint32_t>(b));
+  }
+  static std::uint64_t Word(const SDL_Color& c) {
+    return static_cast<std::uint64_t>(c.r) | static_cast<std::uint64_t>(c.g) << 8 |
+           static_cast<std::uint64_t>(c.b) << 16 | static_cast<std::uint64_t>(c.a) << 24;
   }
   void Add(const SDL_Rect& r) {
-    Add(r.x);
-    Add(r.y);
-    Add(r.w);
-    Add(r.h);
+    Add(r.x, r.y);
+    Add(r.w, r.h);
   }
   void Add(const SDL_FRect& r) {
-    Add(r.x);
-    Add(r.y);
-    Add(r.w);
-    Add(r.h);
+    Add(r.x, r.y);
+    Add(r.w, r.h);
   }
-  std::size_t value() const { return static_cast<std::size_t>(state_); }
+  std::size_t value() const {
+    const std::uint64_t h = lanes_[0] ^ (lanes_[1] >> 29 | lanes_[1] << 35);
+    return static_cast<std::size_t>(h ^ (h >> 32));
+  }
 
  private:
-  std::uint64_t state_ = 0;
+  std::uint64_t lanes_[2] = {0x243f6a8885a308d3ull, 0x13198a2e03707344ull};
+  int next_ = 0;
 };
 
 // The whole pixels a float rectangle can reach, one to spare on every side: the software
@@ -124,20 +134,17 @@ bool DrawCommand::Seal() {
   }
 
   Hasher h;
-  h.Add(static_cast<std::uint64_t>(kind));
+  h.Add(static_cast<std::uint64_t>(kind) | static_cast<std::uint64_t>(blend) << 8 |
+        Hasher::Word(color) << 32);
   h.Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(texture)));
-  h.Add(static_cast<std::uint64_t>(blend));
-  h.Add(color);
   h.Add(source);
   h.Add(target);
-  h.Add(degrees);
+  h.Add(degrees, 0.0f);
   h.Add(clip);
   for (const SDL_Vertex& v : vertices) {
-    h.Add(v.position.x);
-    h.Add(v.position.y);
-    h.Add(v.color);
-    h.Add(v.tex_coord.x);
-    h.Add(v.tex_coord.y);
+    h.Add(v.position.x, v.position.y);
+    h.Add(v.tex_coord.x, v.tex_coord.y);
+    h.Add(Hasher::Word(v.color));
   }
   hash = h.value();
   return true;

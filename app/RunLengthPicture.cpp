@@ -174,6 +174,23 @@ void RunLengthPicture::DrawInto(SDL_Surface& target, int x, int y, const SDL_Rec
   const std::uint32_t* const rowStarts = rowStarts_.data();
   const std::uint32_t* const pixels = pixels_.data();
   auto* rows = static_cast<Uint8*>(target.pixels);
+  if (opaque_) {
+    // Every row is one solid run across the picture, its pixels row after row: a plain copy of
+    // the rows' visible part.
+    const int from = std::max(left, x);
+    const int to = std::min(right, x + width_);
+    if (from >= to) return;
+    const std::uint32_t* source =
+        pixels + static_cast<std::ptrdiff_t>(top - y) * width_ + (from - x);
+    Uint8* destination = rows + static_cast<std::ptrdiff_t>(top) * target.pitch + from * 4;
+    const auto bytes = static_cast<std::size_t>(to - from) * 4;
+    for (int screenY = top; screenY < bottom; ++screenY) {
+      std::memcpy(destination, source, bytes);
+      source += width_;
+      destination += target.pitch;
+    }
+    return;
+  }
   for (int screenY = top; screenY < bottom; ++screenY) {
     const auto row = static_cast<std::size_t>(screenY - y);
     auto* line = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(screenY) *

@@ -51,7 +51,12 @@ std::size_t WorldSpriteDrawer::Draw(DrawContext& context) {
   const Camera* camera = Camera::Main(context.engine);
   if (!camera) return 0;
   const std::vector<const SpriteRenderer*> sprites = DrawOrder(context);
-  for (const SpriteRenderer* sprite : sprites) DrawSprite(*sprite, *camera, context);
+  if (memos_.size() < sprites.size()) memos_.resize(sprites.size());
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    KeptMemo& kept = memos_[i];
+    if (kept.sprite != sprites[i]) kept = {sprites[i], {}};
+    DrawSprite(*sprites[i], *camera, kept.memo, context);
+  }
   DrawParticles(*camera, context);
   return sprites.size();
 }
@@ -70,7 +75,7 @@ void WorldSpriteDrawer::DrawParticles(const Camera& camera, DrawContext& context
 }
 
 void WorldSpriteDrawer::DrawSprite(const SpriteRenderer& sprite, const Camera& camera,
-                                   DrawContext& context) {
+                                   TextureMemo& memo, DrawContext& context) {
   if (sprite.color.a <= 0.0f) return;
   const Rect world = sprite.WorldRect();
   const Vector2 corner = camera.WorldToScreen({world.x, world.y, 0.0f});
@@ -93,7 +98,7 @@ void WorldSpriteDrawer::DrawSprite(const SpriteRenderer& sprite, const Camera& c
       animator ? frames_.FrameFor(sprite.sprite, *animator, context.textures) : sprite.sprite;
   // Mirrored pictures are kept mirrored: turning one while drawing costs far more.
   SDL_Texture* texture =
-      context.textures.Get(picture, width, height, static_cast<SDL_RendererFlip>(flip));
+      context.textures.Get(picture, width, height, static_cast<SDL_RendererFlip>(flip), memo);
   context.renderer.DrawTexture(texture, screen, sprite.color, degrees);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/TextureMemo.h"
 #include "app/drawers/AnimationFrames.h"
 #include "app/drawers/DrawContext.h"
 #include "app/drawers/ParticleDrawer.h"
@@ -25,11 +26,21 @@ class WorldSpriteDrawer {
   static std::vector<const SpriteRenderer*> DrawOrder(DrawContext& context);
 
  private:
-  void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, DrawContext& context);
+  // `memo`: what is kept of the picture this sprite (or the one drawn at its place in the
+  // drawing order last frame) was drawn with.
+  void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, TextureMemo& memo,
+                  DrawContext& context);
   void DrawParticles(const Camera& camera, DrawContext& context);
 
   AnimationFrames frames_;
   ParticleDrawer particles_;
+  // By place in the drawing order, which stays from frame to frame while nothing is added,
+  // taken away or moved in front of another.
+  struct KeptMemo {
+    const SpriteRenderer* sprite = nullptr;
+    TextureMemo memo;
+  };
+  std::vector<KeptMemo> memos_;
 };
 
 }  // namespace anvil

@@ -117,6 +117,42 @@ TEST(RunLengthPictureTest, DrawsOnlyWithinTheClipAndTheTarget) {
   runs.DrawInto(*edge, 0, 5, {0, 0, 3, 1});  // wholly below: nothing
 }
 
+TEST(RunLengthPictureTest, AnOpaquePictureCopiesExactlyItsPixelsWithinTheClipAndTheTarget) {
+  // Every pixel of a 5×4 opaque picture tells where it comes from.
+  SurfacePtr picture = Canvas(5, 4, 0);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) Set(*picture, x, y, 0xFF000000u | (x << 8) | (y + 1));
+  }
+  const RunLengthPicture runs(*picture);
+  ASSERT_TRUE(runs.opaque());
+  struct Case {
+    const char* label;
+    int x, y;
+    SDL_Rect clip;
+  };
+  for (const Case& c :
+       {Case{"whole", 1, 1, {0, 0, 8, 6}}, Case{"clipped inside", 1, 1, {2, 2, 2, 2}},
+        Case{"off the top left", -2, -1, {-10, -10, 100, 100}},
+        Case{"off the bottom right", 5, 4, {0, 0, 8, 6}},
+        Case{"clip beside it", 1, 1, {6, 0, 2, 6}}}) {
+    SCOPED_TRACE(c.label);
+    SurfacePtr screen = Canvas(8, 6, 0xFFABCDEFu);
+    runs.DrawInto(*screen, c.x, c.y, c.clip);
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const bool inClip =
+            x >= c.clip.x && x < c.clip.x + c.clip.w && y >= c.clip.y && y < c.clip.y + c.clip.h;
+        const int px = x - c.x;
+        const int py = y - c.y;
+        const bool inPicture = px >= 0 && px < 5 && py >= 0 && py < 4;
+        const std::uint32_t expected =
+            inClip && inPicture ? 0xFF000000u | (px << 8) | (py + 1) : 0xFFABCDEFu;
+        EXPECT_EQ(At(*screen, x, y), expected) << "at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(RunLengthPictureTest, KnowsWhereItsVisiblePixelsAreAndWhetherItIsOpaque) {
   SurfacePtr picture = Sample();
   const RunLengthPicture runs(*picture);
