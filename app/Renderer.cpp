@@ -23,6 +23,11 @@ void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
                          Channel(color.a));
 }
 
+// std::round, without a call into the maths library where the value is within int's range.
+float Rounded(float value) {
+  return std::fabs(value) < 1e9f ? static_cast<float>(RoundToInt(value)) : std::round(value);
+}
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{0, 0, 0, 0};
   if (!PixelRects::Intersect(a, b, both)) return {a.x, a.y, 0, 0};
@@ -50,8 +55,8 @@ SDL_FRect Renderer::SnapToTexture(SDL_FRect out, SDL_Texture* texture, const Tex
       std::fabs(out.h - static_cast<float>(height)) > 1.5f) {
     return out;
   }
-  const float x = std::round(out.x + (out.w - static_cast<float>(width)) * 0.5f);
-  const float y = std::round(out.y + (out.h - static_cast<float>(height)) * 0.5f);
+  const float x = Rounded(out.x + (out.w - static_cast<float>(width)) * 0.5f);
+  const float y = Rounded(out.y + (out.h - static_cast<float>(height)) * 0.5f);
   return {x, y, static_cast<float>(width), static_cast<float>(height)};
 }
 
@@ -251,15 +256,21 @@ SDL_FRect Renderer::ToOutput(const Rect& logical) const {
   return {out.x, out.y, out.width, out.height};
 }
 
-void Renderer::Record(DrawCommand command) {
-  command.clip = clips_.empty() ? PictureClip() : clips_.back();
-  if (command.Seal()) recorded_.push_back(std::move(command));
+DrawCommand& Renderer::StartCommand(DrawCommand::Kind kind) {
+  DrawCommand& command = recorded_.emplace_back();
+  command.kind = kind;
+  return command;
 }
 
-DrawCommand Renderer::TextureCommand(DrawCommand::Kind kind, SDL_Texture* texture,
-                                     const Color& tint) const {
-  DrawCommand command;
-  command.kind = kind;
+void Renderer::FinishCommand() {
+  DrawCommand& command = recorded_.back();
+  command.clip = clips_.empty() ? PictureClip() : clips_.back();
+  if (!command.Seal()) recorded_.pop_back();
+}
+
+DrawCommand& Renderer::StartTextureCommand(DrawCommand::Kind kind, SDL_Texture* texture,
+                                           const Color& tint) {
+  DrawCommand& command = StartCommand(kind);
   command.texture = texture;
   command.color = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
   const auto* known = static_cast<const TexturePixels*>(SDL_GetTextureUserData(texture));
@@ -273,20 +284,19 @@ DrawCommand Renderer::TextureCommand(DrawCommand::Kind kind, SDL_Texture* textur
 
 void Renderer::FillRect(const Rect& logical, const Color& color) {
   if (color.a <= 0.0f) return;
-  DrawCommand command;
-  command.kind = DrawCommand::Kind::Fill;
+  DrawCommand& command = StartCommand(DrawCommand::Kind::Fill);
   command.color = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
   // A fill at full alpha leaves the same pixels without blending.
   command.blend = command.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   command.target = ToOutput(logical);
-  Record(std::move(command));
+  FinishCommand();
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Rect& logical, const Color& tint,
                            float degrees) {
   if (!texture || tint.a <= 0.0f) return;
   const bool straight = degrees == 0.0f;
-  DrawCommand command = TextureCommand(
+  DrawCommand& command = StartTextureCommand(
       straight ? DrawCommand::Kind::Copy : DrawCommand::Kind::CopyTurned, texture, tint);
   command.target = SnapToTexture(ToOutput(logical), texture, command.kept);
   command.degrees = degrees;
@@ -298,30 +308,29 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& logical, const Colo
                         at.y == std::floor(at.y);
     if (!asItIs) command.kept = nullptr;  // stretched or between pixels: SDL draws it
   }
-  Record(std::move(command));
+  FinishCommand();
 }
 
 void Renderer::LightTexture(SDL_Texture* texture, const Rect& logical, float strength,
                             float degrees) {
   if (!texture || strength <= 0.0f) return;
-  DrawCommand command =
-      TextureCommand(degrees == 0.0f ? DrawCommand::Kind::Copy : DrawCommand::Kind::CopyTurned,
-                     texture, {1.0f, 1.0f, 1.0f, std::min(1.0f, strength)});
+  DrawCommand& command =
+      StartTextureCommand(degrees == 0.0f ? DrawCommand::Kind::Copy : DrawCommand::Kind::CopyTurned,
+                          texture, {1.0f, 1.0f, 1.0f, std::min(1.0f, strength)});
   command.blend = SDL_BLENDMODE_ADD;
   command.kept = nullptr;  // kept pixels are copied, never added
   command.target = SnapToTexture(ToOutput(logical), texture, nullptr);
   command.degrees = degrees;
-  Record(std::move(command));
+  FinishCommand();
 }
 
 void Renderer::LightRect(const Rect& logical, const Color& light) {
   if (light.a <= 0.0f) return;
-  DrawCommand command;
-  command.kind = DrawCommand::Kind::Fill;
+  DrawCommand& command = StartCommand(DrawCommand::Kind::Fill);
   command.color = {Channel(light.r), Channel(light.g), Channel(light.b), Channel(light.a)};
   command.blend = SDL_BLENDMODE_ADD;
   command.target = ToOutput(logical);
-  Record(std::move(command));
+  FinishCommand();
 }
 
 void Renderer::DrawFan(SDL_Texture* texture, Vector2 centre, Vector2 centreUv,
@@ -332,8 +341,7 @@ void Renderer::DrawFan(SDL_Texture* texture, Vector2 centre, Vector2 centreUv,
     const Vector2 out = letterbox_.ToOutput(logical);
     return SDL_Vertex{{out.x, out.y}, color, {uv.x, uv.y}};
   };
-  DrawCommand command;
-  command.kind = DrawCommand::Kind::Fan;
+  DrawCommand& command = StartCommand(DrawCommand::Kind::Fan);
   command.texture = texture;  // the vertices carry the tint
   command.vertices.reserve((rim.size() - 1) * 3);
   for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
@@ -341,16 +349,16 @@ void Renderer::DrawFan(SDL_Texture* texture, Vector2 centre, Vector2 centreUv,
     command.vertices.push_back(vertex(rim[i].first, rim[i].second));
     command.vertices.push_back(vertex(rim[i + 1].first, rim[i + 1].second));
   }
-  Record(std::move(command));
+  FinishCommand();
 }
 
 void Renderer::DrawTexturePart(SDL_Texture* texture, const SDL_Rect& source, const Rect& logical,
                                const Color& tint) {
   if (!texture || tint.a <= 0.0f) return;
-  DrawCommand command = TextureCommand(DrawCommand::Kind::CopyPart, texture, tint);
+  DrawCommand& command = StartTextureCommand(DrawCommand::Kind::CopyPart, texture, tint);
   command.source = source;
   command.target = ToOutput(logical);
-  Record(std::move(command));
+  FinishCommand();
 }
 
 Renderer::Composed Renderer::Compose(int width, int height,

@@ -131,9 +131,12 @@ class Renderer {
   SDL_Rect PictureClip() const;
   // `kept`, when known, saves asking SDL the texture's size.
   static SDL_FRect SnapToTexture(SDL_FRect out, SDL_Texture* texture, const TexturePixels* kept);
-  // A command for `texture` tinted by `tint`, in the current clip.
-  DrawCommand TextureCommand(DrawCommand::Kind kind, SDL_Texture* texture, const Color& tint) const;
-  void Record(DrawCommand command);
+  // A command is made in place at the end of the frame's list: started, its fields set, then
+  // finished in the current clip (and dropped when it can touch no pixel).
+  DrawCommand& StartCommand(DrawCommand::Kind kind);
+  void FinishCommand();
+  // A command for `texture` tinted by `tint`.
+  DrawCommand& StartTextureCommand(DrawCommand::Kind kind, SDL_Texture* texture, const Color& tint);
   void RepaintAll();
   // Repaints the changed spans (FrameDamage's, by band), each from the commands reaching it.
   void RepaintSpans(const std::vector<SDL_Rect>& spans);
