@@ -191,10 +191,21 @@ void RunLengthPicture::DrawInto(SDL_Surface& target, int x, int y, const SDL_Rec
     }
     return;
   }
+  if (tinted_) {
+    DrawRows<true>(runs, rowStarts, pixels, rows, target.pitch, x, y, top, bottom, left, right);
+  } else {
+    DrawRows<false>(runs, rowStarts, pixels, rows, target.pitch, x, y, top, bottom, left, right);
+  }
+}
+
+template <bool kTinted>
+void RunLengthPicture::DrawRows(const Run* runs, const std::uint32_t* rowStarts,
+                                const std::uint32_t* pixels, Uint8* rows, int pitch, int x, int y,
+                                int top, int bottom, int left, int right) {
   for (int screenY = top; screenY < bottom; ++screenY) {
     const auto row = static_cast<std::size_t>(screenY - y);
-    auto* line = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(screenY) *
-                                                             target.pitch);
+    auto* line =
+        reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(screenY) * pitch);
     const Run* const end = runs + rowStarts[row + 1];
     for (const Run* run = runs + rowStarts[row]; run != end; ++run) {
       const int start = x + run->x;
@@ -204,12 +215,18 @@ void RunLengthPicture::DrawInto(SDL_Surface& target, int x, int y, const SDL_Rec
       if (from >= to) continue;
       const std::uint32_t* source = pixels + run->first + (from - start);
       std::uint32_t* destination = line + from;
+      const int count = to - from;
       if (run->solid) {
-        std::memcpy(destination, source, static_cast<std::size_t>(to - from) * 4);
-      } else if (tinted_) {
-        BlendTintedRun(source, destination, to - from);
+        if (count <= 4) {
+          // A short run is copied in place: a call costs more than its few pixels.
+          for (int i = 0; i < count; ++i) destination[i] = source[i];
+        } else {
+          std::memcpy(destination, source, static_cast<std::size_t>(count) * 4);
+        }
+      } else if constexpr (kTinted) {
+        BlendTintedRun(source, destination, count);
       } else {
-        BlendRun(source, destination, to - from);
+        BlendRun(source, destination, count);
       }
     }
   }

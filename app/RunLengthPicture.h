@@ -47,6 +47,13 @@ class RunLengthPicture {
 
   RunLengthPicture() = default;
 
+  // Draws rows [top, bottom) of the screen within columns [left, right), the picture's top-left
+  // corner at (x, y).
+  template <bool kTinted>
+  static void DrawRows(const Run* runs, const std::uint32_t* rowStarts, const std::uint32_t* pixels,
+                       Uint8* rows, int pitch, int x, int y, int top, int bottom, int left,
+                       int right);
+
   int width_ = 0;
   int height_ = 0;
   bool opaque_ = true;
