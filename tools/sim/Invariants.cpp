@@ -1,5 +1,6 @@
 #include "tools/sim/Invariants.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
@@ -217,6 +218,9 @@ std::optional<std::string> Invariants::CheckMemory(double now, std::size_t simBy
 }
 
 std::size_t Invariants::ResidentBytes() {
+  // The allocator keeps pages freed after a passing peak (a save, a chest opened) and gives them
+  // back only when asked: asked first, what stays resident is what the game holds.
+  malloc_trim(0);
   std::ifstream statm("/proc/self/statm");
   std::size_t pages = 0;
   std::size_t resident = 0;
