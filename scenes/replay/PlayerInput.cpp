@@ -15,6 +15,8 @@ GameObject* PlayerInput::Live(const std::string& widget) const {
 }
 
 void PlayerInput::Keep(PlayerInputEvent event) {
+  event.frame = frame_;
+  lastClickCaught_ = false;
   ++count_;
   if (!keep_) return;
   // A name longer than the string's own room lives on the heap, with the allocator's header.
@@ -35,7 +37,6 @@ bool PlayerInput::Click(const std::string& widget) {
   EventSystem* dispatch = EventSystem::For(session_.gameScene());
   if (!object || !dispatch) return false;
   PlayerInputEvent event;
-  event.frame = frame_;
   event.kind = PlayerInputEvent::Kind::kClick;
   event.target = widget;
   Keep(std::move(event));
@@ -50,12 +51,10 @@ bool PlayerInput::Drag(const std::string& from, const std::string& onto) {
   EventSystem* dispatch = EventSystem::For(session_.gameScene());
   if (!start || !end || !dispatch) return false;
   PlayerInputEvent event;
-  event.frame = frame_;
   event.kind = PlayerInputEvent::Kind::kDrag;
   event.target = from;
   event.onto = onto;
   Keep(std::move(event));
-  lastClickCaught_ = false;
   dispatch->DragTo(*start, *end);
   return true;
 }
@@ -65,23 +64,19 @@ bool PlayerInput::Scroll(const std::string& widget, int notches) {
   EventSystem* dispatch = EventSystem::For(session_.gameScene());
   if (!object || !dispatch || notches == 0) return false;
   PlayerInputEvent event;
-  event.frame = frame_;
   event.kind = PlayerInputEvent::Kind::kScroll;
   event.target = widget;
   event.notches = notches;
   Keep(std::move(event));
-  lastClickCaught_ = false;
   dispatch->Scroll(dispatch->ScreenCenterOf(*object), {0.0f, static_cast<float>(notches)});
   return true;
 }
 
 void PlayerInput::Key(KeyCode key) {
   PlayerInputEvent event;
-  event.frame = frame_;
   event.kind = PlayerInputEvent::Kind::kKey;
   event.key = key;
   Keep(std::move(event));
-  lastClickCaught_ = false;
   // A tap: down and up within the frame, as a quick press reads.
   session_.engine().input().PressKey(key);
   session_.engine().input().ReleaseKey(key);

@@ -45,6 +45,7 @@ class PlayerInput {
 
  private:
   GameObject* Live(const std::string& widget) const;
+  // Keeps an input given now (at the current frame), which ends what the last click said.
   void Keep(PlayerInputEvent event);
 
   GameSession& session_;
