@@ -64,28 +64,33 @@ void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   const bool wasLive = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   scene_->NoteChange();
   const bool nowLive = activeInHierarchy();
   if (wasLive != nowLive && scene_->loaded()) ApplyLiveness(nowLive);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* object = this; object; object = object->parent_) {
-    if (!object->activeSelf_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  // Below an object whose answer stands, every answer stands.
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
-Vector3 GameObject::WorldPosition() const {
-  if (!parent_) return transform.localPosition;
-  // From the root down, in one pass: each level's offset scaled by the scale above it (the same
-  // sums, in the same order, as asking each parent in turn).
+GameObject::Placement GameObject::WorldPlacement() const {
+  if (!parent_) return {transform.localPosition, transform.localScale};
+  // From the root down, in one pass: each level's offset scaled by the scale above it, and the
+  // scales multiplied from the root down.
   constexpr std::size_t kDepth = 32;
   std::array<const GameObject*, kDepth> chain{};
   std::size_t depth = 0;
   for (const GameObject* object = this; object; object = object->parent_) {
-    if (depth == kDepth)
-      return parent_->WorldPosition() + transform.localPosition.Scaled(parent_->WorldScale());
+    if (depth == kDepth) {
+      const Placement above = parent_->WorldPlacement();
+      return {above.position + transform.localPosition.Scaled(above.scale),
+              above.scale.Scaled(transform.localScale)};
+    }
     chain[depth++] = object;
   }
   Vector3 position = chain[depth - 1]->transform.localPosition;
@@ -94,12 +99,7 @@ Vector3 GameObject::WorldPosition() const {
     position = position + chain[i]->transform.localPosition.Scaled(scale);
     scale = scale.Scaled(chain[i]->transform.localScale);
   }
-  return position;
-}
-
-Vector3 GameObject::WorldScale() const {
-  if (!parent_) return transform.localScale;
-  return parent_->WorldScale().Scaled(transform.localScale);
+  return {position, scale};
 }
 
 void GameObject::SetWorldPosition(const Vector3& world) {
@@ -107,14 +107,18 @@ void GameObject::SetWorldPosition(const Vector3& world) {
     transform.localPosition = world;
     return;
   }
-  const Vector3 origin = parent_->WorldPosition();
-  const Vector3 scale = parent_->WorldScale();
+  const Placement above = parent_->WorldPlacement();
+  const Vector3& origin = above.position;
+  const Vector3& scale = above.scale;
   const auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
   transform.localPosition = {divide(world.x - origin.x, scale.x),
                              divide(world.y - origin.y, scale.y), world.z - origin.z};
 }
 
-Rect GameObject::WorldRect() const { return WorldRectAt(WorldPosition(), WorldScale()); }
+Rect GameObject::WorldRect() const {
+  const Placement placed = WorldPlacement();
+  return WorldRectAt(placed.position, placed.scale);
+}
 
 Rect GameObject::WorldRectAt(const Vector3& position, const Vector3& scale) const {
   const float width = transform.size.x * scale.x;
@@ -134,7 +138,10 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool takesFrames, 
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
+  child->RefreshActiveInHierarchy();
+  GameObject& adopted = *child;
   children_.push_back(std::move(child));
+  scene_->NoteAdopted(adopted);
   scene_->NoteChange();
 }
 
@@ -142,9 +149,11 @@ std::unique_ptr<GameObject> GameObject::Detach(GameObject* child) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [child](const auto& owned) { return owned.get() == child; });
   if (it == children_.end()) return nullptr;
+  scene_->NoteDetached(*child);
   std::unique_ptr<GameObject> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  owned->RefreshActiveInHierarchy();
   scene_->NoteChange();
   return owned;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -41,15 +42,22 @@ class GameObject {
   GameObject* FindChild(std::string_view childName) const;  // direct children only
   bool IsDescendantOf(const GameObject* ancestor) const;
 
-  // Activity. An object is live when it and every ancestor are active.
+  // Activity. An object is live when it and every ancestor are active; each object keeps that
+  // answer, brought up to date whenever an activity or a parent changes, so asking is free.
   void SetActive(bool active);
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   bool destroyed() const { return destroyed_; }
 
-  // World placement, composed from the ancestors' transforms.
-  Vector3 WorldPosition() const;
-  Vector3 WorldScale() const;
+  // World placement, composed from the ancestors' transforms. WorldPlacement gives the position
+  // and the scale of one climb up the parents, the same values the two single answers give.
+  struct Placement {
+    Vector3 position;
+    Vector3 scale;
+  };
+  Placement WorldPlacement() const;
+  Vector3 WorldPosition() const { return WorldPlacement().position; }
+  Vector3 WorldScale() const { return WorldPlacement().scale; }
   void SetWorldPosition(const Vector3& world);
   // The object's rectangle in world (for UI: screen) pixels: its size scaled by its world
   // scale, placed so that the pivot sits on the world position.
@@ -107,6 +115,9 @@ class GameObject {
   std::unique_ptr<GameObject> Detach(GameObject* child);
   void ApplyLiveness(bool live);
   void MarkDestroyed();
+  // Brings the kept activeInHierarchy of this object and, where it changed, of its branch up to
+  // date with the active flags and the parents.
+  void RefreshActiveInHierarchy();
 
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
@@ -135,6 +146,8 @@ class GameObject {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;           // activeSelf_ here and on every ancestor
+  std::optional<std::string> indexedName_;  // the name the scene's index holds it under
   bool destroyed_ = false;
 };
 

@@ -87,14 +87,77 @@ GameObject* Scene::Find(std::string_view objectName) const {
 }
 
 GameObject* Scene::FindKept(std::string_view objectName) {
-  if (keptFindsAt_ != changes_) {
-    keptFinds_.clear();
-    keptFindsAt_ = changes_;
+  if (!indexing_) {
+    indexing_ = true;
+    for (const auto& child : root_->children()) Index(*child);
+  } else {
+    IndexAdopted();
   }
-  if (const auto kept = keptFinds_.find(objectName); kept != keptFinds_.end()) return kept->second;
-  GameObject* found = Find(objectName);
-  keptFinds_.emplace(std::string(objectName), found);
+  const auto named = named_.find(objectName);
+  if (named == named_.end()) return nullptr;
+  GameObject* found = nullptr;
+  for (GameObject* object : named->second) {
+    if (object->name != objectName) {
+      // Renamed since it was taken in: the index is made anew.
+      for (const auto& child : root_->children()) Unindex(*child);
+      for (const auto& child : root_->children()) Index(*child);
+      return FindKept(objectName);
+    }
+    if (!Reached(*object)) continue;
+    // Of two live objects of one name, the first in tree order is Find's.
+    if (found) return Find(objectName);
+    found = object;
+  }
   return found;
+}
+
+bool Scene::Reached(const GameObject& object) const {
+  // What Find's walk reaches: the object and each of its ancestors below the root active and
+  // not destroyed.
+  for (const GameObject* at = &object; at; at = at->parent()) {
+    if (at == root_.get()) return true;
+    if (!at->activeSelf() || at->destroyed()) return false;
+  }
+  return false;
+}
+
+void Scene::NoteAdopted(GameObject& object) {
+  if (indexing_) adopted_.push_back(&object);
+}
+
+void Scene::NoteDetached(GameObject& object) {
+  if (!indexing_) return;
+  // An object waiting to be taken in may be on the branch that leaves, and may go with it.
+  std::erase_if(adopted_,
+                [&object](const GameObject* waiting) { return waiting->IsDescendantOf(&object); });
+  Unindex(object);
+}
+
+void Scene::IndexAdopted() {
+  // Only branches still in the tree wait here (see NoteDetached).
+  for (GameObject* object : adopted_) Index(*object);
+  adopted_.clear();
+}
+
+void Scene::Index(GameObject& object) {
+  if (!object.indexedName_) {
+    object.indexedName_ = object.name;
+    auto& same = named_[object.name];
+    same.push_back(&object);
+  }
+  for (const auto& child : object.children()) Index(*child);
+}
+
+void Scene::Unindex(GameObject& object) {
+  if (object.indexedName_) {
+    const auto named = named_.find(*object.indexedName_);
+    if (named != named_.end()) {
+      std::erase(named->second, &object);
+      if (named->second.empty()) named_.erase(named);
+    }
+    object.indexedName_.reset();
+  }
+  for (const auto& child : object.children()) Unindex(*child);
 }
 
 GameObject* Scene::FindWithTag(std::string_view objectTag) const {

@@ -42,9 +42,10 @@ class Scene {
 
   // Finding objects; only live objects are found.
   GameObject* Find(std::string_view objectName) const;
-  // What Find gives, with each answer kept until the tree next changes (see changes()): for
-  // callers that ask for the same names again and again, such as the autoplay bot and a
-  // replay's inputs. An object is renamed only as it is built, before the change that adds it.
+  // What Find gives, from an index of the tree's objects by name instead of a walk of the tree:
+  // for callers that ask for the same names again and again, such as the autoplay bot and a
+  // replay's inputs. The index is made at the first call and then follows every object added,
+  // moved or taken out; an object is named as it is built, before this is next asked.
   GameObject* FindKept(std::string_view objectName);
   GameObject* FindWithTag(std::string_view objectTag) const;
   std::vector<GameObject*> FindAllWithTag(std::string_view objectTag) const;
@@ -153,8 +154,17 @@ class Scene {
       return std::hash<std::string_view>{}(name);
     }
   };
-  std::unordered_map<std::string, GameObject*, NameHash, std::equal_to<>> keptFinds_;
-  std::uint64_t keptFindsAt_ = ~std::uint64_t{0};
+  // FindKept's index: every object of the tree by name, once it is asked, and the objects added
+  // since it was last asked, whose branches it takes in at the next question.
+  void NoteAdopted(GameObject& object);
+  void NoteDetached(GameObject& object);
+  void Index(GameObject& object);
+  void Unindex(GameObject& object);
+  void IndexAdopted();
+  bool Reached(const GameObject& object) const;
+  bool indexing_ = false;
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> named_;
+  std::vector<GameObject*> adopted_;
 };
 
 }  // namespace anvil

@@ -288,6 +288,71 @@ TEST_F(SceneTest, KeptSearchesFollowEveryChangeToTheTree) {
   EXPECT_EQ(scene.ComponentsInTree<Journal>().size(), 2u) << "the jar and the box in the attic";
 }
 
+// Whether every ancestor and the object itself are active, asked of each in turn: what an
+// object's own answer must always agree with.
+bool ActiveUpTheTree(const GameObject& object) {
+  for (const GameObject* at = &object; at; at = at->parent()) {
+    if (!at->activeSelf()) return false;
+  }
+  return true;
+}
+
+TEST_F(SceneTest, KeptFindsAndActivityFollowNamesakesMovesRenamesAndDestroys) {
+  // Two lamps of one name: the first in tree order that is live is the one found.
+  GameObject* hall = nullptr;
+  GameObject* cellar = nullptr;
+  GameObject* hallLamp = nullptr;
+  GameObject* cellarLamp = nullptr;
+  GameObject* wick = nullptr;
+  Scene& scene = Build([&](Scene& s) {
+    hall = s.CreateObject("Hall");
+    hallLamp = hall->CreateChild("Lamp");
+    wick = hallLamp->CreateChild("Wick");
+    cellar = s.CreateObject("Cellar");
+    cellarLamp = cellar->CreateChild("Lamp");
+    hall->SetActive(false);
+  });
+  std::vector<GameObject*> everyObject = {hall, cellar, hallLamp, cellarLamp, wick};
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"the first namesake woken", [&] { hall->SetActive(true); }},
+      {"namesakes reordered", [&] { hall->SetAsLastSibling(); }},
+      {"a namesake moved under the other's parent", [&] { hallLamp->SetParent(cellar); }},
+      {"the moved branch deactivated", [&] { hallLamp->SetActive(false); }},
+      {"its parent deactivated and the branch woken",
+       [&] {
+         cellar->SetActive(false);
+         hallLamp->SetActive(true);
+       }},
+      {"moved back under an active parent", [&] { hallLamp->SetParent(hall); }},
+      {"the parent woken", [&] { cellar->SetActive(true); }},
+      {"an object added and renamed as it is built",
+       [&] {
+         GameObject* spare = cellar->CreateChild("Spare");
+         spare->name = "Lamp";
+         everyObject.push_back(spare);
+       }},
+      {"an object renamed after it was found", [&] { cellarLamp->name = "Candle"; }},
+      {"marked for destruction", [&] { scene.Destroy(hall); }},
+      {"destroyed",
+       [&] {
+         scene.FlushDestroyed();
+         std::erase_if(everyObject, [&](const GameObject* object) {
+           return object == hall || object == hallLamp || object == wick;
+         });
+       }},
+  };
+  EXPECT_EQ(scene.FindKept("Lamp"), cellarLamp);
+  for (const auto& [change, make] : changes) {
+    make();
+    for (const char* name : {"Lamp", "Wick", "Hall", "Candle", "Spare"})
+      EXPECT_EQ(scene.FindKept(name), scene.Find(name)) << name << " after " << change;
+    for (const GameObject* object : everyObject)
+      EXPECT_EQ(object->activeInHierarchy(), ActiveUpTheTree(*object))
+          << object->name << " after " << change;
+  }
+  EXPECT_EQ(scene.FindKept("Candle"), cellarLamp);
+}
+
 TEST_F(SceneTest, ACanvasDrawOrderFollowsNestedCanvasesAndActivity) {
   Canvas* screen = nullptr;
   Canvas* nested = nullptr;
