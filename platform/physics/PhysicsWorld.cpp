@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/physics/TriggerVolume.h"
 #include "platform/scene/GameObject.h"
@@ -45,29 +46,23 @@ bool PhysicsWorld::InLayers(const TriggerVolume& volume, std::uint32_t layerMask
   return (layerMask & (1u << static_cast<unsigned>(layer))) != 0;
 }
 
-std::vector<PhysicsWorld::Contact> PhysicsWorld::OverlapsNow(
-    const std::vector<Scene*>& scenes) const {
+void PhysicsWorld::OverlapsNow(const std::vector<Scene*>& scenes,
+                               std::vector<Contact>& overlapping) {
   // Each volume is placed once a step; a pair whose outlines lie apart by more than a pixel
   // cannot touch, which a compare of the boxes around them shows before the shapes are tested.
   constexpr float kSlack = 1.0f;
-  struct Placed {
-    TriggerVolume* volume;
-    Vector2 center;
-    Rect around;
-  };
-  std::vector<Placed> placed;
-  placed.reserve(volumes_.size());
+  placed_.clear();
   for (TriggerVolume* volume : volumes_) {
     if (!Testable(*volume)) continue;
     if (std::find(scenes.begin(), scenes.end(), &volume->scene()) == scenes.end()) continue;
     const Vector2 center = volume->Center();
-    placed.push_back({volume, center, volume->BoundsAround(center)});
+    placed_.push_back({volume, center, volume->BoundsAround(center)});
   }
-  std::vector<Contact> overlapping;
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    const Placed& first = placed[i];
-    for (std::size_t j = i + 1; j < placed.size(); ++j) {
-      const Placed& second = placed[j];
+  overlapping.clear();
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    const Placed& first = placed_[i];
+    for (std::size_t j = i + 1; j < placed_.size(); ++j) {
+      const Placed& second = placed_[j];
       if (first.around.x > second.around.x + second.around.width + kSlack ||
           second.around.x > first.around.x + first.around.width + kSlack ||
           first.around.y > second.around.y + second.around.height + kSlack ||
@@ -80,7 +75,6 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::OverlapsNow(
       }
     }
   }
-  return overlapping;
 }
 
 std::vector<PhysicsWorld::Contact>::iterator PhysicsWorld::FindContact(const TriggerVolume* a,
@@ -98,8 +92,9 @@ bool PhysicsWorld::InContact(const TriggerVolume& a, const TriggerVolume& b) con
   });
 }
 
-void PhysicsWorld::EndPartedContacts(const std::vector<Contact>& now) {
-  std::vector<Contact> parted;
+void PhysicsWorld::EndPartedContacts(const std::vector<Contact>& now,
+                                     std::vector<Contact>& parted) {
+  parted.clear();
   std::erase_if(contacts_, [&](const Contact& contact) {
     const bool still = std::any_of(now.begin(), now.end(), [&contact](const Contact& pair) {
       return pair.first == contact.first && pair.second == contact.second;
@@ -111,8 +106,20 @@ void PhysicsWorld::EndPartedContacts(const std::vector<Contact>& now) {
 }
 
 void PhysicsWorld::Step(const std::vector<Scene*>& scenes) {
-  const std::vector<Contact> now = OverlapsNow(scenes);
-  EndPartedContacts(now);
+  // The step's lists are kept for the next step; a step begun from inside a step's calls
+  // takes lists of its own.
+  std::vector<Contact> ownNow;
+  std::vector<Contact> ownParted;
+  const bool nested = std::exchange(stepping_, true);
+  std::vector<Contact>& now = nested ? ownNow : overlapping_;
+  std::vector<Contact>& parted = nested ? ownParted : parted_;
+  struct StepEnd {
+    bool& stepping;
+    bool nested;
+    ~StepEnd() { stepping = nested; }
+  } end{stepping_, nested};
+  OverlapsNow(scenes, now);
+  EndPartedContacts(now, parted);
   for (const Contact& pair : now) {
     // The calls so far may have switched either volume off.
     if (!Testable(*pair.first) || !Testable(*pair.second)) continue;

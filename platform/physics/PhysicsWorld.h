@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -67,16 +68,28 @@ class PhysicsWorld {
   void Leave(TriggerVolume& volume, bool silently);
   static bool Testable(const TriggerVolume& volume);
   static bool InLayers(const TriggerVolume& volume, std::uint32_t layerMask);
-  std::vector<Contact> OverlapsNow(const std::vector<Scene*>& scenes) const;
+  // The overlapping pairs of this step, into `overlapping` (emptied first).
+  void OverlapsNow(const std::vector<Scene*>& scenes, std::vector<Contact>& overlapping);
   std::vector<Contact>::iterator FindContact(const TriggerVolume* a, const TriggerVolume* b);
-  void EndPartedContacts(const std::vector<Contact>& now);
+  void EndPartedContacts(const std::vector<Contact>& now, std::vector<Contact>& parted);
   void TellEnter(const Contact& pair);
   void TellStay(const Contact& pair);
   static void TellExit(const Contact& contact);
   static void TellObject(GameObject& object, TriggerVolume& other, Hook hook);
 
+  // Where each volume testable this step is, kept between steps so a step allocates nothing.
+  struct Placed {
+    TriggerVolume* volume;
+    Vector2 center;
+    Rect around;
+  };
+
   std::vector<TriggerVolume*> volumes_;  // in the order they joined
   std::vector<Contact> contacts_;        // first joined before second
+  std::vector<Placed> placed_;
+  std::vector<Contact> overlapping_;  // this step's pairs
+  std::vector<Contact> parted_;       // the contacts this step ends
+  bool stepping_ = false;
   std::uint64_t nextId_ = 1;
 };
 

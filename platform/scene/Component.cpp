@@ -17,7 +17,7 @@ Engine& Component::engine() const { return owner_->scene().engine(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (owner_) owner_->scene().NoteChange();
+  if (owner_) owner_->scene().NoteChange(*owner_);
   if (!owner_ || !scene().loaded() || !owner_->activeInHierarchy()) return;
   if (enabled_) {
     scene().Wake(*this);

@@ -34,7 +34,8 @@ void GameObject::SetAsLastSibling() {
                          [this](const auto& sibling) { return sibling.get() == this; });
   if (it == siblings.end()) return;
   std::rotate(it, it + 1, siblings.end());
-  scene_->NoteChange();
+  scene_->NoteStructureChange();
+  scene_->NoteChange(*this);
 }
 
 std::size_t GameObject::SiblingIndex() const {
@@ -65,7 +66,7 @@ void GameObject::SetActive(bool active) {
   const bool wasLive = activeInHierarchy();
   activeSelf_ = active;
   RefreshActiveInHierarchy();
-  scene_->NoteChange();
+  scene_->NoteChange(*this);
   const bool nowLive = activeInHierarchy();
   if (wasLive != nowLive && scene_->loaded()) ApplyLiveness(nowLive);
 }
@@ -132,7 +133,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool takesFrames, 
   raw->owner_ = this;
   components_.push_back(std::move(component));
   scene_->Register(raw, takesFrames, takesSteps);
-  scene_->NoteChange();
+  scene_->NoteChange(*this);
   if (scene_->loaded() && activeInHierarchy()) scene_->Wake(*raw);
 }
 
@@ -142,7 +143,8 @@ void GameObject::Adopt(std::unique_ptr<GameObject> child) {
   GameObject& adopted = *child;
   children_.push_back(std::move(child));
   scene_->NoteAdopted(adopted);
-  scene_->NoteChange();
+  scene_->NoteStructureChange();
+  scene_->NoteChange(*this);
 }
 
 std::unique_ptr<GameObject> GameObject::Detach(GameObject* child) {
@@ -154,7 +156,8 @@ std::unique_ptr<GameObject> GameObject::Detach(GameObject* child) {
   children_.erase(it);
   owned->parent_ = nullptr;
   owned->RefreshActiveInHierarchy();
-  scene_->NoteChange();
+  scene_->NoteStructureChange();
+  scene_->NoteChange(*this);
   return owned;
 }
 
@@ -173,7 +176,7 @@ void GameObject::ApplyLiveness(bool live) {
 
 void GameObject::MarkDestroyed() {
   destroyed_ = true;
-  scene_->NoteChange();
+  scene_->NoteChange(*this);
   for (const auto& child : children_) child->MarkDestroyed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ class GameObject {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   bool destroyed() const { return destroyed_; }
+  // Counts the changes made in this object's branch (the object and everything below it) that
+  // can alter what a search of it finds (see Scene::changes()): a search of the branch kept
+  // against the count stays right while the count stands still.
+  std::uint64_t changesBelow() const { return changesBelow_; }
 
   // World placement, composed from the ancestors' transforms. WorldPlacement gives the position
   // and the scale of one climb up the parents, the same values the two single answers give.
@@ -146,7 +151,8 @@ class GameObject {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;           // activeSelf_ here and on every ancestor
+  bool activeInHierarchy_ = true;  // activeSelf_ here and on every ancestor
+  std::uint64_t changesBelow_ = 0;
   std::optional<std::string> indexedName_;  // the name the scene's index holds it under
   bool destroyed_ = false;
 };

@@ -170,14 +170,12 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view objectTag) const
   return found;
 }
 
-std::vector<std::size_t> Scene::LiveInTreeOrder(
-    const std::vector<const Component*>& components) const {
-  // Each live component's place: the sibling positions from the root down to its object, then
-  // -1 (before any child) and its position among the object's components.
+std::vector<std::size_t> Scene::TreeOrder(const std::vector<const Component*>& components) const {
+  // Each component's place: the sibling positions from the root down to its object, then -1
+  // (before any child) and its position among the object's components.
   std::vector<std::pair<std::vector<int>, std::size_t>> places;
   for (std::size_t i = 0; i < components.size(); ++i) {
     const GameObject& owner = components[i]->gameObject();
-    if (!owner.activeInHierarchy()) continue;
     std::vector<int> place;
     for (const GameObject* object = &owner; object->parent(); object = object->parent())
       place.push_back(static_cast<int>(object->SiblingIndex()));

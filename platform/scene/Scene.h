@@ -78,15 +78,25 @@ class Scene {
         if (T* match = ComponentCast<T>(component)) search.candidates.push_back(match);
       }
       search.candidatesAt = registryChanges_;
+      search.orderedAt = ~std::uint64_t{0};
     }
     if (search.candidates.size() > kFewCandidates) {
       search.found = root_->GetComponentsInChildren<T>();
       return search.found;
     }
-    scratchLive_.assign(search.candidates.begin(), search.candidates.end());
+    // Their order in the tree changes only with the tree's shape; which of them are live, with
+    // any change.
+    if (search.orderedAt != structureChanges_) {
+      scratchLive_.assign(search.candidates.begin(), search.candidates.end());
+      search.ordered.clear();
+      for (const std::size_t index : TreeOrder(scratchLive_))
+        search.ordered.push_back(search.candidates[index]);
+      search.orderedAt = structureChanges_;
+    }
     search.found.clear();
-    for (const std::size_t index : LiveInTreeOrder(scratchLive_))
-      search.found.push_back(search.candidates[index]);
+    for (T* candidate : search.ordered) {
+      if (candidate->gameObject().activeInHierarchy()) search.found.push_back(candidate);
+    }
     return search.found;
   }
 
@@ -112,7 +122,13 @@ class Scene {
   void Sleep(Component& component);
   void DestroyTree(GameObject& object);
   static bool Callable(const Component& component);
-  void NoteChange() { ++changes_; }
+  // A change at `object`, counted for the scene and for every branch it lies in.
+  void NoteChange(GameObject& object) {
+    ++changes_;
+    for (GameObject* branch = &object; branch; branch = branch->parent_) ++branch->changesBelow_;
+  }
+  // A change to the tree's shape: an object added, moved, reordered or taken out.
+  void NoteStructureChange() { ++structureChanges_; }
 
   struct KeptSearch {
     virtual ~KeptSearch() = default;
@@ -123,11 +139,13 @@ class Scene {
     std::vector<T*> found;
     std::vector<T*> candidates;  // every T registered, in creation order
     std::uint64_t candidatesAt = ~std::uint64_t{0};
+    std::vector<T*> ordered;  // the candidates in tree order
+    std::uint64_t orderedAt = ~std::uint64_t{0};
   };
   static constexpr std::size_t kFewCandidates = 32;
-  // Of `components`, the positions of those on live objects, in the order a walk of the tree
-  // meets them (an object's own components before its children's).
-  std::vector<std::size_t> LiveInTreeOrder(const std::vector<const Component*>& components) const;
+  // The positions of `components` in the order a walk of the tree meets them (an object's own
+  // components before its children's).
+  std::vector<std::size_t> TreeOrder(const std::vector<const Component*>& components) const;
   template <class T>
   static const void* SearchKey() {
     static const char key = 0;
@@ -145,7 +163,8 @@ class Scene {
   bool loaded_ = false;
   bool unstarted_ = false;  // a component went live that has not started yet
   std::uint64_t changes_ = 0;
-  std::uint64_t registryChanges_ = 0;  // components registered or unregistered
+  std::uint64_t registryChanges_ = 0;   // components registered or unregistered
+  std::uint64_t structureChanges_ = 0;  // objects added, moved, reordered or taken out
   std::vector<const Component*> scratchLive_;
   std::unordered_map<const void*, std::unique_ptr<KeptSearch>> searches_;
   struct NameHash {

@@ -22,10 +22,10 @@ Vector3 Camera::ScreenToWorld(const Vector2& screen) const {
 
 Camera* Camera::Main(Engine& engine) {
   Camera* deepest = nullptr;
-  std::vector<Scene*> scenes = engine.scenes();
   // The active scene is searched first: its cameras win ties over the persistent scene's.
-  for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
-    for (Camera* camera : (*it)->ComponentsInTree<Camera>()) {
+  for (Scene* scene : {engine.activeScene(), &engine.persistentScene()}) {
+    if (!scene) continue;
+    for (Camera* camera : scene->ComponentsInTree<Camera>()) {
       if (!camera->isActiveAndEnabled()) continue;
       if (camera->gameObject().tag == kMainCameraTag) return camera;
       if (!deepest || camera->depth > deepest->depth) deepest = camera;

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Graphic.h"
 
 namespace anvil {
 
@@ -38,12 +39,39 @@ void Canvas::Awake() {
 }
 
 const std::vector<GameObject*>& Canvas::DrawOrder() const {
-  if (orderAt_ == scene().changes()) return order_;
-  order_.clear();
-  if (isActiveAndEnabled()) CollectDrawOrder(gameObject(), order_);
-  orderAt_ = scene().changes();
-  orderStamp_ = ++lastOrderStamp;
+  KeepDrawOrder();
   return order_;
+}
+
+std::span<Graphic* const> Canvas::GraphicsAt(std::size_t index) const {
+  return std::span<Graphic* const>(graphics_).subspan(
+      graphicsFrom_[index], graphicsFrom_[index + 1] - graphicsFrom_[index]);
+}
+
+void Canvas::KeepDrawOrder() const {
+  // The stamp is new at any change to the scene's tree, as what the drawers keep with it may
+  // lie above the canvas (the fading groups and masks of its ancestors).
+  if (stampAt_ != scene().changes()) {
+    stampAt_ = scene().changes();
+    orderStamp_ = ++lastOrderStamp;
+  }
+  // The order is the branch's alone: only a change in it, or the canvas's own liveness, which
+  // the branch does not hold (an ancestor's activity), alters it.
+  const bool live = isActiveAndEnabled();
+  if (orderAt_ == gameObject().changesBelow() && orderLive_ == live) return;
+  order_.clear();
+  graphics_.clear();
+  graphicsFrom_.clear();
+  if (live) CollectDrawOrder(gameObject(), order_);
+  for (const GameObject* object : order_) {
+    graphicsFrom_.push_back(graphics_.size());
+    for (const auto& component : object->components()) {
+      if (auto* graphic = ComponentCast<Graphic>(component.get())) graphics_.push_back(graphic);
+    }
+  }
+  graphicsFrom_.push_back(graphics_.size());
+  orderAt_ = gameObject().changesBelow();
+  orderLive_ = live;
 }
 
 std::vector<Canvas*> Canvas::LiveCanvases(Engine& engine) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +13,7 @@ namespace anvil {
 
 class Engine;
 class GameObject;
+class Graphic;
 class Localization;
 class Scene;
 
@@ -32,15 +35,19 @@ class Canvas : public Component {
 
   // Drawing order: the live objects of this canvas back to front, the canvas object first;
   // the subtrees of nested canvases are left out (they are layers of their own). Kept until the
-  // scene's tree next changes.
+  // canvas's branch next changes or the canvas goes live or stops being live.
   const std::vector<GameObject*>& DrawOrder() const;
-  // A number given anew each time the draw order is found anew, and never to another canvas:
+  // A number given anew whenever the scene's tree has changed since it was last given (so at
+  // least each time the draw order is found anew), and never to another canvas:
   // what a drawer works out from the order and its objects' components (which drawer draws
   // which component, the fading groups and masks) stays right while the stamp stands still.
   std::uint64_t DrawOrderStamp() const {
     DrawOrder();
     return orderStamp_;
   }
+  // The graphics of the object at `index` in the drawing order DrawOrder() last gave, in the
+  // order of its components: what the pointer may hit there. Kept with the drawing order.
+  std::span<Graphic* const> GraphicsAt(std::size_t index) const;
 
   // The live canvases of every scene of the engine, back to front: by sort order, and for
   // equal sort orders the persistent scene before the active one, then in hierarchy order.
@@ -52,9 +59,15 @@ class Canvas : public Component {
   void Awake() override;
 
  private:
+  void KeepDrawOrder() const;
+
   mutable std::vector<GameObject*> order_;
-  mutable std::uint64_t orderAt_ = ~std::uint64_t{0};  // the scene's change count it was found at
+  mutable std::vector<Graphic*> graphics_;             // those of order_[i] from graphicsFrom_[i]
+  mutable std::vector<std::size_t> graphicsFrom_;      // one more than order_, the end last
+  mutable std::uint64_t orderAt_ = ~std::uint64_t{0};  // the branch's change count it was found at
+  mutable bool orderLive_ = false;                     // whether the canvas was live then
   mutable std::uint64_t orderStamp_ = 0;
+  mutable std::uint64_t stampAt_ = ~std::uint64_t{0};  // the scene's change count it was given at
 };
 
 }  // namespace anvil

@@ -24,7 +24,8 @@ class PlacedWalk {
   template <class Visit>
   void Walk(const std::vector<GameObject*>& order, Visit&& visit) {
     above_.clear();
-    for (GameObject* object : order) {
+    for (std::size_t index = 0; index < order.size(); ++index) {
+      GameObject* object = order[index];
       while (!above_.empty() && above_.back().object != object->parent()) above_.pop_back();
       Placed placed{object, {}, {}};
       if (above_.empty()) {
@@ -36,7 +37,7 @@ class PlacedWalk {
         placed.scale = parent.scale.Scaled(object->transform.localScale);
       }
       above_.push_back(placed);
-      visit(*object, object->WorldRectAt(placed.position, placed.scale));
+      visit(index, *object, object->WorldRectAt(placed.position, placed.scale));
     }
   }
 
@@ -78,10 +79,9 @@ void Raycaster::RaycastCanvases(Engine& engine, Vector2 screenPoint,
     // Later in the drawing order is in front: the hits are gathered back to front. Every
     // object of a live canvas's drawing order is live.
     inCanvas.clear();
-    walk.Walk((*canvas)->DrawOrder(), [&](GameObject& object, const Rect& rect) {
-      for (const auto& component : object.components()) {
-        auto* graphic = ComponentCast<Graphic>(component.get());
-        if (!graphic || !graphic->IsRaycastHitIn(screenPoint, rect, true)) continue;
+    walk.Walk((*canvas)->DrawOrder(), [&](std::size_t index, GameObject& object, const Rect& rect) {
+      for (Graphic* graphic : (*canvas)->GraphicsAt(index)) {
+        if (!graphic->IsRaycastHitIn(screenPoint, rect, true)) continue;
         inCanvas.push_back({&object, graphic, *canvas, nullptr});
         break;
       }

@@ -35,7 +35,7 @@ int ScrollsHeld() {
 }  // namespace
 
 const EnchantManager* EnchantStrategy::Table(const BotView& view) {
-  const GameObject* object = view.scene().Find("EnchantManager");
+  const GameObject* object = view.scene().FindKept("EnchantManager");
   return object ? object->GetComponent<EnchantManager>() : nullptr;
 }
 
