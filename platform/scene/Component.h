@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -80,6 +81,19 @@ class Component {
       return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)(float)>;
     } else {
       return true;
+    }
+  }
+
+  // The kinds of component that searches made every frame look for up the tree (fading groups,
+  // canvases, viewports): a kind names itself with a bit of its own in `kSearchedKind`, which
+  // the kinds derived from it keep, so that a scene object knows which of them it carries
+  // without asking each of its components.
+  template <class T>
+  static constexpr std::uint32_t SearchedKind() {
+    if constexpr (requires { T::kSearchedKind; }) {
+      return T::kSearchedKind;
+    } else {
+      return 0;
     }
   }
 

@@ -76,12 +76,17 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    kinds_ |= Component::SearchedKind<T>();
     Attach(std::move(component), Component::TakesFrames<T>(), Component::TakesSteps<T>());
     return raw;
   }
 
   template <class T>
   T* GetComponent() const {
+    // An object that carries no component of a searched kind answers at once.
+    if constexpr (Component::SearchedKind<T>() != 0) {
+      if ((kinds_ & Component::SearchedKind<T>()) == 0) return nullptr;
+    }
     for (const auto& component : components_) {
       if (auto* found = ComponentCast<T>(component.get())) return found;
     }
@@ -153,6 +158,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  // activeSelf_ here and on every ancestor
   std::uint64_t changesBelow_ = 0;
+  std::uint32_t kinds_ = 0;  // the searched kinds of its components (Component::SearchedKind)
   std::optional<std::string> indexedName_;  // the name the scene's index holds it under
   bool destroyed_ = false;
 };

@@ -228,15 +228,15 @@ void Scene::RunUpdate(float deltaTime) {
 }
 
 void Scene::Register(Component* component, bool takesFrames, bool takesSteps) {
-  ++registryChanges_;
   registry_.push_back(component);
+  for (const auto& [key, search] : searches_) search->Registered(component);
   if (takesFrames) framed_.Add(component);
   if (takesSteps) stepped_.Add(component);
 }
 
 void Scene::Unregister(Component* component) {
-  ++registryChanges_;
   std::erase(registry_, component);
+  for (const auto& [key, search] : searches_) search->Unregistered(component);
   framed_.Remove(component);
   stepped_.Remove(component);
 }

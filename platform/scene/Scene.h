@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -65,21 +66,18 @@ class Scene {
   template <class T>
   const std::vector<T*>& ComponentsInTree() {
     auto& slot = searches_[SearchKey<T>()];
-    if (!slot) slot = std::make_unique<Search<T>>();
+    if (!slot) {
+      // The components of type T are taken from the registry once; from then on the scene
+      // tells the search of each one registered or unregistered. A type with few of them (the
+      // cameras, the canvases) is ordered from its own members rather than by a walk of the
+      // whole tree.
+      auto search = std::make_unique<Search<T>>();
+      for (Component* component : registry_) search->Registered(component);
+      slot = std::move(search);
+    }
     auto& search = static_cast<Search<T>&>(*slot);
     if (search.at == changes_) return search.found;
     search.at = changes_;
-    // The components of type T are known from the registry until one is added or removed. A
-    // type with few of them (the cameras, the canvases) is ordered from its own members rather
-    // than by a walk of the whole tree.
-    if (search.candidatesAt != registryChanges_) {
-      search.candidates.clear();
-      for (Component* component : registry_) {
-        if (T* match = ComponentCast<T>(component)) search.candidates.push_back(match);
-      }
-      search.candidatesAt = registryChanges_;
-      search.orderedAt = ~std::uint64_t{0};
-    }
     if (search.candidates.size() > kFewCandidates) {
       search.found = root_->GetComponentsInChildren<T>();
       return search.found;
@@ -132,14 +130,28 @@ class Scene {
 
   struct KeptSearch {
     virtual ~KeptSearch() = default;
+    // A component joins or leaves the registry.
+    virtual void Registered(Component* component) = 0;
+    virtual void Unregistered(const Component* component) = 0;
     std::uint64_t at = ~std::uint64_t{0};
   };
   template <class T>
   struct Search : KeptSearch {
+    void Registered(Component* component) override {
+      if (T* match = ComponentCast<T>(component)) {
+        candidates.push_back(match);
+        orderedAt = ~std::uint64_t{0};
+      }
+    }
+    void Unregistered(const Component* component) override {
+      const auto found = std::find(candidates.begin(), candidates.end(), component);
+      if (found == candidates.end()) return;
+      candidates.erase(found);
+      orderedAt = ~std::uint64_t{0};
+    }
     std::vector<T*> found;
     std::vector<T*> candidates;  // every T registered, in creation order
-    std::uint64_t candidatesAt = ~std::uint64_t{0};
-    std::vector<T*> ordered;  // the candidates in tree order
+    std::vector<T*> ordered;     // the candidates in tree order
     std::uint64_t orderedAt = ~std::uint64_t{0};
   };
   static constexpr std::size_t kFewCandidates = 32;
@@ -163,7 +175,6 @@ class Scene {
   bool loaded_ = false;
   bool unstarted_ = false;  // a component went live that has not started yet
   std::uint64_t changes_ = 0;
-  std::uint64_t registryChanges_ = 0;   // components registered or unregistered
   std::uint64_t structureChanges_ = 0;  // objects added, moved, reordered or taken out
   std::vector<const Component*> scratchLive_;
   std::unordered_map<const void*, std::unique_ptr<KeptSearch>> searches_;

@@ -27,6 +27,8 @@ class Scene;
 // localization unless they are given one of their own.
 class Canvas : public Component {
  public:
+  static constexpr std::uint32_t kSearchedKind = 1u << 1;  // see Component
+
   static constexpr Vector2 kScreenSize{1280.0f, 720.0f};
   static constexpr std::string_view kTopCanvasTag = "TopCanvas";
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/scene/Component.h"
@@ -16,6 +17,8 @@ class GameObject;
 // game is paused. Used by UIWindow for its fades and by the game for its panels.
 class FadingGroup : public Component {
  public:
+  static constexpr std::uint32_t kSearchedKind = 1u << 0;  // see Component
+
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/math/Rect.h"
 #include "platform/scene/Component.h"
 
@@ -10,6 +12,8 @@ namespace anvil {
 // front end.
 class RectMask : public Component {
  public:
+  static constexpr std::uint32_t kSearchedKind = 1u << 2;  // see Component
+
   // The clipping rectangle in screen pixels.
   Rect ClipRect() const;
 };

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 namespace anvil {
 namespace {
@@ -376,6 +377,32 @@ TEST_F(SceneTest, ACanvasDrawOrderFollowsNestedCanvasesAndActivity) {
   EXPECT_EQ(names(), (std::vector<std::string>{"Screen", "Popup", "Body"}));
   screen->SetEnabled(false);
   EXPECT_TRUE(names().empty());
+}
+
+TEST_F(SceneTest, ACanvasKeepsItsDrawOrderAndGraphicsThroughChangesAboveAndBesideIt) {
+  GameObject* stage = nullptr;
+  GameObject* label = nullptr;
+  Canvas* screen = nullptr;
+  Build([&](Scene& s) {
+    stage = s.CreateObject("Stage");
+    screen = stage->CreateChild("Screen")->AddComponent<Canvas>();
+    label = screen->gameObject().CreateChild("Label");
+    s.CreateObject("Beside");
+  });
+  const std::vector<GameObject*> shown = {&screen->gameObject(), label};
+  EXPECT_EQ(screen->DrawOrder(), shown);
+  stage->SetActive(false);
+  EXPECT_TRUE(screen->DrawOrder().empty()) << "a canvas under an inactive object draws nothing";
+  stage->SetActive(true);
+  EXPECT_EQ(screen->DrawOrder(), shown) << "the same order once its parent is back";
+  engine.activeScene()->Find("Beside")->CreateChild("Elsewhere");
+  EXPECT_EQ(screen->DrawOrder(), shown);
+  EXPECT_TRUE(screen->GraphicsAt(1).empty());
+  Image* picture = label->AddComponent<Image>();
+  ASSERT_EQ(screen->DrawOrder(), shown);
+  ASSERT_EQ(screen->GraphicsAt(1).size(), 1u) << "a graphic added to a drawn object";
+  EXPECT_EQ(screen->GraphicsAt(1)[0], picture);
+  EXPECT_TRUE(screen->GraphicsAt(0).empty());
 }
 
 }  // namespace
