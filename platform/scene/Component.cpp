@@ -23,6 +23,7 @@ void Component::SetEnabled(bool enabled) {
     scene().Wake(*this);
   } else if (live_) {
     live_ = false;
+    scene().NoteAsleep(*this);
     OnDisable();
   }
 }

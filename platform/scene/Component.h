@@ -104,7 +104,10 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;  // OnEnable has run and OnDisable has not
+  bool live_ = false;            // OnEnable has run and OnDisable has not
+  bool takesFrames_ = false;     // in the scene's list of frame calls
+  bool takesSteps_ = false;      // in the scene's list of physics steps
+  std::uint64_t callOrder_ = 0;  // its place in the scene's creation order
 };
 
 }  // namespace anvil

@@ -194,6 +194,11 @@ std::vector<std::size_t> Scene::TreeOrder(const std::vector<const Component*>& c
   return order;
 }
 
+void Scene::NoteAsleep(const Component& component) {
+  if (component.takesFrames_) framed_.Slept(&component, component.callOrder_);
+  if (component.takesSteps_) stepped_.Slept(&component, component.callOrder_);
+}
+
 bool Scene::Callable(const Component& component) {
   return component.live_ && component.enabled_ && component.started_ &&
          !component.gameObject().destroyed();
@@ -230,15 +235,18 @@ void Scene::RunUpdate(float deltaTime) {
 void Scene::Register(Component* component, bool takesFrames, bool takesSteps) {
   registry_.push_back(component);
   for (const auto& [key, search] : searches_) search->Registered(component);
-  if (takesFrames) framed_.Add(component);
-  if (takesSteps) stepped_.Add(component);
+  component->callOrder_ = nextCallOrder_++;
+  component->takesFrames_ = takesFrames;
+  component->takesSteps_ = takesSteps;
+  if (takesFrames) framed_.Add(component, component->callOrder_);
+  if (takesSteps) stepped_.Add(component, component->callOrder_);
 }
 
 void Scene::Unregister(Component* component) {
   std::erase(registry_, component);
   for (const auto& [key, search] : searches_) search->Unregistered(component);
-  framed_.Remove(component);
-  stepped_.Remove(component);
+  if (component->takesFrames_) framed_.Remove(component, component->callOrder_);
+  if (component->takesSteps_) stepped_.Remove(component, component->callOrder_);
 }
 
 void Scene::Wake(Component& component) {
@@ -250,6 +258,8 @@ void Scene::Wake(Component& component) {
   if (component.enabled_ && !component.live_ && component.gameObject().activeInHierarchy() &&
       !component.gameObject().destroyed()) {
     component.live_ = true;
+    if (component.takesFrames_) framed_.Woke(&component, component.callOrder_);
+    if (component.takesSteps_) stepped_.Woke(&component, component.callOrder_);
     if (!component.started_) unstarted_ = true;
     component.OnEnable();
   }
@@ -258,6 +268,7 @@ void Scene::Wake(Component& component) {
 void Scene::Sleep(Component& component) {
   if (component.live_) {
     component.live_ = false;
+    NoteAsleep(component);
     component.OnDisable();
   }
   engine_->Routines().StopAllOf(&component);

@@ -118,6 +118,8 @@ class Scene {
   void Unregister(Component* component);
   void Wake(Component& component);
   void Sleep(Component& component);
+  // A component stopped being live: the call lists stop visiting it.
+  void NoteAsleep(const Component& component);
   void DestroyTree(GameObject& object);
   static bool Callable(const Component& component);
   // A change at `object`, counted for the scene and for every branch it lies in.
@@ -171,6 +173,7 @@ class Scene {
   std::vector<Component*> scratch_;
   CallList framed_;   // the components that take frame calls
   CallList stepped_;  // the components that take physics steps
+  std::uint64_t nextCallOrder_ = 0;
   std::vector<GameObject*> pendingDestroy_;
   bool loaded_ = false;
   bool unstarted_ = false;  // a component went live that has not started yet

@@ -174,6 +174,78 @@ TEST_F(SceneTest, PhysicsStepsGoToTheComponentsThatTakeThemEvenWhenAddedOrGoneDu
   EXPECT_EQ(lines, (std::vector<std::string>{"First.step", "Late.step"}));
 }
 
+TEST_F(SceneTest, AComponentWokenDuringAStepStepsInItIfItComesLaterAndStartedBefore) {
+  // Five steppers in creation order; the middle one switches the others on and off while the
+  // step is under way.
+  std::vector<GameObject*> objects;
+  std::vector<Stepper*> steppers;
+  Build([&](Scene& s) {
+    for (const char* name : {"A", "B", "Mid", "D", "E"}) {
+      objects.push_back(s.CreateObject(name));
+      steppers.push_back(objects.back()->AddComponent<Stepper>(lines));
+    }
+  });
+  engine.Advance(0.02f);  // every stepper has started
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // before the step
+    std::function<void()> during;  // in the middle stepper's step
+    std::vector<std::string> stepped;
+  };
+  const std::vector<Case> cases = {
+      {"nothing changes", [] {}, [] {}, {"A.step", "B.step", "Mid.step", "D.step", "E.step"}},
+      {"a later one switched off",
+       [] {},
+       [&] { steppers[3]->SetEnabled(false); },
+       {"A.step", "B.step", "Mid.step", "E.step"}},
+      {"a later one switched back on",
+       [&] { steppers[3]->SetEnabled(false); },
+       [&] { steppers[3]->SetEnabled(true); },
+       {"A.step", "B.step", "Mid.step", "D.step", "E.step"}},
+      {"an earlier one woken",
+       [&] { objects[0]->SetActive(false); },
+       [&] { objects[0]->SetActive(true); },
+       {"B.step", "Mid.step", "D.step", "E.step"}},
+      {"a later one deactivated and another woken",
+       [&] { objects[4]->SetActive(false); },
+       [&] {
+         objects[3]->SetActive(false);
+         objects[4]->SetActive(true);
+       },
+       {"A.step", "B.step", "Mid.step", "E.step"}},
+      {"a later one woken twice over",
+       [&] { objects[4]->SetActive(false); },
+       [&] {
+         objects[4]->SetActive(true);
+         objects[4]->SetActive(false);
+         objects[4]->SetActive(true);
+       },
+       {"A.step", "B.step", "Mid.step", "D.step", "E.step"}},
+  };
+  for (const Case& each : cases) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      objects[i]->SetActive(true);
+      steppers[i]->SetEnabled(true);
+    }
+    each.before();
+    bool done = false;
+    steppers[2]->onStep = [&] {
+      if (!std::exchange(done, true)) each.during();
+    };
+    lines.clear();
+    engine.Advance(0.02f);
+    EXPECT_EQ(lines, each.stepped) << each.what;
+    steppers[2]->onStep = nullptr;
+    lines.clear();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      objects[i]->SetActive(true);
+      steppers[i]->SetEnabled(true);
+    }
+    engine.Advance(0.02f);
+    EXPECT_EQ(lines.size(), 5u) << "every stepper steps in the next step, after " << each.what;
+  }
+}
+
 TEST_F(SceneTest, WorldPlacementComposesParentsAndPivot) {
   GameObject* child = nullptr;
   Build([&](Scene& scene) {
