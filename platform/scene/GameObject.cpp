@@ -84,7 +84,7 @@ GameObject::Placement GameObject::WorldPlacement() const {
   // From the root down, in one pass: each level's offset scaled by the scale above it, and the
   // scales multiplied from the root down.
   constexpr std::size_t kDepth = 32;
-  std::array<const GameObject*, kDepth> chain{};
+  std::array<const GameObject*, kDepth> chain;  // only the first `depth` are read
   std::size_t depth = 0;
   for (const GameObject* object = this; object; object = object->parent_) {
     if (depth == kDepth) {
